@@ -1,0 +1,39 @@
+# The kinds of target that the project is made of. Each takes its sources from a folder, so a new file needs no entry.
+
+# Makes a target that only carries a precompiled header for others to reuse.
+function(vx_precompiled_header name)
+    file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/${name}.cpp" CONTENT "")
+    add_library(${name} OBJECT "${PROJECT_BINARY_DIR}/${name}.cpp")
+    target_link_libraries(${name} PRIVATE vx_checks Qt6::Gui)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+
+set(VX_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <deque> <functional> <map> <memory> <optional> <ranges> <set> <span>
+    <stdexcept> <unordered_map> <variant> <vector>
+    <QColor> <QDateTime> <QFont> <QHash> <QImage> <QJsonArray> <QJsonDocument> <QJsonObject> <QObject> <QRectF>
+    <QSet> <QString> <QStringList> <QTransform> <QUrl>)
+vx_precompiled_header(vx_pch ${VX_COMMON_HEADERS})
+
+# vx_library(<name> <folder> [libraries...]): the sources below the folder, except a main.cpp.
+function(vx_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        set(sources "${PROJECT_BINARY_DIR}/vx_pch.cpp")
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PUBLIC vx_checks Qt6::Gui ${ARGN})
+    target_precompile_headers(${name} REUSE_FROM vx_pch)
+endfunction()
+
+# vx_executable(<name> SOURCES <files...> LIBRARIES <libraries...>)
+function(vx_executable name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE vx_checks ${arg_LIBRARIES})
+    if(VX_SANITIZE)
+        target_sources(${name} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/SanitizerDefaults.cpp")
+    endif()
+endfunction()
