@@ -1,5 +1,7 @@
 #include "engine/base/Guard.h"
 
+#include "engine/base/Debug.h"
+
 namespace vx {
 
 namespace {
@@ -27,6 +29,7 @@ void guarded(const std::function<void()>& event) noexcept {
 }
 
 void reportFailure(const QString& description) noexcept {
+    Debug::handleError(description);
     failureReported()(description);
 }
 

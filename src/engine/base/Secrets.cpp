@@ -1,0 +1,72 @@
+#include "engine/base/Secrets.h"
+
+#include "engine/base/Runtime.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+
+namespace vx {
+namespace {
+
+// Masking a shorter value would also wipe out the numbers and words that happen to equal it.
+constexpr qsizetype MIN_REMEMBERED_LENGTH = 8;
+constexpr qsizetype MAX_REMEMBERED_COUNT = 64;
+
+const QString SECRET_NAME = QStringLiteral("(?:password|[a-z]{0,16}token|secretKey|flag|jsessionid)");
+
+QRegularExpression patternWithName(const char* pattern) {
+    return QRegularExpression(QString::fromLatin1(pattern).replace("NAME", SECRET_NAME),
+                              QRegularExpression::CaseInsensitiveOption);
+}
+
+/// Each pattern captures what leads up to a secret and goes on over the secret itself.
+const auto& secretPatterns() {
+    static const std::array patterns{
+        // "name":"value"
+        patternWithName(R"re(("NAME"\s*:\s*")(?:[^"\\]++|\\.)*+)re"),
+        // \"name\":\"value\", which is JSON inside a JSON text.
+        patternWithName(R"re((\\"NAME\\"\s*:\s*\\")(?:[^"\\]++|\\\\\\.|\\[^"])*+)re"),
+        // "name":12345 in either form.
+        patternWithName(R"re(("NAME\\?"\s*:\s*)-?\d++)re"),
+        // name=value
+        patternWithName(R"re((\bNAME=)[^&?\s"]*+)re"),
+        // A query variable that holds percent-encoded JSON with a secret, or an address with one.
+        patternWithName(R"re(([?&]\w++=)(?=[^&\s]*?(?:%22NAME%22|(?:%3F|%26)NAME%3D))[^&\s]*+)re"),
+    };
+    return patterns;
+}
+
+struct Remembered {
+    QStringList values;
+};
+
+} // namespace
+
+bool Secrets::isSecretName(const QString& name) {
+    static const QRegularExpression pattern = patternWithName("^NAME$");
+    return pattern.match(name).hasMatch();
+}
+
+void Secrets::remember(const QString& value) {
+    if (value.size() < MIN_REMEMBERED_LENGTH)
+        return;
+    QStringList& values = Runtime::get<Remembered>().values;
+    values.removeOne(value);
+    if (values.size() == MAX_REMEMBERED_COUNT)
+        values.removeFirst();
+    values.append(value);
+}
+
+QString Secrets::redact(QString text) {
+    if (const auto* remembered = Runtime::find<Remembered>()) {
+        for (const QString& value : remembered->values)
+            text.replace(value, MASK);
+    }
+    for (const QRegularExpression& pattern : secretPatterns())
+        text.replace(pattern, "\\1" + MASK);
+    return text;
+}
+
+} // namespace vx

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace vx {
+
+/// Keeps passwords, tokens, proofs and session ids out of log lines and error texts.
+class Secrets {
+public:
+    static inline const QString MASK = QStringLiteral("***");
+
+    /// Whether a JSON member or query variable of this name holds a secret.
+    static bool isSecretName(const QString& name);
+
+    /// Has `redact` hide this value wherever it stands, also where no name gives it away.
+    static void remember(const QString& value);
+
+    /// Masks the remembered values and the values of secret names in JSON (also JSON inside a JSON text) and in
+    /// addresses.
+    static QString redact(QString text);
+};
+
+} // namespace vx

@@ -1,0 +1,190 @@
+#include "engine/net/DataLoader.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Secrets.h"
+#include "engine/net/Package.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vx {
+namespace {
+
+using Listeners = std::vector<Callback<const DataLoaderResponse&>>;
+
+constexpr qsizetype MAX_ERROR_LENGTH = 1000;
+const QString COMPLETION_NOTE = QStringLiteral("----- DataLoader::onLoaded ERROR ");
+
+QString nameOf(ResponseType type) {
+    constexpr std::array NAMES{"text", "json", "xml", "binary", "movie", "image"};
+    return NAMES.at(static_cast<size_t>(type));
+}
+
+bool isShared(ResponseType type) {
+    return type == ResponseType::Movie || type == ResponseType::Image;
+}
+
+QByteArray withoutByteOrderMark(const QByteArray& text) {
+    const QByteArrayView mark = "\xEF\xBB\xBF";
+    return text.startsWith(mark) ? text.sliced(mark.size()) : text;
+}
+
+HttpReply readFromPackage(const QString& address) {
+    try {
+        return {{}, Package::Obj().read(address)};
+    } catch (const Error& error) {
+        return {error.what(), {}};
+    }
+}
+
+DataLoaderResponse failure(const LoaderOptions& options, const QString& description) {
+    const QString error = Secrets::redact(description).left(MAX_ERROR_LENGTH);
+    if (Debug::DEBUG()) {
+        Debug::log("----- DataLoader::onErrorHandler " + error);
+        Debug::log(options.loggedUrl());
+    }
+    return {options.fullRequestUrl(), error};
+}
+
+DataLoaderResponse decode(const LoaderOptions& options, const QByteArray& body) {
+    DataLoaderResponse response{options.fullRequestUrl()};
+    switch (options.responseType()) {
+    case ResponseType::Text:
+        response.text = QString::fromUtf8(withoutByteOrderMark(body));
+        break;
+    case ResponseType::Json:
+        response.json = Json::parse(withoutByteOrderMark(body)).value_or(Json());
+        if (response.json.isAbsent())
+            throw Error("malformed JSON");
+        break;
+    case ResponseType::Xml:
+        response.xml = XmlElement::parse(body);
+        break;
+    case ResponseType::Binary:
+    case ResponseType::Movie:
+        response.bytes = body;
+        break;
+    case ResponseType::Image:
+        if (!response.image.loadFromData(body))
+            throw Error("not a readable picture");
+        break;
+    }
+    return response;
+}
+
+DataLoaderResponse responseTo(const LoaderOptions& options, const HttpReply& reply) {
+    if (!reply.error.isEmpty())
+        return failure(options, (reply.error + u' ' + QString::fromUtf8(reply.body)).trimmed());
+    try {
+        return decode(options, reply.body);
+    } catch (const Error& error) {
+        return failure(options, COMPLETION_NOTE + error.what());
+    }
+}
+
+void deliver(const LoaderOptions& options, const DataLoaderResponse& response, const Listeners& listeners,
+             const QString& failureNote) {
+    try {
+        for (const auto& listener : listeners)
+            listener(response);
+    } catch (const std::exception& error) {
+        if (Debug::DEBUG())
+            throw;
+        reportFailure(error.what());
+        if (!response.failed())
+            deliver(options, failure(options, failureNote + error.what()), listeners, failureNote);
+    }
+}
+
+} // namespace
+
+void DataLoader::load(const LoaderOptions& options, Lifetime& lifetime, OnCompleted onCompleted,
+                      OnProgress onProgress) {
+    auto& loader = Runtime::get<DataLoader>();
+    const Callback<const DataLoaderResponse&> listener(lifetime, std::move(onCompleted));
+    if (const auto answer = loader.immediateAnswer(options)) {
+        deliver(options, *answer, {listener},
+                "----- DataLoader::load failed for url = " + options.loggedUrl() + "; error = ");
+        return;
+    }
+    Load& load = loader.joinOrStart(options);
+    load.onCompleted.push_back(listener);
+    if (isShared(options.responseType()))
+        load.onProgress.emplace_back(lifetime, std::move(onProgress));
+}
+
+QImage DataLoader::getBitmapByUrl(const QString& url, bool keepTheKey) {
+    auto& images = Runtime::get<DataLoader>().images;
+    const auto found = images.find(url);
+    if (found == images.end())
+        return {};
+    return keepTheKey ? found->second : images.extract(found).mapped();
+}
+
+void DataLoader::unloadAndStop(const QString& fullRequestUrl) {
+    auto& loader = Runtime::get<DataLoader>();
+    if (const auto found = loader.findSharedLoad(fullRequestUrl); found != loader.loads.end())
+        loader.loads.erase(found);
+}
+
+std::optional<DataLoaderResponse> DataLoader::immediateAnswer(const LoaderOptions& options) const {
+    const QString url = options.fullRequestUrl();
+    if (options.url().isEmpty())
+        return DataLoaderResponse{url, "url is empty or null"};
+    if (options.responseType() == ResponseType::Image && images.contains(url))
+        return DataLoaderResponse{.fullRequestUrl = url, .image = images.at(url)};
+    return std::nullopt;
+}
+
+DataLoader::Loads::iterator DataLoader::findSharedLoad(const QString& fullRequestUrl) {
+    return std::ranges::find_if(loads, [&](const auto& load) {
+        return isShared(load->options.responseType()) && load->options.fullRequestUrl() == fullRequestUrl;
+    });
+}
+
+DataLoader::Load& DataLoader::joinOrStart(const LoaderOptions& options) {
+    const auto running = findSharedLoad(options.fullRequestUrl());
+    if (running != loads.end() && (*running)->options.responseType() == options.responseType())
+        return **running;
+    Load& load = *loads.emplace_back(std::make_shared<Load>(options));
+    start(load);
+    return load;
+}
+
+void DataLoader::start(Load& load) {
+    const LoaderOptions& options = load.options;
+    if (Debug::DEBUG())
+        Debug::log("DataLoader::load " + nameOf(options.responseType()) + " from " + options.loggedUrl());
+
+    auto* transport = Runtime::find<HttpTransport>();
+    if (!transport || !options.isRemote() || options.responseType() == ResponseType::Movie) {
+        // The package refuses a remote address, so that is also where a request without a network fails.
+        Clock::Obj().after(load.request, 0ms, [this, &load] { finish(load, readFromPackage(load.options.url())); });
+        return;
+    }
+    const auto reportProgress = [&load](qint64 received, qint64 total) {
+        const auto listeners = load.onProgress;
+        for (const auto& listener : listeners)
+            listener(total > 0 ? double(received) / double(total) : 1);
+    };
+    transport->send(options.urlRequest(),
+                    {load.request, [this, &load](const HttpReply& reply) { finish(load, reply); }},
+                    {load.request, reportProgress});
+}
+
+void DataLoader::finish(const Load& load, const HttpReply& reply) {
+    // The load leaves the list before anybody is called, since a callback may start the same load anew.
+    const auto entry = std::ranges::find(loads, &load, &std::shared_ptr<Load>::get);
+    const std::shared_ptr<Load> finished = *entry;
+    loads.erase(entry);
+
+    const DataLoaderResponse response = responseTo(finished->options, reply);
+    if (!response.image.isNull())
+        images[response.fullRequestUrl] = response.image;
+    deliver(finished->options, response, finished->onCompleted, COMPLETION_NOTE);
+}
+
+} // namespace vx

@@ -1,0 +1,74 @@
+#include "engine/net/Package.h"
+
+#include "engine/base/Guard.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vx {
+namespace {
+
+QString pathOf(const QString& address) {
+    return textBefore(address, "?");
+}
+
+/// Backslashes and colons separate folders, drives and schemes elsewhere, so they are refused on every platform.
+bool staysInside(const QString& path) {
+    return !path.startsWith(u'/') && !path.contains(u'\\') && !path.contains(u':') && !path.contains(QChar::Null) &&
+           !path.split(u'/').contains("..");
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(path + ": " + file.errorString());
+    return file.readAll();
+}
+
+} // namespace
+
+Package& Package::Obj() {
+    return Runtime::get<Package>();
+}
+
+Package::Package(QString folder, QString overlayFolder)
+    : folder(std::move(folder)), overlayFolder(std::move(overlayFolder)) {}
+
+QString Package::locate(const QString& address) const {
+    const std::vector<QString> versions = versionsOf(address);
+    return versions.empty() ? QString() : versions.back();
+}
+
+QByteArray Package::read(const QString& address) const {
+    return readFile(requiredVersionsOf(address).back());
+}
+
+std::vector<QByteArray> Package::readAllVersions(const QString& address) const {
+    std::vector<QByteArray> contents;
+    for (const QString& path : requiredVersionsOf(address))
+        contents.push_back(readFile(path));
+    return contents;
+}
+
+std::vector<QString> Package::versionsOf(const QString& address) const {
+    const QString path = pathOf(address);
+    std::vector<QString> versions;
+    if (!staysInside(path))
+        return versions;
+    for (const QString& base : {folder, overlayFolder}) {
+        if (const QString file = base + u'/' + path; !base.isEmpty() && QFileInfo(file).isFile())
+            versions.push_back(file);
+    }
+    return versions;
+}
+
+std::vector<QString> Package::requiredVersionsOf(const QString& address) const {
+    std::vector<QString> versions = versionsOf(address);
+    if (versions.empty())
+        throw Error(pathOf(address) + ": no such file in the package");
+    return versions;
+}
+
+} // namespace vx
