@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+
+#include <memory>
+#include <vector>
+
+namespace vx {
+
+/// The pixels that one or many textures are cut from. A page made from a file stays compressed until it is drawn.
+class TexturePage {
+public:
+    explicit TexturePage(const QImage& image);
+    /// Checks a PNG file without decoding it. Throws Error when it is damaged or unreasonably large.
+    explicit TexturePage(QByteArray png);
+
+    QSize size() const { return size_; }
+    /// The pixels, premultiplied or opaque, decoded on first use. Never null.
+    const QImage& image() const;
+    bool isDecoded() const { return !image_.isNull(); }
+    /// Frees the pixels of a page that can decode them again, as after an upload to the GPU.
+    void releaseImage() const;
+
+private:
+    QByteArray png;
+    QSize size_;
+    mutable QImage image_;
+};
+
+class Texture;
+using TexturePtr = std::shared_ptr<const Texture>;
+using Textures = std::vector<TexturePtr>;
+
+/// A part of a page, measured in points: pixels divided by the scale at which the art was drawn. It never changes.
+class Texture {
+public:
+    /// `region` is the part of the page. `frame` is the untrimmed picture relative to that region, so its corner is
+    /// zero or negative; a null frame means that nothing was trimmed. Both are in pixels.
+    Texture(std::shared_ptr<const TexturePage> page, QRect region, QRect frame, double scale);
+
+    static TexturePtr fromImage(const QImage& image, double scale = 1);
+    /// Throws Error for a damaged file. A trimmed picture has a text "frame" of "x,y,width,height", read as above.
+    static TexturePtr fromPng(QByteArray png, double scale = 1);
+    /// A transparent texture.
+    static TexturePtr empty(int width = 1, int height = 1);
+    static TexturePtr fromColor(int width, int height, const QColor& color);
+
+    /// The untrimmed size in points.
+    QSizeF size() const { return QSizeF(frame.size()) / scale_; }
+    double width() const { return size().width(); }
+    double height() const { return size().height(); }
+    double scale() const { return scale_; }
+
+    const std::shared_ptr<const TexturePage>& page() const { return page_; }
+    QRect region() const { return region_; }
+    /// Where the region lies in the untrimmed picture, in points.
+    QRectF contentRect() const;
+
+private:
+    std::shared_ptr<const TexturePage> page_;
+    QRect region_;
+    QRect frame;
+    double scale_;
+};
+
+} // namespace vx
