@@ -86,6 +86,20 @@ std::vector<Json> Json::items() const {
     return result;
 }
 
+QStringList Json::texts() const {
+    QStringList result;
+    for (const Json& item : items())
+        result.append(item.text());
+    return result;
+}
+
+std::vector<int> Json::integers() const {
+    std::vector<int> result;
+    for (const Json& item : items())
+        result.push_back(item.integer());
+    return result;
+}
+
 std::vector<std::pair<QString, Json>> Json::members() const {
     const QJsonObject object = value.toObject();
     std::vector<std::pair<QString, Json>> result;

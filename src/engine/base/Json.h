@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -59,6 +60,9 @@ public:
 
     /// The elements of an array; none of anything else.
     std::vector<Json> items() const;
+    /// The same, each read as a text or as an integer.
+    QStringList texts() const;
+    std::vector<int> integers() const;
     /// The members of an object in the order of their keys; none of anything else.
     std::vector<std::pair<QString, Json>> members() const;
     int size() const;

@@ -13,7 +13,7 @@ namespace vx {
 namespace {
 
 void logFailure(const QKeychain::Job* job) {
-    if (Debug::DEBUG && job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
+    if (Debug::DEBUG() && job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
         Debug::log("The keyring failed: " + job->errorString());
 }
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "client/config/FontPackage.h"
+#include "engine/base/Callback.h"
+
+#include <QHash>
+
+#include <map>
+
+namespace vx {
+
+/// The eight languages, and two further ids that only stand for country flags. The numbers index the flags' frames.
+enum class LangId { en, id, km, ko, th, vi, zh, ja, bm, aud };
+
+enum class LetterCase { AsWritten, Upper };
+
+/// The player's language: its texts, its fonts and its codes. Callers fill a text's `{name}` placeholders themselves.
+class Language {
+public:
+    using Texts = QHash<QString, QString>;
+
+    static constexpr int LANGUAGE_COUNT = 8;
+
+    static Language& Obj();
+
+    static LangId langId() { return Obj().current; }
+    /// Chooses the language of the loading screen, before anything can be loaded.
+    static void setLangId(LangId id);
+
+    /// Also reads country codes such as "kr" and "cn". Any other text gives Chinese.
+    static LangId getLangIdByLangStr(const QString& code);
+    static QString getLangStrByLangId(LangId id);
+    /// Turns any text, such as "en_GB", into one of the eight codes.
+    static QString identifyLanguageStr(const QString& text);
+
+    /// The current language's codes on the operator's mobile pages ("zh-cn") and member site ("cs").
+    static QString MobileLangStr();
+    static QString MembersiteLangStr();
+
+    // The names of the current language's fonts. The empty name is the device's font.
+    static QString VX_MAIN_MEDIUM();
+    static QString VX_NIUNIU();
+    static QString VX_MAHJONG();
+    static inline const QString VX_NATIVEFONT;
+
+    /// One of the loading screen's texts, which are built in; the empty text for any other key.
+    static QString getPreloaderText(const QString& key, LangId id = langId());
+
+    /// Switches the language. `onComplete` runs when its texts and fonts are loaded or have failed to load, which is
+    /// within the call for a language that was loaded before. A later switch takes the place of its callback.
+    void setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete);
+    bool LoadFontCompleted() const { return loadFontCompleted; }
+
+    /// The text of a key, which is looked up in lower case and without its first space; the empty text when there is
+    /// none.
+    QString text(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
+    /// The same, but the key itself where there is no text.
+    QString textOrKey(const QString& key) const;
+
+    /// Takes the content of a `lang.properties` as a language's texts. With the debug switch on, it throws for a key
+    /// that occurs twice.
+    void setTexts(LangId id, const QString& properties);
+
+private:
+    void loadTexts(LangId id);
+    void loadFonts(LangId id);
+    void applyFonts() const;
+    void complete();
+
+    LangId current = LangId::en;
+    std::map<LangId, Texts> texts;
+    std::map<LangId, FontPackage> fonts;
+    Callback<> pending;
+    bool loadFontCompleted = false;
+    Lifetime loading;
+};
+
+} // namespace vx

@@ -1,0 +1,108 @@
+// The loading screen speaks before any language file can be loaded, so its texts are built in.
+
+#include "client/config/Language.h"
+
+#include <array>
+
+namespace vx {
+namespace {
+
+struct PreloaderText {
+    const char* key;
+    /// In the order of LangId.
+    std::array<const char*, Language::LANGUAGE_COUNT> texts;
+};
+
+constexpr std::array<PreloaderText, 7> PRELOADER_TEXTS{{
+    {"loading",
+     {
+         "Loading",
+         "Loading",
+         "កំពុងដំណើរការ",
+         "로딩 중",
+         "กำลังโหลด",
+         "Đang tải",
+         "加载中",
+         "ローディング中",
+     }},
+    {"initializing",
+     {
+         "Initializing",
+         "Menyiapakan",
+         "កំពុងបញ្ចូល",
+         "설치 중",
+         "กำลังเริ่มต้น",
+         "Đang khởi tạo",
+         "正在初始化",
+         "初期化中",
+     }},
+    {"authenticating",
+     {
+         "Authenticating",
+         "Authentification",
+         "កំពុងបញ្ជាក់",
+         "확인 중",
+         "กำลังส่งคำรับรอง",
+         "Đang xác thực",
+         "正在验证",
+         "認証中",
+     }},
+    {"connectingto",
+     {
+         "Connecting",
+         "Menghubungkan",
+         "កំពុងតភ្ជាប់",
+         "연결중",
+         "กำลังเชื่อมต่อ",
+         "Đang kết nối",
+         "正在连接",
+         "接続します",
+     }},
+    {"download",
+     {
+         "Download",
+         "Download",
+         "ទាញយក",
+         "다운로드",
+         "ดาวน์โหลด",
+         "Tải về",
+         "下载",
+         "ダウンロード",
+     }},
+    {"updateisrequired",
+     {
+         "Update is required.\n\n Click to download the latest version {version} and manually install it.",
+         "Perlu untuk diperbarui.\n\n Klik untuk download versi terbaru {version} dan Instal secara manual.",
+         "តំរូវការអោយតំឡើងថ្មី.\n\n ចុចទាញយកវើស៊ិនចុងក្រោយ {version} និងតំឡើងវាដោយផ្ទាល់។",
+         "업데이트가 필요합니다.\n\n 클릭하여 최신 버전 {version} 다운로드하고 수동으로 설치하기",
+         "ต้องการการอัพเดต คลิ๊กเพื่อดาวน์โหลดเวอร์ชั่นล่าสุด {version} และทำการติดตั้ง",
+         "Yêu cầu nâng cấp. \n\n Nhấp chọn tải về phiên bản mới nhất {version} và cài đặt.",
+         "需要更新。\n\n点击下载最新版本 {version} 手动安装。",
+         "更新が必要です。\n\n "
+         "クリックして最新バージョン{version}をダウンロードするか、または手動でインストールしてください。",
+     }},
+    {"checkingforupdates",
+     {
+         "Version {version} - Checking for updates ...",
+         "Versi {version}- Memeriksa pembaruan …",
+         "វើស៊ិន {version} - កំពុងឆែករកការតំឡើងថ្មី…",
+         "버전 {version} – 업데이트 확인 중…",
+         "เวอร์ชั่น {version} - กำลังตรวจสอบเพื่ออัพเดต...",
+         "Phiên bản {version} – Đang kiểm tra bản cập nhật ...",
+         "版本 {version}\u00A0 - 检查更新 …",
+         "バージョン{version} – “ 更新を確認中…",
+     }},
+}};
+
+} // namespace
+
+QString Language::getPreloaderText(const QString& key, LangId id) {
+    const auto index = static_cast<size_t>(id);
+    for (const PreloaderText& entry : PRELOADER_TEXTS) {
+        if (key == QLatin1String(entry.key) && index < entry.texts.size())
+            return QString::fromUtf8(entry.texts.at(index));
+    }
+    return {};
+}
+
+} // namespace vx
