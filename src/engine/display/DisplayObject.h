@@ -100,7 +100,7 @@ public:
 
     /// From the object's own space to its parent's. Setting it resets the pivot and does not go through `setX`.
     const QTransform& transformationMatrix() const;
-    void setTransformationMatrix(const QTransform& matrix);
+    void setTransformationMatrix(const QTransform& transform);
 
     double alpha() const { return alpha_; }
     void setAlpha(double alpha);
@@ -184,6 +184,9 @@ protected:
     /// The draw mode when neither filter nor mask has a say.
     virtual DrawMode contentMode() const { return DrawMode::Raster; }
     virtual void scaleChanged() {}
+    /// For objects whose size is a box and not a scale: the box that the parent sees at this width or height.
+    QSizeF boxWithWidth(QSizeF box, double width) const;
+    QSizeF boxWithHeight(QSizeF box, double height) const;
     /// Whether the object is visible and touchable and its mask lets the point through.
     bool acceptsTouchAt(QPointF point) const { return visible_ && touchable_ && hitTestMask(point); }
 

@@ -11,13 +11,13 @@ class MovieClip : public Image, public Animatable {
 public:
     static constexpr double DEFAULT_FPS = 30;
 
-    explicit MovieClip(Textures frames = {}, double fps = DEFAULT_FPS);
+    explicit MovieClip(Textures textures = {}, double fps = DEFAULT_FPS);
 
     /// The last frame has had its time.
     Signal<> completed;
 
     /// Replaces the frames and shows the first.
-    void setFrames(Textures frames);
+    void setFrames(Textures textures);
     int numFrames() const { return static_cast<int>(frames.size()); }
 
     int currentFrame() const { return currentFrame_; }

@@ -24,7 +24,7 @@ public:
     int stageWidth() const { return size.width(); }
     int stageHeight() const { return size.height(); }
     QSize stageSize() const { return size; }
-    void setStageSize(QSize size);
+    void setStageSize(QSize newSize);
 
     /// The colour behind everything.
     Rgb color() const { return color_; }
@@ -49,7 +49,7 @@ public:
     /// Null takes the focus away. An input that is not editable or not on this stage cannot get it.
     void setFocus(TextInput* input);
     /// The window's editor, which the stage does not own. Without one a focused input keeps drawing its own text.
-    void setNativeEditor(NativeEditor* editor);
+    void setNativeEditor(NativeEditor* newEditor);
     NativeEditor* nativeEditor() const { return editor; }
 
     /// Whether `changed` was sent since the last `beginSync`.
@@ -68,7 +68,8 @@ private:
     static Chain chainOf(DisplayObject* target);
 
     void requestSync();
-    void dispatch(Chain chain, TouchPhase phase, QPointF position, bool cancelled = false);
+    void watchMaskOf(DisplayObject& object, bool watch);
+    void dispatch(const Chain& chain, TouchPhase phase, QPointF position, bool cancelled = false);
     void hover(const Chain& chain);
     void focusForTouch(DisplayObject* target);
     void dropUnreachableFocus();

@@ -10,6 +10,8 @@ class QPainter;
 
 namespace vx {
 
+class TextShaper;
+
 /// The room that a text has, and what happens when it needs more.
 struct TextBox {
     QSizeF size; ///< An infinite side sets no limit, and the text starts at its edge.
@@ -39,13 +41,12 @@ private:
     /// Glyphs of one face and colour, at the size of shaping.
     struct Run {
         QGlyphRun glyphs;
-        QPointF offset;
+        QPointF offset; ///< In the pixels of the glyphs.
         Rgb color;
     };
-    class Shaper;
 
-    void place(const Shaper& shaper, const TextFormat& format, QSizeF box);
-    void paintRuns(QPainter& painter, QPointF shift, const std::optional<ColorTransform>& shadow) const;
+    void place(const TextShaper& shaper, const TextFormat& format, QSizeF box);
+    void paintRuns(QPainter& painter, QPointF shift, const ColorTransform& recolor) const;
 
     std::vector<Run> runs;
     std::vector<QRectF> underlines;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "engine/display/Png.h"
+
 #include <QImage>
 #include <QRectF>
 
@@ -14,9 +15,11 @@ class TexturePage {
 public:
     explicit TexturePage(const QImage& image);
     /// Checks a PNG file without decoding it. Throws Error when it is damaged or unreasonably large.
-    explicit TexturePage(QByteArray png);
+    explicit TexturePage(QByteArray file);
 
-    QSize size() const { return size_; }
+    QSize size() const { return info.size; }
+    /// A text that the file carries under a keyword; empty when there is none.
+    QByteArray text(const QByteArray& keyword) const { return info.texts.value(keyword); }
     /// The pixels, premultiplied or opaque, decoded on first use. Never null.
     const QImage& image() const;
     bool isDecoded() const { return !image_.isNull(); }
@@ -25,7 +28,7 @@ public:
 
 private:
     QByteArray png;
-    QSize size_;
+    PngInfo info;
     mutable QImage image_;
 };
 

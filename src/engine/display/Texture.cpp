@@ -1,0 +1,92 @@
+#include "engine/display/Texture.h"
+
+#include "engine/base/Guard.h"
+
+namespace vx {
+
+namespace {
+
+QImage filledImage(QSize size, const QColor& color) {
+    QImage image(size.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+QImage readyToDraw(QImage image) {
+    const auto format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    image.convertTo(format);
+    return image;
+}
+
+QRect frameFromText(const QByteArray& text) {
+    if (text.isEmpty())
+        return {};
+    std::vector<int> numbers;
+    for (const QByteArray& piece : text.split(',')) {
+        bool isNumber = false;
+        numbers.push_back(piece.toShort(&isNumber));
+        if (!isNumber)
+            numbers.pop_back();
+    }
+    if (numbers.size() != 4 || numbers[2] <= 0 || numbers[3] <= 0)
+        throw Error("the picture's frame is not four usable numbers");
+    return {numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+TexturePtr wholePage(std::shared_ptr<const TexturePage> page, double scale) {
+    const QRect region(QPoint(), page->size());
+    const QRect frame = frameFromText(page->text("frame"));
+    return std::make_shared<Texture>(std::move(page), region, frame, scale);
+}
+
+} // namespace
+
+TexturePage::TexturePage(const QImage& image)
+    : image_(image.isNull() ? filledImage({}, Qt::transparent) : readyToDraw(image)) {
+    info.size = image_.size();
+}
+
+TexturePage::TexturePage(QByteArray file) : png(std::move(file)), info(inspectPng(png)) {}
+
+const QImage& TexturePage::image() const {
+    if (image_.isNull())
+        image_ = readyToDraw(QImage::fromData(png, "PNG"));
+    if (image_.isNull()) {
+        image_ = filledImage(size(), Qt::transparent);
+        reportFailure("a picture could not be decoded");
+    }
+    return image_;
+}
+
+void TexturePage::releaseImage() const {
+    if (!png.isEmpty())
+        image_ = {};
+}
+
+Texture::Texture(std::shared_ptr<const TexturePage> page, QRect region, QRect frame, double scale)
+    : page_(std::move(page)),
+      region_(region),
+      frame(frame.isNull() ? QRect(QPoint(), region.size()) : frame),
+      scale_(scale) {}
+
+TexturePtr Texture::fromImage(const QImage& image, double scale) {
+    return wholePage(std::make_shared<TexturePage>(image), scale);
+}
+
+TexturePtr Texture::fromPng(QByteArray png, double scale) {
+    return wholePage(std::make_shared<TexturePage>(std::move(png)), scale);
+}
+
+TexturePtr Texture::empty(int width, int height) {
+    return fromColor(width, height, Qt::transparent);
+}
+
+TexturePtr Texture::fromColor(int width, int height, const QColor& color) {
+    return fromImage(filledImage({width, height}, color));
+}
+
+QRectF Texture::contentRect() const {
+    return {-QPointF(frame.topLeft()) / scale_, QSizeF(region_.size()) / scale_};
+}
+
+} // namespace vx
