@@ -6,7 +6,7 @@
 namespace vx {
 
 enum class RenderQuality { Low, High, Best };
-enum class MouseCursor { Automatic, Arrow, Button };
+enum class MouseCursor { Arrow, Button };
 
 /// A key going down. A listener that consumes it keeps the system from acting on it.
 struct KeyPress {
@@ -36,7 +36,7 @@ public:
     /// Returns whether a listener consumed the key.
     bool pressKey(Qt::Key key) const;
 
-    /// `Automatic` leaves the choice to the object under the pointer.
+    /// The arrow gives way to the cursor of the object under the pointer.
     MouseCursor cursor() const { return cursor_; }
     void setCursor(MouseCursor cursor);
 
@@ -56,7 +56,7 @@ private:
     DeviceFacts facts_;
     QSize size_{1024, 768};
     bool active = true;
-    MouseCursor cursor_ = MouseCursor::Automatic;
+    MouseCursor cursor_ = MouseCursor::Arrow;
 };
 
 void ChangeMouseCursorArrow();

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/render/TextureCache.h"
+
+#include <QSGNode>
+
+class QSGImageNode;
+
+namespace vx {
+
+class Image;
+class Quad;
+
+/// What the nodes share during one update of the scene graph.
+struct SyncPass {
+    QQuickWindow& window;
+    TextureCache& textures;
+    /// Visits every node, and draws again each cached picture that is not at the screen's density.
+    bool sharpens = false;
+    /// Set when a cached picture was stretched to a new scale, which is cheaper while an object grows or shrinks.
+    bool leftBlurred = false;
+};
+
+/// The scene graph's counterpart of one drawn display object: its transform, then its opacity, then perhaps a clip,
+/// then its content. It keeps no hold on the object, and hidden objects have no node.
+class ObjectNode final : public QSGTransformNode {
+public:
+    explicit ObjectNode(const DisplayObject& object);
+
+    /// Takes over what has changed in the object and below it. `parentToScreen` leads to device pixels.
+    void sync(DisplayObject& object, const QTransform& parentToScreen, SyncPass& pass);
+
+private:
+    void syncFrame(const DisplayObject& object);
+    void syncChildren(const DisplayObjectContainer& container, SyncPass& pass);
+    void dropNodesOfAbsentChildren(const DisplayObjectContainer& container);
+    void showRectangle(const Quad& quad, SyncPass& pass);
+    void showPatches(const Image& image, bool changed, SyncPass& pass);
+    void showRaster(const DisplayObject& object, bool changed, SyncPass& pass);
+    void resizeImageList(int count, SyncPass& pass);
+
+    QSGNode& content() const;
+    double density() const;
+    QRectF snappedToPixels(const QRectF& rect) const;
+
+    const DisplayObject* identity;
+    QTransform toScreen;
+    std::optional<DrawMode> mode;
+    QSGOpacityNode* opacity = new QSGOpacityNode;
+    QSGClipNode* clip = nullptr;
+
+    TextureCache::SceneTexture texture;
+    int halvings = 0;
+    QRectF rasterRect;
+    double rasterDensity = 0;
+};
+
+/// A clip node of a rectangle, which is the only kind that every renderer knows.
+QSGClipNode* newClipNode();
+void setClipRect(QSGClipNode& clip, const QRectF& rect);
+void setTransform(QSGTransformNode& node, const QTransform& transform);
+
+} // namespace vx

@@ -1,0 +1,110 @@
+#include "engine/render/RenderEngine.h"
+
+#include "engine/base/Runtime.h"
+#include "engine/render/FrameStats.h"
+
+namespace vx {
+
+RenderEngine& RenderEngine::Obj() {
+    return Runtime::get<RenderEngine>();
+}
+
+RenderEngine::RenderEngine() : fit{stage_->stageSize(), QRect(QPoint(), native.size())} {
+    stage_->addChildAt(root_, 0);
+}
+
+void RenderEngine::setUpRender(const std::function<void()>& onReady) {
+    running.end();
+    native.resized.connect(running, [this] { handleRenderStageResize(); });
+    native.activated.connect(running, [this] { handleStageActivated(); });
+    native.deactivated.connect(running, [this] { handleStageDeactivated(); });
+    refit();
+    handleStageActivated();
+    if (onReady)
+        onReady();
+}
+
+void RenderEngine::setupBaseScreenSize(int width, int height, double assetSize, std::vector<double> sizes) {
+    std::ranges::sort(sizes);
+    if (base == QSize(width, height) && baseAssetSize == assetSize && assetSizes == sizes)
+        return;
+    base = {width, height};
+    baseAssetSize = assetSize;
+    assetSizes = std::move(sizes);
+    setViewportMode(ViewportMode::FULLSCREEN);
+}
+
+void RenderEngine::destroy() {
+    onStageResize.removeAll();
+    onPlayingChange.removeAll();
+    running.end();
+    setPlaying(false);
+    root_->removeChildren();
+    stage_->removeChildren();
+}
+
+void RenderEngine::setBaseWidth(int width) {
+    base.setWidth(width);
+    refit();
+}
+
+void RenderEngine::setBaseHeight(int height) {
+    base.setHeight(height);
+    refit();
+}
+
+void RenderEngine::setViewportMode(ViewportMode value) {
+    mode = value;
+    refit();
+}
+
+QTransform RenderEngine::transformMatrix() const {
+    const double scale = fit.contentScale();
+    return QTransform::fromTranslate(fit.viewport.x(), fit.viewport.y()).scale(scale, scale);
+}
+
+void RenderEngine::setPlaying(bool value) {
+    if (value != std::exchange(playing_, value))
+        onPlayingChange(value);
+}
+
+void RenderEngine::handleStageDeactivated() {
+    stage_->cancelTouch();
+    setPlaying(false);
+}
+
+void RenderEngine::showStats() {
+    if (!stats)
+        stats = stage_->add<FrameStats>(frameDrawn);
+    stats->setScale(1 / fit.contentScale());
+    stats->setX(stage_->stageWidth() - stats->width());
+}
+
+void RenderEngine::handleRenderStageResize() {
+    if (keepsStageSize && mode == ViewportMode::FULLSCREEN) {
+        // A screen of the starting shape is filled to the edge again, without a bar left over from rounding.
+        const bool hasSameShape = fitScreen(mode, base, native.size(), fit).stageSize == fit.stageSize;
+        hasSameShape ? refit() : refit(ViewportMode::LETTERBOX, fit.stageSize);
+    } else {
+        refit();
+    }
+    onStageResize(screenWidth(), screenHeight());
+}
+
+void RenderEngine::refit() {
+    if (base.width() <= 0)
+        base.setWidth(native.size().width());
+    if (base.height() <= 0)
+        base.setHeight(native.size().height());
+    refit(mode, base);
+}
+
+void RenderEngine::refit(ViewportMode how, QSize designSize) {
+    screen = native.size();
+    fit = fitScreen(how, designSize, screen, fit);
+    scaleFactor_ = nearestAssetSize(assetSizes, baseAssetSize, base, fit.viewport.size());
+    stage_->setStageSize(fit.stageSize);
+    refitted();
+}
+
+} // namespace vx

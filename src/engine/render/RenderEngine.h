@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/display/Juggler.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/render/ViewportMode.h"
+
+namespace vx {
+
+/// Holds the stage and its root, and fits them to the native stage. It draws nothing and needs no window: a `Window`
+/// shows it, and a test just reads the display list.
+class RenderEngine {
+public:
+    static RenderEngine& Obj();
+    RenderEngine();
+
+    /// The native stage's size, after the refit that its change caused.
+    Signal<int, int> onStageResize;
+    Signal<bool> onPlayingChange;
+    /// The stage's size or its place on the screen may have changed.
+    Signal<> refitted;
+    /// The window drew a frame, which took this long.
+    Signal<Seconds> frameDrawn;
+
+    /// Starts the engine, which from then on follows the native stage's size and activation. It is ready at once.
+    void setUpRender(const std::function<void()>& onReady = {});
+    /// Switches to `FULLSCREEN` with this design size, unless all four values are those in force.
+    void setupBaseScreenSize(int width, int height, double baseAssetSize, std::vector<double> assetSizes);
+    /// Stops following the native stage, drops all listeners and empties the stage.
+    void destroy();
+
+    Stage& stage() const { return *stage_; }
+    /// The container of all that the client shows.
+    Sprite& root() const { return *root_; }
+    Juggler& juggler() const { return Juggler::Obj(); }
+
+    /// The design size; -1 until the first fitting.
+    int baseWidth() const { return base.width(); }
+    int baseHeight() const { return base.height(); }
+    void setBaseWidth(int width);
+    void setBaseHeight(int height);
+
+    ViewportMode viewportMode() const { return mode; }
+    void setViewportMode(ViewportMode value);
+    /// Views are laid out once, so a window that its user can resize asks for this: a change of the screen then leaves
+    /// the size that `FULLSCREEN` gave the stage, and shows it scaled and centred.
+    void keepStageSizeOnResize() { keepsStageSize = true; }
+
+    /// In device pixels.
+    int screenWidth() const { return screen.width(); }
+    int screenHeight() const { return screen.height(); }
+    QRect viewport() const { return fit.viewport; }
+    /// From the stage to device pixels.
+    QTransform transformMatrix() const;
+    /// The asset size that suits the screen.
+    std::optional<double> scaleFactor() const { return scaleFactor_; }
+    double customBaseScale() const { return double(fit.stageSize.width()) / base.width(); }
+
+    /// False in the background, where nothing is drawn. Timers and frames go on.
+    bool playing() const { return playing_; }
+    void setPlaying(bool value);
+    void handleStageActivated() { setPlaying(true); }
+    void handleStageDeactivated();
+
+    /// Shows the frame rate and the cost of a frame at the top right.
+    void showStats();
+
+private:
+    void handleRenderStageResize();
+    void refit(ViewportMode how, QSize designSize);
+    void refit();
+
+    NativeStage& native = NativeStage::Obj();
+    std::shared_ptr<Stage> stage_ = shared(&DeviceInfo::stage());
+    std::shared_ptr<Sprite> root_ = make<Sprite>();
+    std::shared_ptr<DisplayObject> stats;
+
+    ViewportMode mode = ViewportMode::LEGACY;
+    QSize base{-1, -1};
+    QSize screen{0, 0};
+    ScreenFit fit;
+    double baseAssetSize = 2;
+    std::vector<double> assetSizes{1};
+    std::optional<double> scaleFactor_ = 1;
+    bool keepsStageSize = false;
+    bool playing_ = false;
+    Lifetime running;
+};
+
+} // namespace vx

@@ -1,0 +1,59 @@
+#include "engine/render/Renderer.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+namespace vx {
+
+namespace {
+
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+
+/// Asked first, because merely loading an emulated driver costs time and memory for good.
+bool hasGraphicsDevice() {
+    return !QDir("/dev/dri").isEmpty(QDir::System | QDir::Files) || QFile::exists("/dev/nvidiactl") ||
+           QFile::exists("/dev/dxg");
+}
+
+bool hasHardwareOpenGl() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const QString driver = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    return !driver.contains(QRegularExpression("llvmpipe|softpipe|swrast|SwiftShader|Software Rasterizer"));
+}
+
+bool hasRealGpu() {
+    return hasGraphicsDevice() && hasHardwareOpenGl();
+}
+
+#else
+
+bool hasRealGpu() {
+    return true;
+}
+
+#endif
+
+} // namespace
+
+void chooseRenderer() {
+    // Qt keeps the choice for the life of the process and objects to a second one.
+    [[maybe_unused]] static const bool chosen = [] {
+        qputenv("QSG_RENDER_LOOP", "basic");
+        const bool isChosenByUser =
+            !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+        if (!isChosenByUser && (QGuiApplication::platformName() == "offscreen" || !hasRealGpu()))
+            QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        return true;
+    }();
+}
+
+} // namespace vx

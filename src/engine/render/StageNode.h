@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/ObjectNode.h"
+
+class QSGRectangleNode;
+
+namespace vx {
+
+class RenderEngine;
+
+/// The top of the mirror: the viewport's clip, the stage's colour, and the stage at its place on the screen. It owns
+/// the textures, so that they go when the scene graph does.
+class StageNode final : public QSGTransformNode {
+public:
+    StageNode(QQuickWindow& window, const RenderEngine& engine);
+
+    enum class Effort { Quick, Sharp };
+
+    /// Brings the nodes up to date. Tells whether a later pass with `Sharp` has something to improve.
+    bool sync(Effort effort);
+
+private:
+    QQuickWindow& window;
+    const RenderEngine& engine;
+    TextureCache textures{window};
+    QSGClipNode* viewport = newClipNode();
+    QSGRectangleNode* background;
+    QSGTransformNode* placement = new QSGTransformNode;
+    ObjectNode* objects;
+};
+
+} // namespace vx

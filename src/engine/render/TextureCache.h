@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/display/Texture.h"
+
+#include <map>
+
+class QQuickWindow;
+class QSGTexture;
+
+namespace vx {
+
+/// The scene graph's copies of texture pages. A copy is made on first use and lasts as long as its page.
+class TextureCache {
+public:
+    using SceneTexture = std::shared_ptr<QSGTexture>;
+
+    /// The pixels of a texture, and the way to them from a rectangle of its page.
+    struct Source {
+        SceneTexture texture;
+        QTransform fromPage;
+    };
+
+    explicit TextureCache(QQuickWindow& window) : window(window) {}
+
+    /// Sampling between neighbouring pixels shrinks a picture cleanly to half its size and no further. For smaller
+    /// sizes this gives how often to halve the picture beforehand.
+    static int halvingsFor(const Texture& texture, double density);
+
+    Source sourceOf(const TexturePtr& texture, int halvings);
+    /// A texture that the cache does not keep.
+    SceneTexture upload(const QImage& image) const;
+
+    /// Lets go of the copies of what no longer exists.
+    void sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<const void> origin;
+        SceneTexture texture;
+    };
+
+    SceneTexture uploadPage(const TexturePage& page) const;
+
+    QQuickWindow& window;
+    std::map<std::pair<const void*, int>, Entry> entries;
+};
+
+} // namespace vx
