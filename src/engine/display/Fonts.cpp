@@ -13,6 +13,19 @@ FontStack deviceStack() {
     return {{"Inter", "Noto Sans", "Noto Sans Thai", "Noto Sans Khmer", "Noto Sans CJK SC"}};
 }
 
+/// Qt's font cache tells two lists with the same first family apart only by their length, so that one language would
+/// draw with another's faces. Repeating the last family gives each such list a length of its own.
+QStringList withOwnLength(const QStringList& families) {
+    static QHash<QStringList, QStringList> padded;
+    static QHash<QString, qsizetype> longest;
+    if (families.size() > 1 && !padded.contains(families)) {
+        qsizetype& length = longest[families.first()];
+        length = std::max(length + 1, families.size());
+        padded.insert(families, families + QStringList(length - families.size(), families.last()));
+    }
+    return padded.value(families, families);
+}
+
 } // namespace
 
 Fonts& Fonts::Obj() {
@@ -39,7 +52,7 @@ QFont Fonts::font(const QString& name, bool bold) const {
     const QString known = has(name) ? name : QString();
     const FontStack stack = has(known) ? stacks.value(known) : deviceStack();
 
-    QFont font(stack.families);
+    QFont font(withOwnLength(stack.families));
     font.setWeight(bold ? stack.boldWeight : stack.weight);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);

@@ -71,7 +71,8 @@ void cutToOutline(QImage& image, const QPainterPath& outline) {
     {
         QPainter painter(&coverage);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(outline, Qt::black);
+        // Merging the figures first keeps an edge that two of them share from counting twice.
+        painter.fillPath(outline.simplified(), Qt::black);
     }
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);

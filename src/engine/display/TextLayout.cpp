@@ -21,7 +21,9 @@ constexpr double UNDERLINE_THICKNESS = 0.06;
 constexpr double SIDE_OVERHANG = 0.25;
 constexpr double MARK_OVERHANG = 0.5;
 constexpr double SHADOW_DISTANCE = 0.06;
+constexpr double CUT_STEP = 0.5;
 
+constexpr int CUT_ATTEMPTS = 6;
 constexpr int DARK_GRAY = 80;
 
 double usableSize(double size) {
@@ -85,6 +87,19 @@ std::optional<int> lineToCut(const TextShaper& shaper, QSizeF room) {
     return std::nullopt;
 }
 
+/// The ellipsis may come from another face than expected, so the result is measured and cut further if need be.
+std::unique_ptr<TextShaper> shortened(const TextShaper& whole, int line, const TextFormat& format, double width,
+                                      LineBreaks breaks) {
+    std::unique_ptr<TextShaper> result;
+    for (int attempt = 0; attempt < CUT_ATTEMPTS; ++attempt) {
+        result = std::make_unique<TextShaper>(whole.cutAt(line, width - attempt * CUT_STEP), format);
+        result->breakLines(width, breaks);
+        if (result->lineCount() <= line + 1 && result->size().width() <= width)
+            break;
+    }
+    return result;
+}
+
 /// `share` of the spare room goes before the content. Without a limit there is no room to share.
 double aligned(double room, double content, double share) {
     return std::isfinite(room) ? (room - content) * share : 0;
@@ -126,10 +141,8 @@ TextLayout::TextLayout(const StyledText& text, const TextFormat& format, const T
         place(shaper, format, box.size);
         return;
     }
-    TextShaper shortened(shaper.cutAt(*line, room.width()), format);
-    shortened.breakLines(room.width(), breaks);
     elided = true;
-    place(shortened, format, box.size);
+    place(*shortened(shaper, *line, format, room.width(), breaks), format, box.size);
 }
 
 void TextLayout::place(const TextShaper& shaper, const TextFormat& format, QSizeF box) {
