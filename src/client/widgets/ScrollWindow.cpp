@@ -1,0 +1,61 @@
+#include "client/widgets/ScrollWindow.h"
+
+#include "engine/display/Quad.h"
+
+namespace vx {
+
+void ScrollWindow::built() {
+    touchArea = add<Quad>(0, 0);
+    touchArea->setAlpha(0);
+    contentHolder = add<Sprite>();
+    onTouchMovedChange.connect(lifetime(), [this] { placeThumb(); });
+    setWindowSize(size);
+}
+
+void ScrollWindow::setIndicator(std::shared_ptr<DisplayObject> newTrack, std::shared_ptr<DisplayObject> newThumb) {
+    track = std::move(newTrack);
+    thumb = std::move(newThumb);
+    track->setTouchable(false);
+    thumb->setTouchable(false);
+    placeThumb();
+}
+
+void ScrollWindow::setWindowSize(QSizeF newSize) {
+    size = newSize;
+    touchArea->resize(size.width(), size.height());
+    setMask(make<Quad>(size.width(), size.height()));
+    setContentLength(contentLength);
+}
+
+void ScrollWindow::setContentLength(double length) {
+    contentLength = length;
+    initSlider(*this, *contentHolder, axis, 0, -overflow());
+    setEnabled(canScroll());
+    scrollTo(offset());
+}
+
+double ScrollWindow::overflow() const {
+    return std::max(0.0, contentLength - (axis == VERTICAL ? size.height() : size.width()));
+}
+
+double ScrollWindow::offset() const {
+    return axis == VERTICAL ? -contentHolder->y() : -contentHolder->x();
+}
+
+void ScrollWindow::scrollTo(double offset) {
+    setPercentageByThumbPosition(-offset);
+    placeThumb();
+}
+
+void ScrollWindow::placeThumb() {
+    if (!thumb)
+        return;
+    track->setVisible(canScroll());
+    thumb->setVisible(canScroll());
+    if (axis == VERTICAL)
+        thumb->setY(track->y() + percentage() * (track->height() - thumb->height()));
+    else
+        thumb->setX(track->x() + percentage() * (track->width() - thumb->width()));
+}
+
+} // namespace vx

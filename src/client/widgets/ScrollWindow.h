@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/layout/UIBaseSlider.h"
+
+namespace vx {
+
+class Quad;
+
+/// A window over content that is larger than it, scrolled by dragging anywhere in it. It is made in code, and can keep
+/// a thumb of its owner's layout in step.
+class ScrollWindow : public UIBaseSlider {
+public:
+    explicit ScrollWindow(QSizeF size, Direction direction = VERTICAL) : size(size), axis(direction) {}
+
+    /// Where the owner puts what scrolls.
+    Sprite& content() const { return *contentHolder; }
+
+    /// Moves the thumb along the track, and shows both only while there is something to scroll to.
+    void setIndicator(std::shared_ptr<DisplayObject> track, std::shared_ptr<DisplayObject> thumb);
+
+    void setWindowSize(QSizeF newSize);
+    /// Tells how far the content reaches along the axis. The offset is kept as far as it can be.
+    void setContentLength(double length);
+    bool canScroll() const { return overflow() > 0; }
+
+    /// How far the content has been moved from its start.
+    double offset() const;
+    void scrollTo(double offset);
+    void scrollToEnd() { scrollTo(overflow()); }
+
+    QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(QRectF({}, size)); }
+
+private:
+    void built() override;
+    double overflow() const;
+    void placeThumb();
+
+    QSizeF size;
+    Direction axis;
+    double contentLength = 0;
+    std::shared_ptr<Quad> touchArea;
+    std::shared_ptr<Sprite> contentHolder;
+    std::shared_ptr<DisplayObject> track;
+    std::shared_ptr<DisplayObject> thumb;
+};
+
+} // namespace vx
