@@ -24,6 +24,9 @@ QString dateTextOf(const Json& date);
 /// The instant of such a date; invalid when there is none.
 QDateTime instantOf(const Json& date);
 
+/// Such a date as the player reads it; `fallback` when there is none.
+QString shownTime(const Json& date, const QString& fallback);
+
 /// These give back the value, and throw when it has another form.
 Json asList(const Json& value);
 Json asObject(const Json& value);

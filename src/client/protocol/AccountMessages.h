@@ -72,6 +72,8 @@ struct BonusWalletRollOverRecord : IData {
 struct RefreshBonusWalletRolloverData : IData {
     static constexpr std::string_view code = "refreshBonusWalletRollover";
 
+    /// False for a message without content, which tells nothing.
+    bool hasContent = false;
     /// -1 unless the server refused.
     int errorCode = -1;
     /// Over all pages.

@@ -7,6 +7,8 @@ namespace vx {
 
 /// How a tournament ended for the player. The place and the prize come in separate messages, in either order.
 struct TourFinishPlayerData {
+    enum Field { FINISHED, REWARD, COMPLETE_CLOSED };
+
     QString finishMsg;
     QString rewardMsg;
     QString resultPlace;
@@ -63,10 +65,10 @@ public:
     /// A list also tells the room ids, which then hold for the rest of the run.
     void setRoomListData(std::optional<RoomListData> rooms);
 
-    /// The tournament's record, made on first use, for the caller to fill before `alertTournamentFinishMsg`.
-    TourFinishPlayerData& tourFinishPlayerData(const QString& tourActorId) {
-        return tourFinishPlayerDataByTourActorId[tourActorId];
-    }
+    /// Notes the text of the place or of the prize, or, without a value, that the tournament is over for everybody.
+    void setTourFinishPlayerData(const QString& tourActorId, TourFinishPlayerData::Field type,
+                                 const QString& value = {}, const QString& rewardTxt = {},
+                                 const QString& resultPlace = {});
     void alertTournamentFinishMsg(const QString& tourActorId);
 
     /// Unless forced, asks at most once in `DELAY_CLICK_REFRESH`.

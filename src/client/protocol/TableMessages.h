@@ -38,7 +38,6 @@ struct PlayerQuitData : TableMessageData {
     static constexpr std::string_view code = "playerQuit";
 
     int userId = 0;
-    /// The player has left the table altogether, and not only the seat.
     bool dontObserve = false;
 
 private:

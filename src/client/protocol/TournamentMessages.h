@@ -148,6 +148,8 @@ struct TournamentInfoForTicketRecord : IData {
 struct TournamentInfoForTicketData : IData {
     static constexpr std::string_view code = "tournamentInfoForTicket";
 
+    /// False for a message without content, which tells nothing.
+    bool hasContent = false;
     /// -1 unless the server refused.
     int errorCode = -1;
     int ticketId = 0;
