@@ -1,0 +1,127 @@
+#include "art/Atlas.h"
+
+#include "art/Bitmap.h"
+#include "art/Xml.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace vx::pack {
+
+namespace {
+
+constexpr int bleed = 2;
+constexpr int smallestSide = 4;
+constexpr int widthStep = 128;
+/// Every GPU takes textures of the first size, and all but the oldest phones take the second.
+constexpr int preferredSide = 4096;
+constexpr int largestSide = 8192;
+
+struct Entry {
+    std::string name;
+    Bitmap bitmap;
+};
+
+struct Arrangement {
+    int width = smallestSide;
+    int height = smallestSide;
+    std::vector<PixelRect> cells;
+
+    /// Lower is better.
+    auto cost() const {
+        const int side = std::max(width, height);
+        return std::tuple(side > largestSide, side > preferredSide, std::int64_t{width} * height, side);
+    }
+};
+
+/// Drops each entry, in order, at the highest free place of the outline that those before it have left.
+Arrangement arrange(const std::vector<Entry>& entries, int width) {
+    Arrangement result;
+    std::map<int, int> outline{{0, 0}};
+    for (const Entry& entry : entries) {
+        PixelRect cell{0, -1, entry.bitmap.width() + 2 * bleed, entry.bitmap.height() + 2 * bleed};
+        for (auto step = outline.begin(); step != outline.end(); ++step) {
+            if (step->first > 0 && step->first + cell.width > width)
+                break;
+            int y = 0;
+            for (auto below = step; below != outline.end() && below->first < step->first + cell.width; ++below)
+                y = std::max(y, below->second);
+            if (cell.y < 0 || y < cell.y) {
+                cell.x = step->first;
+                cell.y = y;
+            }
+        }
+        const int right = cell.x + cell.width;
+        const int levelAfter = std::prev(outline.upper_bound(right))->second;
+        outline.erase(outline.lower_bound(cell.x), outline.upper_bound(right));
+        outline.insert({{cell.x, cell.y + cell.height}, {right, levelAfter}});
+        result.width = std::max(result.width, right);
+        result.height = std::max(result.height, cell.y + cell.height);
+        result.cells.push_back(cell);
+    }
+    return result;
+}
+
+Arrangement bestArrangement(const std::vector<Entry>& entries) {
+    Arrangement best = arrange(entries, widthStep);
+    for (int width = 2 * widthStep; width <= largestSide; width += widthStep)
+        if (Arrangement candidate = arrange(entries, width); candidate.cost() < best.cost())
+            best = std::move(candidate);
+    return best;
+}
+
+std::string describe(const Entry& entry, int x, int y) {
+    const auto attribute = [](const std::string& name, int value) {
+        return " " + name + "=\"" + std::to_string(value) + "\"";
+    };
+    const Bitmap& bitmap = entry.bitmap;
+    std::string line = "  <SubTexture name=\"" + escapeXml(entry.name) + "\"" + attribute("x", x) + attribute("y", y) +
+                       attribute("width", bitmap.width()) + attribute("height", bitmap.height());
+    if (bitmap.isTrimmed())
+        line += attribute("frameX", bitmap.frame().x) + attribute("frameY", bitmap.frame().y) +
+                attribute("frameWidth", bitmap.frame().width) + attribute("frameHeight", bitmap.frame().height);
+    return line + "/>\n";
+}
+
+AtlasFiles assemble(const std::string& name, const Place& declared, std::vector<Entry> entries) {
+    std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(-entry.bitmap.height(), entry.name); });
+    const Arrangement arrangement = bestArrangement(entries);
+    if (std::max(arrangement.width, arrangement.height) > largestSide)
+        throw SourceError(declared, "the pictures of the atlas " + inQuotes(name) + " do not fit into a square of " +
+                                        std::to_string(largestSide) + " pixels");
+    Bitmap sheet(arrangement.width, arrangement.height);
+    std::map<std::string, std::string> lines;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int x = arrangement.cells[i].x + bleed;
+        const int y = arrangement.cells[i].y + bleed;
+        sheet.paste(entries[i].bitmap, x, y, bleed);
+        lines[entries[i].name] = describe(entries[i], x, y);
+    }
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(name) + ".png\">\n";
+    for (const auto& line : lines)
+        xml += line.second;
+    return {xml + "</TextureAtlas>\n", sheet.png()};
+}
+
+} // namespace
+
+AtlasFiles buildAtlas(const std::string& name, const Place& declared,
+                      const std::map<std::string, const Recipe*>& pictures, Cache& cache) {
+    std::vector<std::string> inputs{"atlas 1", name};
+    for (const auto& [picture, recipe] : pictures)
+        inputs.insert(inputs.end(), {picture, recipe->key});
+
+    // Both files share one cache entry, parted by a zero byte, which XML never holds.
+    const Bytes both = cache.fetch(Recipe(inputs, [&] {
+        std::vector<Entry> entries;
+        for (const auto& [picture, recipe] : pictures)
+            entries.push_back({picture, Bitmap::deserialize(cache.fetch(*recipe))});
+        const AtlasFiles files = assemble(name, declared, std::move(entries));
+        return files.xml + '\0' + files.png;
+    }));
+    const std::size_t boundary = both.find('\0');
+    return {both.substr(0, boundary), both.substr(boundary + 1)};
+}
+
+} // namespace vx::pack

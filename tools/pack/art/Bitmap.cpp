@@ -1,0 +1,174 @@
+#include "art/Bitmap.h"
+
+#include <libdeflate.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace vx::pack {
+
+namespace {
+
+constexpr std::size_t pixelSize = 4;
+constexpr std::size_t alphaByte = 3;
+
+[[noreturn]] void failWith(GError* error) {
+    const std::string message = error ? error->message : "the picture cannot be drawn";
+    g_clear_error(&error);
+    throw std::runtime_error(message);
+}
+
+/// Cairo's premultiplied ARGB words become straight RGBA bytes.
+void unpremultiply(Bytes& pixels) {
+    for (std::size_t at = 0; at < pixels.size(); at += pixelSize) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, &pixels[at], pixelSize);
+        const std::uint32_t alpha = word >> 24;
+        if (alpha == 0)
+            continue;
+        for (std::size_t channel = 0; channel < alphaByte; ++channel) {
+            const std::uint32_t value = word >> (16 - 8 * channel) & 0xFF;
+            pixels[at + channel] =
+                static_cast<char>(alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
+        }
+        pixels[at + alphaByte] = static_cast<char>(alpha);
+    }
+}
+
+void appendChunk(Bytes& png, std::string_view type, std::string_view data) {
+    appendBigEndian(png, data.size(), 4);
+    const std::size_t start = png.size();
+    png.append(type).append(data);
+    appendBigEndian(png, libdeflate_crc32(0, &png[start], png.size() - start), 4);
+}
+
+/// Each row as its difference from the row above (PNG's filter 2), which suits faces lit from the top.
+Bytes filterRows(const Bytes& pixels, std::size_t rowSize) {
+    constexpr char upFilter = 2;
+    const Bytes blank(rowSize, '\0');
+    Bytes rows(pixels.size() + pixels.size() / rowSize, upFilter);
+    char* out = rows.data();
+    const char* above = blank.data();
+    for (const char* row = pixels.data(); row != pixels.data() + pixels.size(); above = row, row += rowSize)
+        out =
+            std::transform(row, row + rowSize, above, out + 1, [](char a, char b) { return static_cast<char>(a - b); });
+    return rows;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height)
+    : width_(width), height_(height), frame_{0, 0, width, height}, pixels_(offset(0, height), '\0') {}
+
+Bitmap Bitmap::render(const std::string& svg, double width, double height) {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    if (!handle)
+        failWith(error);
+
+    Bitmap bitmap(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(bitmap.pixels_.data()), CAIRO_FORMAT_ARGB32, bitmap.width_, bitmap.height_,
+        static_cast<int>(bitmap.offset(0, 1)));
+    cairo_t* painter = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width_), static_cast<double>(bitmap.height_)};
+    const bool drawn = rsvg_handle_render_document(handle.get(), painter, &viewport, &error);
+    cairo_destroy(painter);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    if (!drawn)
+        failWith(error);
+    unpremultiply(bitmap.pixels_);
+    return bitmap;
+}
+
+std::string Bitmap::rendererVersion() {
+    return std::string(LIBRSVG_VERSION " ") + cairo_version_string();
+}
+
+PixelRect Bitmap::visibleBounds() const {
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (pixels_[offset(x, y) + alphaByte] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return right == 0 ? PixelRect{0, 0, 1, 1} : PixelRect{left, top, right - left, bottom - top};
+}
+
+Bitmap Bitmap::trimmed() const {
+    const PixelRect visible = visibleBounds();
+    const auto roundUp = [](int edge) { return (edge + scale - 1) / scale * scale; };
+    const int left = visible.x / scale * scale;
+    const int top = visible.y / scale * scale;
+    Bitmap part(std::min(roundUp(visible.x + visible.width), width_) - left,
+                std::min(roundUp(visible.y + visible.height), height_) - top);
+    part.frame_ = {-left, -top, width_, height_};
+    for (int y = 0; y < part.height_; ++y)
+        std::memcpy(&part.pixels_[part.offset(0, y)], &pixels_[offset(left, top + y)], part.offset(0, 1));
+    return part;
+}
+
+void Bitmap::paste(const Bitmap& source, int x, int y, int bleed) {
+    const int last = source.width_ - 1;
+    for (int row = -bleed; row < source.height_ + bleed; ++row) {
+        const char* from = &source.pixels_[source.offset(0, std::clamp(row, 0, source.height_ - 1))];
+        std::memcpy(&pixels_[offset(x, y + row)], from, source.offset(0, 1));
+        for (int step = 1; step <= bleed; ++step) {
+            std::memcpy(&pixels_[offset(x - step, y + row)], from, pixelSize);
+            std::memcpy(&pixels_[offset(x + last + step, y + row)], from + source.offset(last, 0), pixelSize);
+        }
+    }
+}
+
+Bytes Bitmap::png() const {
+    constexpr char bitsPerChannel = 8, truecolorWithAlpha = 6;
+    Bytes header;
+    appendBigEndian(header, static_cast<std::uint32_t>(width_), 4);
+    appendBigEndian(header, static_cast<std::uint32_t>(height_), 4);
+    header += {bitsPerChannel, truecolorWithAlpha, 0, 0, 0};
+
+    Bytes png = "\x89PNG\r\n\x1A\n";
+    appendChunk(png, "IHDR", header);
+    if (isTrimmed())
+        appendChunk(png, "tEXt",
+                    std::string("frame") + '\0' + std::to_string(frame_.x) + "," + std::to_string(frame_.y) + "," +
+                        std::to_string(frame_.width) + "," + std::to_string(frame_.height));
+    appendChunk(png, "IDAT", compress(filterRows(pixels_, offset(0, 1))));
+    appendChunk(png, "IEND", "");
+    return png;
+}
+
+Bytes Bitmap::serialize() const {
+    Bytes bytes;
+    for (const int field : {width_, height_, frame_.x, frame_.y, frame_.width, frame_.height})
+        appendBigEndian(bytes, static_cast<std::uint32_t>(field), 4);
+    return bytes + compress(pixels_);
+}
+
+Bitmap Bitmap::deserialize(std::string_view bytes) {
+    Bitmap bitmap;
+    PixelRect& frame = bitmap.frame_;
+    for (int* field : {&bitmap.width_, &bitmap.height_, &frame.x, &frame.y, &frame.width, &frame.height}) {
+        *field = static_cast<int>(readBigEndian32(bytes, 0));
+        bytes.remove_prefix(4);
+    }
+    bitmap.pixels_ = decompress(bytes, bitmap.offset(0, bitmap.height_));
+    return bitmap;
+}
+
+std::size_t Bitmap::offset(int x, int y) const {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * pixelSize;
+}
+
+} // namespace vx::pack

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace vx::pack {
+
+/// Independent pieces of work that run side by side on all cores.
+class Jobs {
+public:
+    void add(std::function<void()> job) { jobs_.push_back(std::move(job)); }
+
+    /// Runs and forgets the jobs. If some fail, throws the error of the one added first, whatever the timing.
+    void run();
+
+private:
+    std::vector<std::function<void()>> jobs_;
+};
+
+} // namespace vx::pack

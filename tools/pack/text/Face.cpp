@@ -1,0 +1,144 @@
+#include "text/Face.h"
+
+#include <hb-ot.h>
+#include <hb-subset.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace vx::pack {
+
+namespace {
+
+template <auto Destroy, typename T>
+std::shared_ptr<T> own(T* object) {
+    return {object, Destroy};
+}
+
+constexpr hb_tag_t nameTag = HB_TAG('n', 'a', 'm', 'e');
+constexpr hb_tag_t metricsTag = HB_TAG('O', 'S', '/', '2');
+constexpr hb_tag_t headTag = HB_TAG('h', 'e', 'a', 'd');
+
+Bytes bytesOf(hb_blob_t* reference) {
+    const auto blob = own<hb_blob_destroy>(reference);
+    unsigned size = 0;
+    const char* data = hb_blob_get_data(blob.get(), &size);
+    return size ? Bytes(data, size) : Bytes();
+}
+
+std::u16string nameOf(hb_face_t* face, hb_ot_name_id_t id) {
+    std::array<std::uint16_t, 2048> units{};
+    auto size = static_cast<unsigned>(units.size());
+    hb_ot_name_get_utf16(face, id, HB_LANGUAGE_INVALID, &size, units.data());
+    return {units.begin(), units.begin() + size};
+}
+
+/// A name table with the new family, and with the source's copyright and licence.
+Bytes nameTable(hb_face_t* source, const std::string& family, Weight weight) {
+    const std::u16string familyName(family.begin(), family.end());
+    const std::u16string style = weight == Weight::Bold ? u"Bold" : u"Regular";
+    std::u16string compact = familyName + u"-" + style;
+    std::erase(compact, u' ');
+    std::map<hb_ot_name_id_t, std::u16string> names = {{HB_OT_NAME_ID_FONT_FAMILY, familyName},
+                                                       {HB_OT_NAME_ID_FONT_SUBFAMILY, style},
+                                                       {HB_OT_NAME_ID_UNIQUE_ID, compact},
+                                                       {HB_OT_NAME_ID_FULL_NAME, familyName + u" " + style},
+                                                       {HB_OT_NAME_ID_POSTSCRIPT_NAME, compact}};
+    for (const hb_ot_name_id_t id : {HB_OT_NAME_ID_COPYRIGHT, HB_OT_NAME_ID_LICENSE, HB_OT_NAME_ID_LICENSE_URL})
+        names[id] = nameOf(source, id);
+
+    constexpr std::size_t headerSize = 6, recordSize = 12, windows = 3, unicode = 1, english = 0x409;
+    Bytes table, texts;
+    for (const std::size_t field : {std::size_t{0}, names.size(), headerSize + recordSize * names.size()})
+        appendBigEndian(table, field, 2);
+    for (const auto& [id, text] : names) {
+        for (const std::size_t field : {windows, unicode, english, std::size_t{id}, 2 * text.size(), texts.size()})
+            appendBigEndian(table, field, 2);
+        for (const char16_t unit : text)
+            appendBigEndian(texts, unit, 2);
+    }
+    return table + texts;
+}
+
+void setWord(Bytes& table, std::size_t offset, unsigned value) {
+    table.at(offset) = static_cast<char>(value >> 8);
+    table.at(offset + 1) = static_cast<char>(value);
+}
+
+/// Makes the face its family's plain regular or bold, whatever it was (a medium, a semibold).
+void declareWeight(hb_tag_t tag, Bytes& table, Weight weight) {
+    constexpr std::size_t weightClass = 4, selection = 62, macStyle = 44;
+    constexpr unsigned boldBit = 0x20, regularBit = 0x40, styleBits = 0x61;
+    const bool bold = weight == Weight::Bold;
+    if (tag == metricsTag) {
+        setWord(table, weightClass, bold ? 700 : 400);
+        setWord(table, selection,
+                (readBigEndian32(table, selection) >> 16 & ~styleBits) | (bold ? boldBit : regularBit));
+    } else if (tag == headTag) {
+        setWord(table, macStyle, bold ? 1 : 0);
+    }
+}
+
+/// The subset's file, as a member of the new family.
+Bytes renamed(hb_face_t* subset, const Bytes& names, Weight weight) {
+    // A face that is still being built cannot list its tables, so it is read back from its own bytes.
+    const auto blob = own<hb_blob_destroy>(hb_face_reference_blob(subset));
+    const auto face = own<hb_face_destroy>(hb_face_create(blob.get(), 0));
+    std::array<hb_tag_t, 64> tags{};
+    auto count = static_cast<unsigned>(tags.size());
+    hb_face_get_table_tags(face.get(), 0, &count, tags.data());
+
+    const auto builder = own<hb_face_destroy>(hb_face_builder_create());
+    for (const hb_tag_t tag : std::span(tags.data(), count)) {
+        Bytes table = tag == nameTag ? names : bytesOf(hb_face_reference_table(face.get(), tag));
+        declareWeight(tag, table, weight);
+        const auto copy = own<hb_blob_destroy>(hb_blob_create(table.data(), static_cast<unsigned>(table.size()),
+                                                              HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr));
+        hb_face_builder_add_table(builder.get(), tag, copy.get());
+    }
+    return bytesOf(hb_face_reference_blob(builder.get()));
+}
+
+} // namespace
+
+Face::Face(const Yaml& path, unsigned index) : place_(path.place()) {
+    const auto file = own<hb_blob_destroy>(hb_blob_create_from_file(path.text().c_str()));
+    if (index >= hb_face_count(file.get()))
+        path.fail("cannot read the font " + path.text() + "; is its package installed?");
+    const auto face = own<hb_face_destroy>(hb_face_create(file.get(), index));
+    font_ = own<hb_font_destroy>(hb_font_create(face.get()));
+}
+
+bool Face::has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(font_.get(), character, &glyph);
+}
+
+Recipe Face::subset(const std::set<char32_t>& characters, const std::string& family, Weight weight) const {
+    hb_face_t* face = hb_font_get_face(font_.get());
+    Bytes wanted;
+    for (const char32_t character : characters)
+        appendBigEndian(wanted, character, 3);
+    const Bytes names = nameTable(face, family, weight);
+    // The head table holds the font's checksum and date, which spares hashing twenty megabytes in every build.
+    const std::vector<std::string> inputs{"face 1",
+                                          hb_version_string(),
+                                          bytesOf(hb_face_reference_table(face, headTag)),
+                                          std::to_string(hb_face_get_index(face)),
+                                          names,
+                                          wanted};
+    return Recipe(inputs, [self = *this, face, characters, names, weight] {
+        const auto input = own<hb_subset_input_destroy>(hb_subset_input_create_or_fail());
+        for (const char32_t character : characters)
+            hb_set_add(hb_subset_input_unicode_set(input.get()), character);
+        hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_DESUBROUTINIZE |
+                                                   HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
+        const auto subset = own<hb_face_destroy>(hb_subset_or_fail(face, input.get()));
+        if (!subset)
+            throw SourceError(self.place_, "the font cannot be cut down");
+        return renamed(subset.get(), names, weight);
+    });
+}
+
+} // namespace vx::pack

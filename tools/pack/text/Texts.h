@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/Yaml.h"
+
+#include <map>
+
+namespace vx::pack {
+
+/// The texts of all locale files, checked to be complete and alike in every language.
+class Texts {
+public:
+    struct Text {
+        std::string value;
+        Place place;
+    };
+    using Table = std::map<std::string, Text>;
+
+    Texts(const fs::path& folder, const std::vector<std::string>& languages);
+
+    const Table& table(const std::string& language) const { return tables_.at(language); }
+    /// The content of a language's `lang.properties`.
+    std::string properties(const std::string& language) const;
+
+private:
+    void add(const Yaml& entry);
+
+    std::vector<std::string> languages_;
+    std::map<std::string, Place> keys_;
+    std::map<std::string, Table> tables_;
+};
+
+} // namespace vx::pack
