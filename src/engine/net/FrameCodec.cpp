@@ -36,6 +36,7 @@ std::optional<QByteArray> FrameDecoder::next() {
         } catch (const InflationLimitError&) {
             giveUp();
         } catch (const CompressionError& error) {
+            hasSkipped_ = true;
             Debug::handleError("Dropped a frame", error);
         }
     }
@@ -50,6 +51,7 @@ std::optional<QByteArrayView> FrameDecoder::takeMember() {
     const qsizetype length = qFromBigEndian<qint32>(waiting.data());
     if (length <= 0) {
         consumed += LENGTH_SIZE;
+        hasSkipped_ = true;
     } else if (length > MAX_FRAME_SIZE) {
         giveUp();
     } else if (waiting.size() >= LENGTH_SIZE + length) {

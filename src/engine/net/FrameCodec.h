@@ -32,6 +32,9 @@ public:
     /// The peer sent more than a frame may hold. Nothing further is decoded, and the connection must be ended.
     bool overLimit() const { return overLimit_; }
 
+    /// Whether a frame has been skipped or a length was zero or less, for a reader that tolerates neither.
+    bool hasSkipped() const { return hasSkipped_; }
+
     /// Forgets everything received, for a new connection.
     void reset() { *this = {}; }
 
@@ -42,6 +45,7 @@ private:
     QByteArray received;
     qsizetype consumed = 0;
     bool overLimit_ = false;
+    bool hasSkipped_ = false;
 };
 
 } // namespace vx

@@ -1,0 +1,256 @@
+#include "practice-server/Player.h"
+#include "practice-server/rules/Niuniu.h"
+
+namespace vx::practice {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+Pieces valuesOf(const Json& group) {
+    Pieces values;
+    for (const Json& piece : group.items())
+        values.push_back(piece["value"].integer());
+    return values;
+}
+
+niuniu::Split splitOf(const Json& result) {
+    return {valuesOf(result["handCards"][0]), valuesOf(result["handCards"][1])};
+}
+
+class Tables : public ServerTest {
+protected:
+    void sitAt(const QString& id, const char* amount = "100") {
+        table = id;
+        anna.ask({"joinRegularTable", table, amount, -1, "REAL_CASH"});
+    }
+
+    /// The codes since `gameStart`, without repeats in a row and without the comings and goings of bots.
+    QStringList handSoFar() const {
+        QStringList codes = anna.codes();
+        codes = codes.mid(codes.lastIndexOf("gameStart"));
+        codes.removeAll("playerJoinTable");
+        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+        return codes;
+    }
+
+    Json ownResult() const {
+        for (const Json& result : anna.last("gameFinish").items()) {
+            if (result["userId"].integer() == anna.id)
+                return result;
+        }
+        return {};
+    }
+
+    void awaitOwnTurn() {
+        while (await(anna, "betNotice")[0].integer() != anna.id) {
+        }
+    }
+
+    double cash() const { return anna.last("playerInfo")["cash"].number(); }
+
+    Player anna{server, "anna"};
+    QString table;
+};
+
+TEST_F(Tables, ANiuniuHandRunsInOrderAndIsSettledByThePayTable) {
+    sitAt(NIUNIU_CASH, "500");
+    for (int hand = 0; hand < 8; ++hand) {
+        anna.inbox.clear();
+        const Json results = await(anna, "gameFinish");
+        ASSERT_THAT(handSoFar(), ElementsAre("gameStart", "playerChips", "snatchDealerNotice", "playerSnatchDealer",
+                                             "dealerNotice", "multiBetList", "betNotice", "playerMultiBet",
+                                             "betBroadCast", "initHand", "chooseCardNotice", "gameFinish"));
+        niuniu::Split dealers;
+        for (const Json& result : results.items()) {
+            if (result["userId"] == anna.last("dealerNotice")[0])
+                dealers = splitOf(result);
+        }
+        for (const Json& result : results.items()) {
+            const Json multiplier = anna.last("betBroadCast")[result["userId"].text()];
+            const niuniu::Split own = splitOf(result);
+            const int factor = niuniu::beats(own, dealers) ? niuniu::payout(own.niu()) : -niuniu::payout(dealers.niu());
+            if (multiplier.exists()) {
+                EXPECT_EQ(result["winLoseAmount"].number(), multiplier.integer() * factor);
+            }
+        }
+    }
+}
+
+TEST_F(Tables, NiuniuTakesEachChoiceOnceAndOnlyFromWhatWasOffered) {
+    sitAt(NIUNIU_CASH);
+    const auto isRefused = [this](const QJsonArray& request) {
+        anna.ask(request);
+        return anna.codes().last() == "errorMessage";
+    };
+    await(anna, "snatchDealerNotice");
+    EXPECT_TRUE(isRefused({"multiBetIn", table, 1}));
+    EXPECT_FALSE(isRefused({"snatchDealerIn", table, "reject"}));
+    EXPECT_TRUE(isRefused({"snatchDealerIn", table, "dealer"}));
+
+    const int highest = await(anna, "multiBetList").size();
+    ASSERT_NE(anna.last("dealerNotice")[0].integer(), anna.id);
+    EXPECT_TRUE(isRefused({"multiBetIn", table, highest + 1}));
+    EXPECT_FALSE(isRefused({"multiBetIn", table, highest}));
+
+    await(anna, "chooseCardNotice");
+    EXPECT_EQ(anna.last("betBroadCast")[QString::number(anna.id)].integer(), highest);
+    EXPECT_TRUE(isRefused({"chooseCardIn", table, "413,413,413", "413,413"}));
+    anna.ask({"suggestCardIn", table});
+    const auto chosenAt = clock.elapsed();
+    await(anna, "gameFinish");
+    EXPECT_LT(clock.elapsed() - chosenAt, 5s);
+    EXPECT_EQ(ownResult()["handCards"], anna.last("suggestCardOut"));
+}
+
+TEST_F(Tables, ABuyInMustFitTheRangeAndTheWallet) {
+    const std::vector<std::pair<QJsonArray, QString>> refusals{
+        {{"joinRegularTable", NIUNIU_CASH, "14.99", -1, "REAL_CASH"}, "buyinRangeError"},
+        {{"joinRegularTable", NIUNIU_CASH, "500.01", -1, "REAL_CASH"}, "buyinRangeError"},
+        {{"joinRegularTable", "NIUNIU_normalTable_103_1", "600", -1, "BONUS_WALLET"}, "notEnoughBuyinCurrency"},
+        {{"joinRegularTable", NIUNIU_CASH, "100", -1, "PLAY_MONEY"}, "illegalOperation"},
+        {{"regularTableRebuyin", NIUNIU_CASH, "100"}, "illegalOperation"},
+    };
+    for (const auto& [request, reason] : refusals) {
+        anna.inbox.clear();
+        anna.ask(request);
+        EXPECT_THAT(anna.codes(), ElementsAre("errorMessage"));
+        EXPECT_EQ(anna.last("errorMessage").text(), reason);
+    }
+    sitAt(NIUNIU_CASH, "15.5");
+    EXPECT_EQ(cash(), 9984.5);
+}
+
+TEST_F(Tables, AShortStackIsSatOutUntilItRebuys) {
+    for (int hand = 0; hand < 30 && !(ownResult()["winLoseAmount"].number() < 0); ++hand) {
+        anna.ask({"quitTableConfig", NIUNIU_CASH});
+        sitAt(NIUNIU_CASH, "15");
+        await(anna, "gameFinish");
+    }
+    ASSERT_EQ(await(anna, "playerSitout").integer(), anna.id);
+    const double chips = ownResult()["endChips"].number();
+    anna.ask({"backMessage", table});
+    EXPECT_THAT(anna.codes(), Not(Contains("playerBack")));
+
+    anna.ask({"requestBuyinRange", table});
+    const Json lowest = anna.last("buyinRange")["minBuyInAmount"];
+    EXPECT_EQ(lowest.number(), 15 - chips);
+    anna.ask({"regularTableRebuyin", table, lowest.text()});
+    anna.ask({"backMessage", table});
+    EXPECT_EQ(await(anna, "playerChips")[QString::number(anna.id)].number(), 15);
+}
+
+TEST_F(Tables, LeavingInMidHandIsImmediateButTheBetStillStands) {
+    Player watcher(server, "watcher");
+    watcher.ask({"observeTable", NIUNIU_CASH});
+    sitAt(NIUNIU_CASH);
+    await(anna, "initHand");
+    anna.ask({"quitTableConfig", table});
+    EXPECT_EQ(anna.last("playerQuit")["userId"].integer(), anna.id);
+    sitAt(NIUNIU_CASH);
+    EXPECT_EQ(cash(), 9900);
+
+    await(anna, "playerInfo");
+    EXPECT_THAT(anna.codes(), Not(Contains("gameFinish")));
+    EXPECT_THAT(watcher.codes(), Not(Contains("initHand")));
+    EXPECT_NE(cash(), 10000);
+    EXPECT_NEAR(cash(), 10000, 75);
+}
+
+TEST_F(Tables, ALostConnectionFindsItsCardsAgainOrGetsItsMoneyBack) {
+    sitAt(NIUNIU_CASH);
+    const Json cards = await(anna, "initHand");
+    anna.cutConnection();
+    clock.advance(2s);
+    anna.connect();
+    EXPECT_EQ(anna.last("tableReconnectMessage")[0]["state"].text(), "choose_card");
+    EXPECT_EQ(anna.last("tableReconnectMessage")[1], cards);
+    EXPECT_EQ(anna.last("chooseCardNotice").integer(), 11);
+
+    await(anna, "gameFinish");
+    const double chips = ownResult()["endChips"].number();
+    anna.cutConnection();
+    clock.advance(3min);
+    anna.inbox.clear();
+    anna.connect();
+    EXPECT_THAT(anna.codes(), Not(Contains("tableReconnectMessage")));
+    EXPECT_EQ(cash(), 9900 + chips);
+}
+
+TEST_F(Tables, SolvarraAsksAgainAfterAnIllegalBetOrDiscard) {
+    sitAt(SOLVARRA_CASH, "200");
+    awaitOwnTurn();
+    EXPECT_THAT(handSoFar().mid(0, 6),
+                ElementsAre("gameStart", "playerChips", "dealerNotice", "blindBet", "initHand", "betNotice"));
+    anna.ask({"betIn", table, "200.01"});
+    EXPECT_EQ(anna.last("errorMessage").text(), "illegalBet");
+    EXPECT_EQ(anna.codes().last(), "betNotice");
+
+    const double chips = 200 - anna.last("blindBet")[QString::number(anna.id)]["blindValue"].number(0);
+    anna.ask({"betIn", table, QString::number(chips)});
+    EXPECT_THAT(anna.codes().last(2), ElementsAre("betOut", "betBroadCast"));
+
+    const int drawn = await(anna, "drawNotice")[0]["value"].integer();
+    anna.ask({"discardIn", table, 10});
+    EXPECT_THAT(anna.codes().last(2), ElementsAre("errorMessage", "drawNoticeAgain"));
+    anna.ask({"discardIn", table, drawn});
+    EXPECT_THAT(await(anna, "discardOut").items(), Contains(Json(QJsonObject{{"value", drawn}, {"userId", anna.id}})));
+
+    await(anna, "gameFinish");
+    EXPECT_THAT(handSoFar().last(3), ElementsAre("tableWinner", "tableLoserIdList", "gameFinish"));
+}
+
+TEST_F(Tables, ReportsTellTheHandsThatWerePlayedAndKeepFoldedTilesSecret) {
+    Player watcher(server, "watcher");
+    watcher.ask({"observeTable", SOLVARRA_CASH});
+    sitAt(SOLVARRA_CASH);
+    for (int hand = 0; hand < 3; ++hand) {
+        awaitOwnTurn();
+        anna.ask({"foldIn", table});
+        await(anna, "gameFinish");
+    }
+    const double won = ownResult()["endChips"].number() - 100;
+    anna.ask({"quitTableConfig", table});
+
+    const QString today = clock.now().date().toString(Qt::ISODate);
+    QJsonObject query{{"fromDate", today + "T00:00:00.000+08:00"},
+                      {"toDate", today + "T23:59:59.999+08:00"},
+                      {"gameType", "Cash"},
+                      {"cashType", "Cash"},
+                      {"pageSize", 2},
+                      {"page", 1}};
+    const Json history = anna.call("gameHistory", query);
+    EXPECT_EQ(history["totalCount"].integer(), 3);
+    EXPECT_EQ(history["totalWinLose"].number(), won);
+    EXPECT_EQ(history["recordList"][0]["detailId"], anna.last("gameStart")[0]);
+    EXPECT_EQ(watcher.call("gameHistory", query)["totalCount"].integer(), 0);
+    const Json cashOut = anna.call("winLose", query)["resultList"][0];
+    EXPECT_EQ(cashOut["previousBalance"].number(), 9900);
+    EXPECT_EQ(cashOut["newBalance"].number(), 10000 + won);
+
+    query["page"] = 2;
+    EXPECT_EQ(anna.call("gameHistory", query)["recordList"].size(), 1);
+    query["p2pGameCode"] = "NIUNIU";
+    EXPECT_EQ(anna.call("gameHistory", query)["totalCount"].integer(), 0);
+    query["toDate"] = today + "T23:59:59.999 08:00";
+    EXPECT_EQ(anna.call("gameHistory", query)["errorCode"].integer(), 400);
+
+    const QJsonObject lastHand{{"gameType", "Cash"}, {"detailId", history["recordList"][0]["detailId"].raw()}};
+    const auto annasTilesSeenBy = [&](const Player& reader) {
+        for (const Json& row : reader.call("historyDetail", lastHand)["recordList"].items()) {
+            if (row["playerId"].integer() == anna.id)
+                return valuesOf(row["hand"][0]);
+        }
+        return Pieces();
+    };
+    EXPECT_THAT(annasTilesSeenBy(anna), Contains(testing::Gt(10)));
+    EXPECT_EQ(annasTilesSeenBy(watcher), Pieces(7, FACE_DOWN));
+    EXPECT_EQ(annasTilesSeenBy(Player(server, "stranger")), Pieces());
+
+    const Json leaders = anna.call("leaderBoard", {{"type", "daily"}, {"p2pGameCode", "VTRX"}})["items"];
+    EXPECT_GT(leaders[0]["totalAmount"].number(), leaders[1]["totalAmount"].number(0));
+}
+
+} // namespace
+} // namespace vx::practice
