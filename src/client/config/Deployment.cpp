@@ -51,6 +51,7 @@ bool Deployment::loadFrom(const Json& data) {
     take(data["testDomainMarker"], testDomainMarker);
     take(data["testMemberHost"], testMemberHost);
     take(data["geoLocationServices"], geoLocationServices);
+    take(data["blockedWords"], blockedWords);
     take(data["facebookAppId"], facebookAppId);
     take(data["facebookPictureHost"], facebookPictureHost);
     take(data["defaultGiftObjectId"], defaultGiftObjectId);

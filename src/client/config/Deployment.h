@@ -42,6 +42,9 @@ public:
 
     QStringList geoLocationServices;
 
+    /// What nicknames and table chat must not contain, in lower case and in the order in which it is masked.
+    QStringList blockedWords;
+
     QString facebookAppId;
     QString facebookPictureHost;
     QString defaultGiftObjectId;

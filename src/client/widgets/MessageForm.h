@@ -21,8 +21,7 @@ public:
 protected:
     static constexpr double DARKNESS = 0.5;
 
-    /// The symbol is one of the preloader's, so that messages can be shown before the main assets are loaded.
-    explicit MessageForm(const QString& symbol);
+    using ModalForm::ModalForm;
 
     void declareParts(PartBinder& parts) override;
     void built() override;
@@ -31,6 +30,7 @@ protected:
 
     /// Makes room for a message that is taller than its label. One too tall for the stage shrinks instead.
     void growToFitMessage();
+    void growBy(double growth);
 };
 
 } // namespace vx

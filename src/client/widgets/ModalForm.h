@@ -26,6 +26,8 @@ protected:
     Lifetime& whileOpen() { return showing; }
 
 private:
+    void centreOverDarkLayer(double darkness);
+
     std::shared_ptr<Quad> darkLayer;
     Lifetime showing;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/Pool.h"
-#include "engine/display/Juggler.h"
 #include "engine/display/MovieClip.h"
 
 namespace vx {

@@ -50,6 +50,9 @@ public:
     static TexturePtr empty(int width = 1, int height = 1);
     static TexturePtr fromColor(int width, int height, const QColor& color);
 
+    /// The same pixels in a size that many times smaller, for a picture that is to stay sharp when it is scaled up.
+    TexturePtr shrunk(double factor) const { return std::make_shared<Texture>(page_, region_, frame, scale_ * factor); }
+
     /// The untrimmed size in points.
     QSizeF size() const { return QSizeF(frame.size()) / scale_; }
     double width() const { return size().width(); }
