@@ -19,6 +19,7 @@ constexpr qint64 JUST_NOW_MINUTES = 10;
 constexpr int MONTH_COUNT = static_cast<int>(DateUtils::months.size());
 constexpr int YEARS_PER_CENTURY = 100;
 constexpr int PRESENT_CENTURY = 2000;
+constexpr int LAST_YEAR = 9999;
 
 // Far beyond any real count-down, and small enough to convert to an integer.
 constexpr double LONGEST_COUNTDOWN_MS = 1e15;
@@ -102,6 +103,8 @@ QDateTime DateUtils::parseDate(const QString& text, const QDateTime& target) {
         return {};
 
     int year = match.captured(1).toInt();
+    if (year > LAST_YEAR)
+        return {};
     if (year < YEARS_PER_CENTURY)
         year += PRESENT_CENTURY;
     const int month = std::clamp(match.captured(2).toInt(), 1, MONTH_COUNT);

@@ -16,6 +16,8 @@ namespace {
 using Listeners = std::vector<Callback<const DataLoaderResponse&>>;
 
 constexpr qsizetype MAX_ERROR_LENGTH = 1000;
+// More of a failed reply is searched for secrets than is kept, so that none is cut in two and thereby missed.
+constexpr qsizetype MAX_EXAMINED_BODY_SIZE = 8 * MAX_ERROR_LENGTH;
 const QString COMPLETION_NOTE = QStringLiteral("----- DataLoader::onLoaded ERROR ");
 
 QString nameOf(ResponseType type) {
@@ -77,7 +79,8 @@ DataLoaderResponse decode(const LoaderOptions& options, const QByteArray& body) 
 
 DataLoaderResponse responseTo(const LoaderOptions& options, const HttpReply& reply) {
     if (!reply.error.isEmpty())
-        return failure(options, (reply.error + u' ' + QString::fromUtf8(reply.body)).trimmed());
+        return failure(options,
+                       (reply.error + u' ' + QString::fromUtf8(reply.body.left(MAX_EXAMINED_BODY_SIZE))).trimmed());
     try {
         return decode(options, reply.body);
     } catch (const Error& error) {

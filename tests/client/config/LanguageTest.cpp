@@ -1,0 +1,126 @@
+#include "client/config/Language.h"
+
+#include "ConfigTest.h"
+#include "engine/display/Fonts.h"
+
+#include <QtEndian>
+
+namespace vx {
+namespace {
+
+using namespace testing;
+
+QByteArray fontFile(const QByteArray& header, const QByteArray& faces = {}) {
+    QByteArray length(4, 0);
+    qToBigEndian(quint32(header.size()), length.data());
+    return length + header + faces;
+}
+
+class Languages : public ConfigTest {
+protected:
+    Languages() {
+        overlay.write("locale/en_US/lang.properties", "hello=Hello");
+        overlay.write("assets/fonts/en_US.fonts", fontFile(R"({"fonts":{"VX-Sans":["A"], "VX-NiuNiu-en":["B"]}})"));
+        overlay.write("locale/ja_JP/lang.properties", "hello=こんにちは");
+        overlay.write("assets/fonts/ja_JP.fonts", fontFile(R"({"fonts":{"VX-Sans":["C"]}})"));
+    }
+
+    void choose(LangId id) {
+        language.setLang(id, lifetime, [this] { completions << language.text("hello"); });
+    }
+    void chooseAndWait(LangId id) {
+        choose(id);
+        clock.advance(0ms);
+    }
+    static QStringList familiesOf(const QString& name) { return Fonts::Obj().font(name, false).families(); }
+
+    Language& language = Language::Obj();
+    QStringList completions;
+};
+
+TEST_F(Languages, AnyTextGivesOneOfTheEightCodes) {
+    const std::pair<QString, QString> cases[] = {{"en_GB", "en"}, {"zh-TW", "zh"}, {"kh", "km"}, {"jp-x_y", "ja"},
+                                                 {"EN", "zh"},    {"pt-BR", "zh"}, {"my", "zh"}, {{}, "zh"}};
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(Language::identifyLanguageStr(text), code);
+    EXPECT_EQ(int(Language::getLangIdByLangStr("aud")), 9);
+}
+
+TEST_F(Languages, TheFileIsReadLineByLine) {
+    language.setTexts(LangId::en, "no entry\n buyin = Buy\\nin \r\nsum=1+1=2\nCaps=x\nabc=y\ntwice=1\ntwice=straße");
+
+    const std::pair<QString, QString> cases[] = {{"Buy In", "Buy\nin"}, {"sum", "1+1=2"}, {"twice", "straße"},
+                                                 {"Caps", ""},          {"a b c", ""},    {"no entry", ""}};
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(language.text(key), text);
+    EXPECT_EQ(language.text("twice", LetterCase::Upper), "STRASSE");
+    EXPECT_EQ(language.textOrKey("Other Key"), "Other Key");
+}
+
+TEST_F(Languages, ASwitchBackIsImmediateAndBringsItsFontsBack) {
+    choose(LangId::en);
+    EXPECT_FALSE(language.LoadFontCompleted());
+    clock.advance(0ms);
+    chooseAndWait(LangId::ja);
+    EXPECT_THAT(familiesOf("VX-Sans"), ElementsAre("C"));
+
+    choose(LangId::en);
+    EXPECT_THAT(completions, ElementsAre("Hello", "こんにちは", "Hello"));
+    EXPECT_THAT(familiesOf("VX-Sans"), ElementsAre("A"));
+    EXPECT_THAT(familiesOf(Language::VX_NIUNIU()), ElementsAre("B"));
+    EXPECT_THAT(familiesOf(Language::VX_MAHJONG()), ElementsAre("A"));
+}
+
+TEST_F(Languages, ASlowLoadDoesNotOvertakeALaterChoice) {
+    chooseAndWait(LangId::en);
+    choose(LangId::ja);
+    chooseAndWait(LangId::en);
+
+    EXPECT_THAT(completions, Each(QString("Hello")));
+    EXPECT_THAT(familiesOf("VX-Sans"), ElementsAre("A"));
+}
+
+TEST_F(Languages, AMissingTextFileCompletesAndIsTriedAgain) {
+    chooseAndWait(LangId::th);
+    EXPECT_TRUE(language.LoadFontCompleted());
+    EXPECT_THAT(log.text(), HasSubstr("Warning: Cannot load locale at locale/th_TH/lang.properties?v=598"));
+
+    overlay.write("locale/th_TH/lang.properties", "hello=สวัสดี");
+    chooseAndWait(LangId::th);
+    EXPECT_THAT(completions, ElementsAre("", "สวัสดี"));
+}
+
+TEST_F(Languages, ADamagedFontPackageLeavesTheDevicesFontsOfThatLanguage) {
+    const auto withFace = [](const char* size) {
+        return fontFile(R"({"fonts":{"VX-Sans":["C"]}, "faces":[{"size":)" + QByteArray(size) + "}]}", "junk");
+    };
+    for (const QByteArray& file :
+         {QByteArray("ab"), QByteArray(8, '\xFF'), fontFile("{"), withFace("5"), withFace("-1"), withFace("4")})
+        EXPECT_FALSE(FontPackage::load(file));
+
+    overlay.write("assets/fonts/ja_JP.fonts", withFace("5"));
+    chooseAndWait(LangId::ja);
+    EXPECT_THAT(completions, ElementsAre("こんにちは"));
+    EXPECT_THAT(familiesOf(Language::VX_MAIN_MEDIUM()), Contains("Noto Sans CJK JP"));
+}
+
+TEST_F(Languages, ADuplicateKeyStopsADebugRun) {
+    overlay.write("locale/en_US/lang.properties", "hello=1\nhello=2");
+    Debug::turnOn();
+    chooseAndWait(LangId::en);
+
+    EXPECT_THAT(completions, IsEmpty());
+    EXPECT_THAT(log.text(), HasSubstr("Duplicated language string: hello"));
+}
+
+TEST_F(Languages, TheLoadingScreenSpeaksAllEightWithoutAFile) {
+    for (int id = 0; id < Language::LANGUAGE_COUNT; ++id) {
+        for (const char* key : {"updateisrequired", "checkingforupdates"})
+            EXPECT_TRUE(Language::getPreloaderText(key, LangId(id)).contains("{version}"));
+    }
+    EXPECT_EQ(Language::getPreloaderText("loading", LangId::zh), "加载中");
+    EXPECT_EQ(Language::getPreloaderText("loading", LangId::bm) + Language::getPreloaderText("other"), "");
+}
+
+} // namespace
+} // namespace vx

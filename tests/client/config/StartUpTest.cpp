@@ -1,0 +1,169 @@
+#include "ConfigTest.h"
+#include "client/config/Language.h"
+#include "engine/platform/HostPage.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+using Parameters = QHash<QString, QString>;
+using StartUp = ConfigTest;
+
+TEST_F(StartUp, TheShippedEditionAsksForALoginAndOffersNoPages) {
+    ASSERT_TRUE(startUp());
+
+    EXPECT_EQ(setting().OP, "35");
+    EXPECT_EQ(setting().authenticateData, nullptr);
+    EXPECT_EQ(platform.store.get("lang").text(), "zh");
+    EXPECT_EQ(setting().pages.GetSignUpUrl() + setting().pages.GetCashierUrl() + setting().pages.GetDepositUrl(), "");
+    EXPECT_FALSE(Deployment::Obj().entersSolvarra() || Deployment::Obj().showTournamentRoom);
+    EXPECT_EQ(setting().VersionStr(), "598");
+    EXPECT_THAT(log.lines, IsEmpty());
+}
+
+TEST_F(StartUp, EveryOperatorCodeOfTheConfigurationHasASettingsFile) {
+    const Json config = Json::parse(Package::Obj().read("authenticateConfig.json")).value()["AuthenticateConfig"];
+    for (const auto& [key, code] : config.members()) {
+        if (code.isText() && !key.endsWith("URL")) {
+            EXPECT_TRUE(startUp("?op=" + code.text())) << key.toStdString();
+        }
+    }
+}
+
+TEST_F(StartUp, TheFirstSourceOfAnOperatorCodeWins) {
+    const std::tuple<QString, Parameters, QString> cases[] = {
+        {"?op=VQD", {}, "VQD"},
+        {"?op=VQD", {{"op", "1"}}, "1"},
+        {"?op=VQD&forTester=1", {{"op", "1"}}, "ze2016"},
+        {"?forTester=true", {}, "35"},
+        {"?op=glowmarsh", {}, "Corbelay"},
+    };
+    for (const auto& [address, parameters, expected] : cases) {
+        EXPECT_TRUE(startUp(address, parameters));
+        EXPECT_EQ(setting().OP, expected);
+    }
+    for (const char* file : {R"({"OperatorConfig":{"operator":""}})", "{}", "not JSON"}) {
+        overlay.write("operatorConfig.json", file);
+        EXPECT_TRUE(startUp());
+        EXPECT_EQ(setting().OP, "1");
+    }
+}
+
+TEST_F(StartUp, AnOperatorCodeThatIsNotPlainReachesNoPathAndNoAddress) {
+    overlay.write("setting_a/b.xml", "<Sets><urls/></Sets>");
+    overlay.write("setting_35", "<Sets><urls/></Sets>");
+
+    for (const char* code : {"a/b", "35%3F", "35%0A", ""}) {
+        EXPECT_FALSE(startUp(QString("?op=") + code)) << code;
+        EXPECT_EQ(setting().CurrentVersionURL() + setting().InstallURL(), "");
+    }
+    EXPECT_THAT(log.lines, SizeIs(4));
+}
+
+TEST_F(StartUp, ABrokenFileStopsItAndIsNamedOnStderr) {
+    const std::pair<QString, QByteArray> cases[] = {
+        {"setting_35.xml", "<Sets><urls>"},
+        {"setting_35.xml", "<Sets><domain/></Sets>"},
+        {"authenticateConfig.json", "{"},
+        {"authenticateConfig.json", "[]"},
+        {"deployment.json", "[]"},
+        {"deployment.json", R"({"memberTokenKey":"short"})"},
+        {"deployment.json", R"({"lobbyGame":"CHESS"})"},
+    };
+    for (const auto& [file, content] : cases) {
+        overlay.write(file, content);
+        log.lines.clear();
+        EXPECT_FALSE(startUp());
+        EXPECT_THAT(log.text(), StartsWith("Cannot start with " + file.toStdString() + ": "));
+    }
+}
+
+TEST_F(StartUp, AnOverlaidDeploymentReplacesKeyByKey) {
+    overlay.write("deployment.json", R"({"lobbyGame":"VTRX", "showTournamentRoom":true, "geoLocationServices":[]})");
+    ASSERT_TRUE(startUp());
+
+    EXPECT_TRUE(Deployment::Obj().entersSolvarra());
+    EXPECT_TRUE(Deployment::Obj().showTournamentRoom);
+    EXPECT_THAT(Deployment::Obj().geoLocationServices, IsEmpty());
+    EXPECT_EQ(Deployment::Obj().guestAccessToken, "Yn1_Exwns");
+}
+
+TEST_F(StartUp, TheFirstHandedOverLoginWins) {
+    const Parameters qrn{{"flag", "f"}, {"user-id", "7"}, {"time", "9"}};
+    Parameters social = qrn;
+    social.insert({{"facebookUserID", ""}, {"accessToken", "a"}, {"name", "Ann"}, {"email", "ann@mail.example"}});
+
+    const std::tuple<QString, Parameters, QJsonObject> cases[] = {
+        {"?token=t", social, {{"operatorCode", "fb2014"}, {"accessToken", "a"}, {"name", "Ann"}}},
+        {"?token=t", qrn, {{"operatorCode", "QRN"}, {"accountID", "7"}, {"time", "9"}, {"server", {}}, {"flag", "f"}}},
+        {"?userToken=u&token=a+b%3D=", {{"flag", ""}}, {{"operatorCode", "35"}, {"accessToken", "a+b=="}}},
+        {"?userToken=u&op=1", {}, {{"operatorCode", "1"}, {"accessToken", "u"}}},
+    };
+    for (const auto& [address, parameters, request] : cases) {
+        ASSERT_TRUE(startUp(address + "&lang=th", parameters));
+        EXPECT_EQ(setting().authenticateData->getAutheticateJson(), request);
+        EXPECT_EQ(setting().authenticateData->language, "th");
+        EXPECT_EQ(setting().OP, request["operatorCode"].toString());
+    }
+    startUp("?token=&userToken=u");
+    EXPECT_EQ(setting().authenticateData, nullptr);
+}
+
+TEST_F(StartUp, ThePagesLanguageIsStoredAndOtherwiseTheStoredOneStays) {
+    const std::pair<QString, QString> steps[] = {{"?lang=en-US", "en"},
+                                                 {"", "en"},
+                                                 {"?language=ja&lang=kr", "ko"},
+                                                 {"?language=vn_VN", "vi"},
+                                                 {"?lang=EN", "zh"}};
+    for (const auto& [address, stored] : steps) {
+        startUp(address);
+        EXPECT_EQ(platform.store.get("lang").text(), stored);
+    }
+}
+
+TEST_F(StartUp, AVerboseRunLogsTheKindOfLoginButNotItsToken) {
+    ASSERT_TRUE(startUp("?p2pVerbose=1&token=0f8fad5b-d9cb"));
+    Debug::log("an echo of 0f8fad5b-d9cb");
+
+    EXPECT_THAT(log.text(), AllOf(HasSubstr("35 PLAYER"), HasSubstr("OP: 35"), Not(HasSubstr("0f8fad5b"))));
+    const QString startTime = QString::number(clock.epochMs());
+    clock.advance(5s);
+    EXPECT_EQ(setting().VersionStr(), startTime);
+}
+
+TEST_F(StartUp, TheHostingPagesAddressComesBeforeTheClientsOwn) {
+    struct Page : HostPage {
+        std::optional<QString> call(const QString&, const QJsonArray&) override { return "https://a.example/?op=VQD"; }
+    };
+    Runtime::install<HostPage, Page>();
+
+    startUp("app:/vantorix?op=1");
+    EXPECT_EQ(setting().OP, "VQD");
+}
+
+TEST_F(StartUp, TheOperatorsFileOverridesOneAuthenticationDomain) {
+    const std::pair<QByteArray, QString> cases[] = {{R"("auth.vantorix.example", "b.example")", "b.example"},
+                                                    {R"("a.example", "b.example")", "auth.vantorix.example"},
+                                                    {R"("auth.vantorix.example", "b", "c")", "auth.vantorix.example"}};
+    for (const auto& [fromTo, domain] : cases) {
+        overlay.write("operatorConfig.json", R"({"OperatorConfig":{"overrideHttpDomainFromTo":[)" + fromTo + "]}}");
+        startUp();
+        EXPECT_THAT(
+            setting().CurrentVersionURL().toStdString(),
+            StartsWith("https://" + domain.toStdString() + "/mobileNiuniu/1/android_current_version.json?v=0."));
+    }
+}
+
+TEST_F(StartUp, TheEditionDecidesTheCurrency) {
+    Language::Obj().setTexts(LangId::en, "chips=Chips");
+    const std::tuple<QString, QString, bool> cases[] = {
+        {"35", "¥ RMB", true}, {"ze2016", "", true}, {"VQD", "Chips", false}, {"glintrock", "¥ RMB", false}};
+    for (const auto& [code, symbolAndName, isNormal] : cases) {
+        startUp("?op=" + code);
+        EXPECT_EQ(setting().GameCurrencySymbol() + setting().GameCurrency(), symbolAndName);
+        EXPECT_EQ(setting().CheckRunningWithNormalMode(), isNormal);
+    }
+}
+
+} // namespace
+} // namespace vx
