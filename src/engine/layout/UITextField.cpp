@@ -19,14 +19,14 @@ UITextField::UITextField(const UISettings& settings) {
     TextFormat scaled = Converter::getTextFormat(*node);
     scaled.size = toInt32(std::abs(std::min(growX, growY)) * scaled.size + 0.5);
 
+    TextField::setWidth(toInt32(node->width() * growX));
+    TextField::setHeight(toInt32(node->height() * growY));
     Converter::resetTransform(*this, *node);
     setTransformationMatrix(matrix);
     if (parent) {
         setScaleX(1 / parent->scaleX());
         setScaleY(1 / parent->scaleY());
     }
-    TextField::setWidth(toInt32(node->width() * growX));
-    TextField::setHeight(toInt32(node->height() * growY));
     setFormat(scaled);
     setText(node->getProperty("text").text());
     setAutoScale(true);
