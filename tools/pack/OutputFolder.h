@@ -12,7 +12,7 @@ namespace vx::pack {
 /// run wrote and this one does not; it never removes anything else.
 class OutputFolder {
 public:
-    explicit OutputFolder(fs::path folder) : folder_(std::move(folder)) {}
+    explicit OutputFolder(fs::path folder) : folder(std::move(folder)) {}
 
     /// The content is made later, on any thread.
     void add(const std::string& path, const Place& source, std::function<Bytes()> content);
@@ -29,8 +29,8 @@ private:
 
     bool update(const std::string& path, const Bytes& content) const;
 
-    fs::path folder_;
-    std::map<std::string, File> files_;
+    fs::path folder;
+    std::map<std::string, File> files;
 };
 
 } // namespace vx::pack

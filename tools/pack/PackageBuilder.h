@@ -10,7 +10,7 @@ namespace vx::pack {
 /// One run from the sources to the package. All sources are read and checked before the first file is written.
 class PackageBuilder {
 public:
-    PackageBuilder(fs::path sources, fs::path output, Cache& cache);
+    PackageBuilder(fs::path sourceFolder, fs::path packageFolder, Cache& cache);
 
     /// Returns how many files of the package changed.
     int build();
@@ -24,16 +24,16 @@ private:
     void addAtlases();
     void addMade(const std::string& path, const Place& source, const Recipe& recipe);
 
-    fs::path sources_;
-    Cache& cache_;
-    Yaml description_;
-    ArtLibrary art_;
-    AtlasContents atlases_;
-    OutputFolder output_;
-    std::deque<FontPackage> fonts_;
-    std::map<std::string, std::optional<Recipe>> bitmaps_;
+    fs::path sources;
+    Cache& cache;
+    Yaml description;
+    ArtLibrary art;
+    AtlasContents atlases;
+    OutputFolder output;
+    std::deque<FontPackage> fontPackages;
+    std::map<std::string, std::optional<Recipe>> bitmaps;
     /// The expensive pieces, which are made side by side before anything is put together from them.
-    Jobs preparation_;
+    Jobs preparation;
 };
 
 } // namespace vx::pack

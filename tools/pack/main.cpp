@@ -8,7 +8,7 @@ namespace {
 
 using namespace vx::pack;
 
-constexpr std::string_view usage = R"(Usage:
+constexpr std::string_view USAGE = R"(Usage:
   vantorix-pack build SOURCES PACKAGE CACHE         builds the package; VANTORIX_PACK_CACHE overrides CACHE
   vantorix-pack preview SOURCES SHEET.png [NAME...]  draws pictures on a contact sheet; names may hold * and ?
   vantorix-pack list SOURCES [NAME...]               lists pictures with their sizes and sources
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     try {
         if (runCommand({argv + 1, argv + argc}))
             return EXIT_SUCCESS;
-        std::cerr << usage;
+        std::cerr << USAGE;
     } catch (const SourceError& error) {
         std::cerr << error.what() << "\n";
     } catch (const std::exception& error) {

@@ -109,6 +109,7 @@ TextFormat getTextFormat(const Layout& textNode) {
     format.hAlign = hAlignFromName(stored["align"].text());
     format.vAlign = vAlignFromName(stored["valign"].text());
     format.letterSpacing = stored["letterSpacing"].raw().toDouble();
+    format.lineHeight = stored["lineHeight"].raw().toDouble();
     return format;
 }
 

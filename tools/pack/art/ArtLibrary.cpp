@@ -8,8 +8,8 @@ namespace vx::pack {
 
 namespace {
 
-constexpr double largestSide = 4000;
-constexpr std::size_t frameDigits = 4;
+constexpr double LARGEST_SIDE = 4000;
+constexpr std::size_t FRAME_DIGITS = 4;
 
 std::string attributeOf(const Piece& piece, std::string_view attribute) {
     return piece.scope.substitute(piece.element->get(attribute), piece.element->place);
@@ -33,8 +33,8 @@ Picture describe(const Piece& piece) {
     const auto box = fourNumbers(piece, "viewBox");
     picture.width = box[2];
     picture.height = box[3];
-    if (std::min(box[2], box[3]) < 1 || std::max(box[2], box[3]) > largestSide)
-        throw SourceError(picture.place(), "a picture's sides must be from 1 to " + formatNumber(largestSide));
+    if (std::min(box[2], box[3]) < 1 || std::max(box[2], box[3]) > LARGEST_SIDE)
+        throw SourceError(picture.place(), "a picture's sides must be from 1 to " + formatNumber(LARGEST_SIDE));
     if (piece.element->find("data-slice")) {
         const auto [top, right, bottom, left] = fourNumbers(piece, "data-slice");
         if (std::min({top, right, bottom, left}) < 0 || left + right >= picture.width || top + bottom >= picture.height)
@@ -87,11 +87,11 @@ const Picture* ArtLibrary::findPicture(const std::string& name) const {
 }
 
 const Piece* ArtLibrary::findPiece(const std::string& id) const {
-    return lookUp(pieces_, id);
+    return lookUp(pieces, id);
 }
 
 const std::vector<const Picture*>* ArtLibrary::findAnimation(const std::string& name) const {
-    return lookUp(animations_, name);
+    return lookUp(animations, name);
 }
 
 const Picture& ArtLibrary::solid(std::optional<std::uint32_t> color) {
@@ -108,7 +108,7 @@ const Picture& ArtLibrary::solid(std::optional<std::uint32_t> color) {
 }
 
 void ArtLibrary::addFile(Xml root) {
-    for (const Xml& element : files_.emplace_back(std::move(root)).children)
+    for (const Xml& element : files.emplace_back(std::move(root)).children)
         addElement(element);
 }
 
@@ -149,10 +149,10 @@ void ArtLibrary::addAnimation(const Piece& piece) {
         const auto scope = scopeInside(*piece.element, piece.scope.with("frame", numbers[i]).with("t", progress));
         if (!scope)
             continue;
-        const std::string name = piece.id + zeroPadded(static_cast<int>(*numbers[i].number()), frameDigits);
+        const std::string name = piece.id + zeroPadded(static_cast<int>(*numbers[i].number()), FRAME_DIGITS);
         Picture& frame = addPicture({name, piece.element, *scope});
         frame.isFrame = true;
-        animations_[piece.id].push_back(&frame);
+        animations[piece.id].push_back(&frame);
     }
 }
 
@@ -179,7 +179,7 @@ void ArtLibrary::addInnerIds(const Xml& element, const Piece& owner) {
 }
 
 void ArtLibrary::claim(const std::string& id, const Place& place, const Piece& owner) {
-    const auto [first, isNew] = pieces_.emplace(id, owner);
+    const auto [first, isNew] = pieces.emplace(id, owner);
     if (!isNew)
         throw SourceError::duplicate("the id " + inQuotes(id), place, first->second.element->place);
 }

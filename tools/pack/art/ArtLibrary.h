@@ -54,10 +54,10 @@ private:
     void addInnerIds(const Xml& element, const Piece& owner);
     void claim(const std::string& id, const Place& place, const Piece& owner);
 
-    std::deque<Xml> files_;
-    std::map<std::string, Piece> pieces_;
+    std::deque<Xml> files;
+    std::map<std::string, Piece> pieces;
     std::map<std::string, Picture> pictures_;
-    std::map<std::string, std::vector<const Picture*>> animations_;
+    std::map<std::string, std::vector<const Picture*>> animations;
 };
 
 /// One scope per round of an element's `data-for`.

@@ -10,12 +10,12 @@ namespace vx::pack {
 
 namespace {
 
-constexpr int bleed = 2;
-constexpr int smallestSide = 4;
-constexpr int widthStep = 128;
+constexpr int BLEED = 2;
+constexpr int SMALLEST_SIDE = 4;
+constexpr int WIDTH_STEP = 128;
 /// Every GPU takes textures of the first size, and all but the oldest phones take the second.
-constexpr int preferredSide = 4096;
-constexpr int largestSide = 8192;
+constexpr int PREFERRED_SIDE = 4096;
+constexpr int LARGEST_SIDE = 8192;
 
 struct Entry {
     std::string name;
@@ -23,14 +23,14 @@ struct Entry {
 };
 
 struct Arrangement {
-    int width = smallestSide;
-    int height = smallestSide;
+    int width = SMALLEST_SIDE;
+    int height = SMALLEST_SIDE;
     std::vector<PixelRect> cells;
 
     /// Lower is better.
     auto cost() const {
         const int side = std::max(width, height);
-        return std::tuple(side > largestSide, side > preferredSide, std::int64_t{width} * height, side);
+        return std::tuple(side > LARGEST_SIDE, side > PREFERRED_SIDE, std::int64_t{width} * height, side);
     }
 };
 
@@ -39,7 +39,7 @@ Arrangement arrange(const std::vector<Entry>& entries, int width) {
     Arrangement result;
     std::map<int, int> outline{{0, 0}};
     for (const Entry& entry : entries) {
-        PixelRect cell{0, -1, entry.bitmap.width() + 2 * bleed, entry.bitmap.height() + 2 * bleed};
+        PixelRect cell{0, -1, entry.bitmap.width() + 2 * BLEED, entry.bitmap.height() + 2 * BLEED};
         for (auto step = outline.begin(); step != outline.end(); ++step) {
             if (step->first > 0 && step->first + cell.width > width)
                 break;
@@ -63,8 +63,8 @@ Arrangement arrange(const std::vector<Entry>& entries, int width) {
 }
 
 Arrangement bestArrangement(const std::vector<Entry>& entries) {
-    Arrangement best = arrange(entries, widthStep);
-    for (int width = 2 * widthStep; width <= largestSide; width += widthStep)
+    Arrangement best = arrange(entries, WIDTH_STEP);
+    for (int width = 2 * WIDTH_STEP; width <= LARGEST_SIDE; width += WIDTH_STEP)
         if (Arrangement candidate = arrange(entries, width); candidate.cost() < best.cost())
             best = std::move(candidate);
     return best;
@@ -86,15 +86,15 @@ std::string describe(const Entry& entry, int x, int y) {
 AtlasFiles assemble(const std::string& name, const Place& declared, std::vector<Entry> entries) {
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(-entry.bitmap.height(), entry.name); });
     const Arrangement arrangement = bestArrangement(entries);
-    if (std::max(arrangement.width, arrangement.height) > largestSide)
+    if (std::max(arrangement.width, arrangement.height) > LARGEST_SIDE)
         throw SourceError(declared, "the pictures of the atlas " + inQuotes(name) + " do not fit into a square of " +
-                                        std::to_string(largestSide) + " pixels");
+                                        std::to_string(LARGEST_SIDE) + " pixels");
     Bitmap sheet(arrangement.width, arrangement.height);
     std::map<std::string, std::string> lines;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int x = arrangement.cells[i].x + bleed;
-        const int y = arrangement.cells[i].y + bleed;
-        sheet.paste(entries[i].bitmap, x, y, bleed);
+        const int x = arrangement.cells[i].x + BLEED;
+        const int y = arrangement.cells[i].y + BLEED;
+        sheet.paste(entries[i].bitmap, x, y, BLEED);
         lines[entries[i].name] = describe(entries[i], x, y);
     }
     std::string xml =

@@ -13,8 +13,8 @@ namespace vx::pack {
 
 namespace {
 
-constexpr std::size_t pixelSize = 4;
-constexpr std::size_t alphaByte = 3;
+constexpr std::size_t PIXEL_SIZE = 4;
+constexpr std::size_t ALPHA_BYTE = 3;
 
 [[noreturn]] void failWith(GError* error) {
     const std::string message = error ? error->message : "the picture cannot be drawn";
@@ -24,18 +24,18 @@ constexpr std::size_t alphaByte = 3;
 
 /// Cairo's premultiplied ARGB words become straight RGBA bytes.
 void unpremultiply(Bytes& pixels) {
-    for (std::size_t at = 0; at < pixels.size(); at += pixelSize) {
+    for (std::size_t at = 0; at < pixels.size(); at += PIXEL_SIZE) {
         std::uint32_t word = 0;
-        std::memcpy(&word, &pixels[at], pixelSize);
+        std::memcpy(&word, &pixels[at], PIXEL_SIZE);
         const std::uint32_t alpha = word >> 24;
         if (alpha == 0)
             continue;
-        for (std::size_t channel = 0; channel < alphaByte; ++channel) {
+        for (std::size_t channel = 0; channel < ALPHA_BYTE; ++channel) {
             const std::uint32_t value = word >> (16 - 8 * channel) & 0xFF;
             pixels[at + channel] =
                 static_cast<char>(alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha));
         }
-        pixels[at + alphaByte] = static_cast<char>(alpha);
+        pixels[at + ALPHA_BYTE] = static_cast<char>(alpha);
     }
 }
 
@@ -48,9 +48,9 @@ void appendChunk(Bytes& png, std::string_view type, std::string_view data) {
 
 /// Each row as its difference from the row above (PNG's filter 2), which suits faces lit from the top.
 Bytes filterRows(const Bytes& pixels, std::size_t rowSize) {
-    constexpr char upFilter = 2;
+    constexpr char UP_FILTER = 2;
     const Bytes blank(rowSize, '\0');
-    Bytes rows(pixels.size() + pixels.size() / rowSize, upFilter);
+    Bytes rows(pixels.size() + pixels.size() / rowSize, UP_FILTER);
     char* out = rows.data();
     const char* above = blank.data();
     for (const char* row = pixels.data(); row != pixels.data() + pixels.size(); above = row, row += rowSize)
@@ -62,7 +62,7 @@ Bytes filterRows(const Bytes& pixels, std::size_t rowSize) {
 } // namespace
 
 Bitmap::Bitmap(int width, int height)
-    : width_(width), height_(height), frame_{0, 0, width, height}, pixels_(offset(0, height), '\0') {}
+    : width_(width), height_(height), frame_{0, 0, width, height}, pixels(offset(0, height), '\0') {}
 
 Bitmap Bitmap::render(const std::string& svg, double width, double height) {
     GError* error = nullptr;
@@ -71,9 +71,9 @@ Bitmap Bitmap::render(const std::string& svg, double width, double height) {
     if (!handle)
         failWith(error);
 
-    Bitmap bitmap(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)));
+    Bitmap bitmap(static_cast<int>(std::lround(width * SCALE)), static_cast<int>(std::lround(height * SCALE)));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.pixels_.data()), CAIRO_FORMAT_ARGB32, bitmap.width_, bitmap.height_,
+        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width_, bitmap.height_,
         static_cast<int>(bitmap.offset(0, 1)));
     cairo_t* painter = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width_), static_cast<double>(bitmap.height_)};
@@ -83,7 +83,7 @@ Bitmap Bitmap::render(const std::string& svg, double width, double height) {
     cairo_surface_destroy(surface);
     if (!drawn)
         failWith(error);
-    unpremultiply(bitmap.pixels_);
+    unpremultiply(bitmap.pixels);
     return bitmap;
 }
 
@@ -95,7 +95,7 @@ PixelRect Bitmap::visibleBounds() const {
     int left = width_, top = height_, right = 0, bottom = 0;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (pixels_[offset(x, y) + alphaByte] == 0)
+            if (pixels[offset(x, y) + ALPHA_BYTE] == 0)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
@@ -108,35 +108,35 @@ PixelRect Bitmap::visibleBounds() const {
 
 Bitmap Bitmap::trimmed() const {
     const PixelRect visible = visibleBounds();
-    const auto roundUp = [](int edge) { return (edge + scale - 1) / scale * scale; };
-    const int left = visible.x / scale * scale;
-    const int top = visible.y / scale * scale;
+    const auto roundUp = [](int edge) { return (edge + SCALE - 1) / SCALE * SCALE; };
+    const int left = visible.x / SCALE * SCALE;
+    const int top = visible.y / SCALE * SCALE;
     Bitmap part(std::min(roundUp(visible.x + visible.width), width_) - left,
                 std::min(roundUp(visible.y + visible.height), height_) - top);
     part.frame_ = {-left, -top, width_, height_};
     for (int y = 0; y < part.height_; ++y)
-        std::memcpy(&part.pixels_[part.offset(0, y)], &pixels_[offset(left, top + y)], part.offset(0, 1));
+        std::memcpy(&part.pixels[part.offset(0, y)], &pixels[offset(left, top + y)], part.offset(0, 1));
     return part;
 }
 
 void Bitmap::paste(const Bitmap& source, int x, int y, int bleed) {
     const int last = source.width_ - 1;
     for (int row = -bleed; row < source.height_ + bleed; ++row) {
-        const char* from = &source.pixels_[source.offset(0, std::clamp(row, 0, source.height_ - 1))];
-        std::memcpy(&pixels_[offset(x, y + row)], from, source.offset(0, 1));
+        const char* from = &source.pixels[source.offset(0, std::clamp(row, 0, source.height_ - 1))];
+        std::memcpy(&pixels[offset(x, y + row)], from, source.offset(0, 1));
         for (int step = 1; step <= bleed; ++step) {
-            std::memcpy(&pixels_[offset(x - step, y + row)], from, pixelSize);
-            std::memcpy(&pixels_[offset(x + last + step, y + row)], from + source.offset(last, 0), pixelSize);
+            std::memcpy(&pixels[offset(x - step, y + row)], from, PIXEL_SIZE);
+            std::memcpy(&pixels[offset(x + last + step, y + row)], from + source.offset(last, 0), PIXEL_SIZE);
         }
     }
 }
 
 Bytes Bitmap::png() const {
-    constexpr char bitsPerChannel = 8, truecolorWithAlpha = 6;
+    constexpr char BITS_PER_CHANNEL = 8, TRUECOLOR_WITH_ALPHA = 6;
     Bytes header;
     appendBigEndian(header, static_cast<std::uint32_t>(width_), 4);
     appendBigEndian(header, static_cast<std::uint32_t>(height_), 4);
-    header += {bitsPerChannel, truecolorWithAlpha, 0, 0, 0};
+    header += {BITS_PER_CHANNEL, TRUECOLOR_WITH_ALPHA, 0, 0, 0};
 
     Bytes png = "\x89PNG\r\n\x1A\n";
     appendChunk(png, "IHDR", header);
@@ -144,7 +144,7 @@ Bytes Bitmap::png() const {
         appendChunk(png, "tEXt",
                     std::string("frame") + '\0' + std::to_string(frame_.x) + "," + std::to_string(frame_.y) + "," +
                         std::to_string(frame_.width) + "," + std::to_string(frame_.height));
-    appendChunk(png, "IDAT", compress(filterRows(pixels_, offset(0, 1))));
+    appendChunk(png, "IDAT", compress(filterRows(pixels, offset(0, 1))));
     appendChunk(png, "IEND", "");
     return png;
 }
@@ -153,7 +153,7 @@ Bytes Bitmap::serialize() const {
     Bytes bytes;
     for (const int field : {width_, height_, frame_.x, frame_.y, frame_.width, frame_.height})
         appendBigEndian(bytes, static_cast<std::uint32_t>(field), 4);
-    return bytes + compress(pixels_);
+    return bytes + compress(pixels);
 }
 
 Bitmap Bitmap::deserialize(std::string_view bytes) {
@@ -163,12 +163,12 @@ Bitmap Bitmap::deserialize(std::string_view bytes) {
         *field = static_cast<int>(readBigEndian32(bytes, 0));
         bytes.remove_prefix(4);
     }
-    bitmap.pixels_ = decompress(bytes, bitmap.offset(0, bitmap.height_));
+    bitmap.pixels = decompress(bytes, bitmap.offset(0, bitmap.height_));
     return bitmap;
 }
 
 std::size_t Bitmap::offset(int x, int y) const {
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * pixelSize;
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * PIXEL_SIZE;
 }
 
 } // namespace vx::pack

@@ -12,7 +12,7 @@ struct PixelRect {
 class Bitmap {
 public:
     /// Pixels per stage pixel.
-    static constexpr int scale = 2;
+    static constexpr int SCALE = 2;
 
     Bitmap(int width, int height);
     /// Renders an SVG document of the given size in stage pixels.
@@ -43,7 +43,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     PixelRect frame_;
-    Bytes pixels_;
+    Bytes pixels;
 };
 
 } // namespace vx::pack

@@ -11,7 +11,7 @@ namespace {
 
 using Attributes = decltype(Xml::attributes);
 
-constexpr std::string_view flagScheme = "flag:";
+constexpr std::string_view FLAG_SCHEME = "flag:";
 
 std::string flagAddress(const std::string& country, const Place& place) {
     const auto svg = tryReadFile(fs::path(VX_FLAG_DIR) / (country + ".svg"));
@@ -48,20 +48,20 @@ std::array<double, 4> bandEdges(double start, double length, double before, doub
 
 class Composer {
 public:
-    explicit Composer(const ArtLibrary& art) : art_(art) {}
+    explicit Composer(const ArtLibrary& art) : art(art) {}
 
     std::string compose(const Picture& picture) {
         open("svg", {{"xmlns", "http://www.w3.org/2000/svg"},
                      {"viewBox", boxText(0, 0, picture.width, picture.height)},
                      {"preserveAspectRatio", "none"},
                      {"font-family", "Inter"}});
-        svg_ += "<defs>";
+        svg += "<defs>";
         writePiece(picture.piece);
-        for (std::size_t i = 0; i < references_.size(); ++i)
-            resolve(references_[i]);
-        svg_ += "</defs>";
+        for (std::size_t i = 0; i < references.size(); ++i)
+            resolve(references[i]);
+        svg += "</defs>";
         writeWhole(picture);
-        return svg_ + "</svg>";
+        return svg + "</svg>";
     }
 
 private:
@@ -72,12 +72,12 @@ private:
 
     /// Takes a copy, since writing a piece adds references.
     void resolve(Reference reference) {
-        if (written_.contains(reference.id))
+        if (written.contains(reference.id))
             return;
-        const Piece* piece = art_.findPiece(reference.id);
-        if (piece && !written_.contains(piece->id))
+        const Piece* piece = art.findPiece(reference.id);
+        if (piece && !written.contains(piece->id))
             writePiece(*piece);
-        if (!written_.contains(reference.id))
+        if (!written.contains(reference.id))
             throw SourceError(*reference.place, "no art has the id " + inQuotes(reference.id));
     }
 
@@ -89,7 +89,7 @@ private:
 
     void writeChild(const Xml& child, const Scope& outer) {
         if (child.name.empty()) {
-            svg_ += escapeXml(outer.substitute(child.text, child.place));
+            svg += escapeXml(outer.substitute(child.text, child.place));
             return;
         }
         for (const Scope& round : roundsOf(child, outer))
@@ -99,14 +99,14 @@ private:
 
     void writeElement(const Xml& element, Attributes attributes, const Scope& scope) {
         if (const auto id = attributes.find("id"); id != attributes.end())
-            written_.insert(id->second);
+            written.insert(id->second);
         if (element.name == "use" && attributes["href"].starts_with('#'))
-            if (const Picture* picture = art_.findPicture(attributes["href"].substr(1)))
+            if (const Picture* picture = art.findPicture(attributes["href"].substr(1)))
                 return writeUse(*picture, std::move(attributes), element.place);
         open(element.name, attributes);
         for (const Xml& child : element.children)
             writeChild(child, scope);
-        svg_ += "</" + element.name + ">";
+        svg += "</" + element.name + ">";
     }
 
     Attributes attributesOf(const Xml& element, const Scope& scope) {
@@ -116,9 +116,9 @@ private:
                 continue;
             std::string value = scope.substitute(source, element.place);
             if (name == "href" && value.starts_with('#'))
-                references_.push_back({value.substr(1), &element.place});
-            else if (name == "href" && value.starts_with(flagScheme))
-                value = flagAddress(value.substr(flagScheme.size()), element.place);
+                references.push_back({value.substr(1), &element.place});
+            else if (name == "href" && value.starts_with(FLAG_SCHEME))
+                value = flagAddress(value.substr(FLAG_SCHEME.size()), element.place);
             else if (name == "href" && !value.starts_with("data:"))
                 throw SourceError(element.place, "href must be \"#id\" or \"flag:country\"");
             noteUrls(value, element.place);
@@ -128,10 +128,10 @@ private:
     }
 
     void noteUrls(const std::string& value, const Place& place) {
-        constexpr std::string_view opening = "url(#";
-        for (std::size_t at = value.find(opening); at != std::string::npos; at = value.find(opening, at)) {
-            at += opening.size();
-            references_.push_back({value.substr(at, value.find(')', at) - at), &place});
+        constexpr std::string_view OPENING = "url(#";
+        for (std::size_t at = value.find(OPENING); at != std::string::npos; at = value.find(OPENING, at)) {
+            at += OPENING.size();
+            references.push_back({value.substr(at, value.find(')', at) - at), &place});
         }
     }
 
@@ -147,7 +147,7 @@ private:
                         bandEdges(y, height, picture.slice->top, picture.slice->bottom));
         else
             writeReference(picture, boxAttributes(x, y, width, height));
-        svg_ += "</g>";
+        svg += "</g>";
     }
 
     void writeSlices(const Picture& picture, const std::array<double, 4>& xs, const std::array<double, 4>& ys) {
@@ -162,7 +162,7 @@ private:
                 cell["preserveAspectRatio"] = "none";
                 open("svg", cell);
                 writeWhole(picture);
-                svg_ += "</svg>";
+                svg += "</svg>";
             }
         }
     }
@@ -174,20 +174,20 @@ private:
     void writeReference(const Picture& picture, Attributes box) {
         box["href"] = "#" + picture.name();
         open("use", box);
-        svg_ += "</use>";
+        svg += "</use>";
     }
 
     void open(const std::string& element, const Attributes& attributes) {
-        svg_ += "<" + element;
+        svg += "<" + element;
         for (const auto& [name, value] : attributes)
-            svg_ += " " + name + "=\"" + escapeXml(value) + "\"";
-        svg_ += ">";
+            svg += " " + name + "=\"" + escapeXml(value) + "\"";
+        svg += ">";
     }
 
-    const ArtLibrary& art_;
-    std::string svg_;
-    std::vector<Reference> references_;
-    std::set<std::string> written_;
+    const ArtLibrary& art;
+    std::string svg;
+    std::vector<Reference> references;
+    std::set<std::string> written;
 };
 
 } // namespace

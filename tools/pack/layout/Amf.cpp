@@ -11,9 +11,9 @@ namespace {
 
 enum Marker : char { False = 2, True = 3, Integer = 4, Double = 5, String = 6, Array = 9, Object = 10 };
 
-constexpr std::size_t newDynamicTraits = 0b1011;
-constexpr std::size_t firstTraitsAgain = 0b01;
-constexpr double largestInteger = (1 << 28) - 1;
+constexpr std::size_t NEW_DYNAMIC_TRAITS = 0b1011;
+constexpr std::size_t FIRST_TRAITS_AGAIN = 0b01;
+constexpr double LARGEST_INTEGER = (1 << 28) - 1;
 
 class Encoder {
 public:
@@ -22,7 +22,7 @@ public:
     void operator()(bool flag) { bytes += flag ? True : False; }
 
     void operator()(double number) {
-        if (number >= 0 && number <= largestInteger && number == std::floor(number)) {
+        if (number >= 0 && number <= LARGEST_INTEGER && number == std::floor(number)) {
             bytes += Integer;
             writeU29(static_cast<std::size_t>(number));
         } else {
@@ -47,10 +47,10 @@ public:
     /// All objects are anonymous and dynamic, so the first one's traits serve the rest.
     void operator()(const Amf::Object& members) {
         bytes += Object;
-        writeU29(traitsWritten_ ? firstTraitsAgain : newDynamicTraits);
-        if (!traitsWritten_)
+        writeU29(traitsWritten ? FIRST_TRAITS_AGAIN : NEW_DYNAMIC_TRAITS);
+        if (!traitsWritten)
             writeText("");
-        traitsWritten_ = true;
+        traitsWritten = true;
         for (const auto& member : members) {
             writeText(member.key);
             std::visit(*this, member.value.content());
@@ -70,7 +70,7 @@ private:
 
     void writeText(std::string_view text) {
         if (!text.empty()) {
-            const auto [known, isNew] = texts_.try_emplace(text, texts_.size());
+            const auto [known, isNew] = texts.try_emplace(text, texts.size());
             if (!isNew)
                 return writeU29(known->second << 1);
         }
@@ -78,8 +78,8 @@ private:
         bytes += text;
     }
 
-    std::unordered_map<std::string_view, std::size_t> texts_;
-    bool traitsWritten_ = false;
+    std::unordered_map<std::string_view, std::size_t> texts;
+    bool traitsWritten = false;
 };
 
 } // namespace

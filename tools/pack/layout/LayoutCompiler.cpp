@@ -7,12 +7,12 @@ namespace vx::pack {
 
 namespace {
 
-constexpr int deepestUse = 24;
-const std::string childKeys = "name atlas for if " + std::string(Placement::keys);
-const std::string splicedKeys = "atlas for if at center";
-const std::string symbolKeys = "size params atlas";
+constexpr int DEEPEST_USE = 24;
+const std::string CHILD_KEYS = "name atlas for if " + std::string(Placement::KEYS);
+const std::string SPLICED_KEYS = "atlas for if at center";
+const std::string SYMBOL_KEYS = "size params atlas";
 /// A frame keeps its children's names beside these keys, and the client looks the rest up on the clip itself.
-constexpr std::string_view reservedNames =
+constexpr std::string_view RESERVED_NAMES =
     "width height name visible alpha transform x y scaleX scaleY skewX skewY rotation totalFrames scale9Grid";
 
 std::string keysOf(std::string_view first, std::string_view second) {
@@ -71,13 +71,13 @@ LayoutCompiler::Context LayoutCompiler::Context::withAtlasOf(const Yaml& entry) 
 }
 
 LayoutCompiler::LayoutCompiler(const fs::path& folder, const Yaml& domains, ArtLibrary& art, AtlasContents& atlases)
-    : symbols_(folder, domains), styles_(folder / "styles"), art_(art), atlases_(atlases) {}
+    : symbols(folder, domains), styles(folder / "styles"), art(art), atlases(atlases) {}
 
 Bytes LayoutCompiler::compile(const std::string& domain) {
     Context context;
     context.atlas = domain;
     Amf file;
-    for (const Symbol* symbol : symbols_.exportedBy(domain)) {
+    for (const Symbol* symbol : symbols.exportedBy(domain)) {
         Amf node = clipChild(symbol->source, instantiate(*symbol, nullptr, {}, context), filling({})).node;
         node.set("name", symbol->name);
         file.set(symbol->name, std::move(node));
@@ -89,7 +89,7 @@ LayoutCompiler::Clip LayoutCompiler::instantiate(const Symbol& symbol, const Yam
                                                  const Context& outer) {
     const Context context = enter(symbol, user, userKeys, outer);
     try {
-        return clipOf(symbol.source, symbolKeys, context);
+        return clipOf(symbol.source, SYMBOL_KEYS, context);
     } catch (const SourceError& error) {
         if (!user)
             throw;
@@ -101,7 +101,7 @@ LayoutCompiler::Clip LayoutCompiler::instantiate(const Symbol& symbol, const Yam
 LayoutCompiler::Context LayoutCompiler::enter(const Symbol& symbol, const Yaml* user, std::string_view userKeys,
                                               const Context& outer) const {
     const Yaml& source = symbol.source;
-    if (outer.depth > deepestUse)
+    if (outer.depth > DEEPEST_USE)
         source.fail(inQuotes(symbol.name) + " contains itself");
 
     Context context{{}, symbol.domain, outer.atlas, {}, {}, outer.depth + 1};
@@ -127,7 +127,7 @@ LayoutCompiler::Context LayoutCompiler::enter(const Symbol& symbol, const Yaml* 
 }
 
 const Symbol& LayoutCompiler::symbolNamed(const Yaml& name, const Context& context) const {
-    if (const Symbol* symbol = symbols_.find(context.scope.text(name), context.domain))
+    if (const Symbol* symbol = symbols.find(context.scope.text(name), context.domain))
         return *symbol;
     name.fail("no symbol or template " + inQuotes(context.scope.text(name)));
 }
@@ -167,7 +167,7 @@ std::vector<LayoutCompiler::Frame> LayoutCompiler::framesOf(const Yaml& list, co
 }
 
 LayoutCompiler::Clip LayoutCompiler::sequenceOf(const Yaml& name, const Context& context) {
-    const auto* pictures = art_.findAnimation(context.scope.text(name));
+    const auto* pictures = art.findAnimation(context.scope.text(name));
     if (!pictures)
         name.fail("no animation " + inQuotes(context.scope.text(name)));
     Clip clip;
@@ -194,7 +194,7 @@ void LayoutCompiler::addChild(Frame& frame, const Yaml& entry, const Context& ou
     if (entry.find("include"))
         return include(frame, entry, placement, context);
     if (const Yaml* group = entry.find("group")) {
-        entry.allowKeys(keysOf(splicedKeys, "group"));
+        entry.allowKeys(keysOf(SPLICED_KEYS, "group"));
         Context inner = context.sized(placement.size);
         inner.origin = placement.corner(placement.size.value_or(Size{}));
         return addChildren(frame, *group, inner);
@@ -205,17 +205,17 @@ void LayoutCompiler::addChild(Frame& frame, const Yaml& entry, const Context& ou
         Context inner = context.sized(placement.size);
         if (entry.find("use"))
             inner.scope = scope;
-        frame.push_back(clipChild(entry, clipOf(entry, childKeys, inner), placement));
+        frame.push_back(clipChild(entry, clipOf(entry, CHILD_KEYS, inner), placement));
     } else if (const Yaml* name = entry.find("image")) {
-        entry.allowKeys(keysOf(childKeys, "image"));
-        const Picture* picture = art_.findPicture(scope.text(*name));
+        entry.allowKeys(keysOf(CHILD_KEYS, "image"));
+        const Picture* picture = art.findPicture(scope.text(*name));
         if (!picture)
             name->fail("no picture " + inQuotes(scope.text(*name)));
         frame.push_back(imageChild(entry, *picture, placement, context));
     } else if (const Yaml* color = entry.find("quad")) {
-        entry.allowKeys(keysOf(childKeys, "quad"));
+        entry.allowKeys(keysOf(CHILD_KEYS, "quad"));
         requireSize(entry, placement);
-        frame.push_back(imageChild(entry, art_.solid(styles_.color(*color, scope)), placement, context));
+        frame.push_back(imageChild(entry, art.solid(styles.color(*color, scope)), placement, context));
     } else if (entry.find("box")) {
         frame.push_back(boxChild(entry, placement, context));
     } else if (entry.find("text")) {
@@ -231,10 +231,10 @@ void LayoutCompiler::include(Frame& frame, const Yaml& entry, const Placement& p
     const Symbol& symbol = symbolNamed(entry.at("include"), context);
     Context outer = context;
     outer.size = placement.size;
-    Context inner = enter(symbol, &entry, keysOf(splicedKeys, "include"), outer);
+    Context inner = enter(symbol, &entry, keysOf(SPLICED_KEYS, "include"), outer);
     inner.origin = placement.corner(inner.size.value_or(Size{}));
     try {
-        symbol.source.allowKeys(keysOf(symbolKeys, "children"));
+        symbol.source.allowKeys(keysOf(SYMBOL_KEYS, "children"));
         addChildren(frame, symbol.source.at("children"), inner);
     } catch (const SourceError& error) {
         throw error.withNote(entry.place(), inQuotes(symbol.name) + " is included here");
@@ -243,7 +243,7 @@ void LayoutCompiler::include(Frame& frame, const Yaml& entry, const Placement& p
 
 LayoutCompiler::Child LayoutCompiler::imageChild(const Yaml& entry, const Picture& picture, const Placement& placement,
                                                  const Context& context) {
-    atlases_.add(context.atlas, picture, entry.place());
+    atlases.add(context.atlas, picture, entry.place());
     const Size natural{picture.width, picture.height};
     const Size size = placement.size.value_or(natural);
     Amf node;
@@ -257,19 +257,19 @@ LayoutCompiler::Child LayoutCompiler::imageChild(const Yaml& entry, const Pictur
 
 /// A clip around the transparent picture, so that a part of any class can be built from it.
 LayoutCompiler::Child LayoutCompiler::boxChild(const Yaml& entry, const Placement& placement, const Context& context) {
-    entry.allowKeys(keysOf(childKeys, "box"));
+    entry.allowKeys(keysOf(CHILD_KEYS, "box"));
     const Size size = requireSize(entry, placement);
-    return clipChild(entry, {{{imageChild(entry, art_.solid(std::nullopt), filling(size), context)}}, size}, placement);
+    return clipChild(entry, {{{imageChild(entry, art.solid(std::nullopt), filling(size), context)}}, size}, placement);
 }
 
 LayoutCompiler::Child LayoutCompiler::textChild(const Yaml& entry, const Placement& placement,
                                                 const Context& context) const {
-    entry.allowKeys(keysOf(keysOf(childKeys, "text value"), Styles::textKeys));
+    entry.allowKeys(keysOf(keysOf(CHILD_KEYS, "text value"), Styles::TEXT_KEYS));
     if (const Yaml* scale = entry.find("scale"))
         scale->fail("a text is not scaled; give it another size");
     const Size size = requireSize(entry, placement);
     const Yaml* value = entry.find("value");
-    TextStyle style = styles_.styleOf(entry, context.scope);
+    TextStyle style = styles.styleOf(entry, context.scope);
     Amf node;
     node.set("_instanceof", "#text").set("width", size.width).set("height", size.height);
     node.set("text", value ? context.scope.text(*value) : "").set("multiline", style.multiline);
@@ -302,7 +302,7 @@ Amf LayoutCompiler::frameObject(Frame frame, Size size) {
     Amf::Array children;
     for (Child& child : frame) {
         if (!child.name.empty()) {
-            if (isAmong(child.name, reservedNames) || child.name.starts_with('_'))
+            if (isAmong(child.name, RESERVED_NAMES) || child.name.starts_with('_'))
                 child.source->fail("a child cannot be named " + inQuotes(child.name));
             if (const Child& first = *std::ranges::find(frame, child.name, &Child::name); &first != &child)
                 throw SourceError::duplicate("the child " + inQuotes(child.name), child.source->place(),

@@ -59,10 +59,10 @@ private:
     static Child clipChild(const Yaml& entry, Clip clip, const Placement& placement);
     static Amf frameObject(Frame frame, Size size);
 
-    SymbolLibrary symbols_;
-    Styles styles_;
-    ArtLibrary& art_;
-    AtlasContents& atlases_;
+    SymbolLibrary symbols;
+    Styles styles;
+    ArtLibrary& art;
+    AtlasContents& atlases;
 };
 
 } // namespace vx::pack

@@ -11,7 +11,7 @@ namespace vx::pack {
 namespace {
 
 /// The client reads a stored opacity of 0 as 1.
-constexpr double faintest = 1e-6;
+constexpr double FAINTEST = 1e-6;
 
 std::string matrixText(const std::array<double, 6>& matrix) {
     std::string text;
@@ -70,7 +70,7 @@ void Placement::applyTo(Amf& node, Size natural, Size shown) const {
     if (matrix != "1,0,0,1,0,0")
         node.set("transform", Amf().set("matrix", matrix));
     if (alpha != 1)
-        node.set("alpha", std::max(alpha, faintest));
+        node.set("alpha", std::max(alpha, FAINTEST));
     if (!visible)
         node.set("visible", false);
 }

@@ -15,7 +15,7 @@ struct Size {
 
 /// Where and how a child is shown: its keys `at` or `center`, `scale`, `rotation`, `alpha` and `visible`.
 struct Placement {
-    static constexpr std::string_view keys = "at center scale rotation alpha visible";
+    static constexpr std::string_view KEYS = "at center scale rotation alpha visible";
 
     Placement(const Yaml& child, const Scope& scope, Point origin);
 

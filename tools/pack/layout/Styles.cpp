@@ -29,10 +29,10 @@ Styles::Styles(const fs::path& folder) {
     for (const Yaml& file : Yaml::loadAll(folder)) {
         file.allowKeys("colors text");
         for (const Yaml& color : file.membersOf("colors"))
-            define(colors_, "the colour ", color);
+            define(colors, "the colour ", color);
         for (const Yaml& style : file.membersOf("text")) {
-            style.allowKeys("like " + std::string(textKeys));
-            define(texts_, "the text style ", style);
+            style.allowKeys("like " + std::string(TEXT_KEYS));
+            define(texts, "the text style ", style);
         }
     }
 }
@@ -45,8 +45,8 @@ void Styles::define(Definitions& definitions, const std::string& subject, const 
 
 std::uint32_t Styles::color(const Yaml& source, const Scope& scope) const {
     const std::string name = scope.text(source);
-    const auto found = colors_.find(name);
-    const std::string& hex = found == colors_.end() ? name : found->second.text();
+    const auto found = colors.find(name);
+    const std::string& hex = found == colors.end() ? name : found->second.text();
     std::uint32_t rgb = 0;
     const char* end = hex.data() + hex.size();
     if (hex.size() != 7 || hex[0] != '#' || std::from_chars(hex.data() + 1, end, rgb, 16).ptr != end)
@@ -61,10 +61,10 @@ TextStyle Styles::styleOf(const Yaml& child, const Scope& scope) const {
 }
 
 TextStyle Styles::named(const Yaml& name, const Scope& scope, std::size_t depth) const {
-    const auto found = texts_.find(scope.text(name));
-    if (found == texts_.end())
+    const auto found = texts.find(scope.text(name));
+    if (found == texts.end())
         name.fail("no text style " + inQuotes(scope.text(name)));
-    if (depth > texts_.size())
+    if (depth > texts.size())
         name.fail("text styles are like one another in a circle");
     const Yaml* base = found->second.find("like");
     TextStyle style = base ? named(*base, {}, depth + 1) : plainStyle();

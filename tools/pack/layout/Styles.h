@@ -16,7 +16,7 @@ struct TextStyle {
 /// The named colours and text styles of all style files.
 class Styles {
 public:
-    static constexpr std::string_view textKeys =
+    static constexpr std::string_view TEXT_KEYS =
         "font keepFont size color bold align valign letterSpacing lineHeight shadow multiline";
 
     explicit Styles(const fs::path& folder);
@@ -32,8 +32,8 @@ private:
     TextStyle named(const Yaml& name, const Scope& scope, std::size_t depth) const;
     void apply(TextStyle& style, const Yaml& keys, const Scope& scope) const;
 
-    Definitions colors_;
-    Definitions texts_;
+    Definitions colors;
+    Definitions texts;
 };
 
 } // namespace vx::pack

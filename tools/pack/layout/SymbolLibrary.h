@@ -25,7 +25,7 @@ public:
     const Symbol* find(const std::string& name, const std::string& domain) const;
 
 private:
-    std::map<std::string, Symbol> symbols_;
+    std::map<std::string, Symbol> byPath;
 };
 
 } // namespace vx::pack

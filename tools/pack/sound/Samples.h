@@ -7,7 +7,7 @@ namespace vx::pack {
 /// Mono sound as floating-point samples.
 class Samples {
 public:
-    static constexpr int rate = 44100;
+    static constexpr int RATE = 44100;
 
     Samples() = default;
     explicit Samples(std::string_view raw);
@@ -24,7 +24,7 @@ private:
     double peak() const;
     double loudness() const;
 
-    std::vector<float> values_;
+    std::vector<float> values;
 };
 
 } // namespace vx::pack

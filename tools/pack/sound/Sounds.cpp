@@ -8,12 +8,12 @@ namespace vx::pack {
 
 namespace {
 
-constexpr double defaultLevel = -20;
+constexpr double DEFAULT_LEVEL = -20;
 /// Encoding raises peaks a little, and several sounds may play at once.
-constexpr double peakCeiling = -4;
+constexpr double PEAK_CEILING = -4;
 /// Room for effects that add to the signal, such as reverberation.
-constexpr double effectsCeiling = -15;
-constexpr double latestStart = 60;
+constexpr double EFFECTS_CEILING = -15;
+constexpr double LATEST_START = 60;
 
 struct Layer {
     Place place;
@@ -37,8 +37,8 @@ Command operator+(Command first, const Command& second) {
 }
 
 /// Repeatable noise and no dither keep the bytes the same.
-const Command sox = {"sox", "-R", "-D"};
-const Command rawFormat = {"-t", "f32", "-c", "1", "-r", std::to_string(Samples::rate)};
+const Command SOX = {"sox", "-R", "-D"};
+const Command RAW_FORMAT = {"-t", "f32", "-c", "1", "-r", std::to_string(Samples::RATE)};
 
 std::string textOr(const Yaml& map, std::string_view key, const Scope& scope, const std::string& fallback) {
     const Yaml* value = map.find(key);
@@ -65,14 +65,14 @@ Layer readLayer(const Yaml& source, const Scope& scope) {
     // Without a length sox would generate until the disk is full.
     else if (layer.effects.size() < 2 || layer.effects[0] != "synth" || !(Value(layer.effects[1]).number() > 0.0))
         source.fail("a layer needs say, or sox beginning with synth and a length in seconds");
-    if (layer.start < 0 || layer.start > latestStart)
-        source.fail("at must be from 0 to " + formatNumber(latestStart) + " seconds");
+    if (layer.start < 0 || layer.start > LATEST_START)
+        source.fail("at must be from 0 to " + formatNumber(LATEST_START) + " seconds");
     return layer;
 }
 
 Score readScore(const Yaml& file, const Scope& scope) {
     Score score{
-        file.place(), {}, split(textOr(file, "effects", scope, "")), numberOr(file, "level", scope, defaultLevel)};
+        file.place(), {}, split(textOr(file, "effects", scope, "")), numberOr(file, "level", scope, DEFAULT_LEVEL)};
     for (const Yaml& source : file.at("layers").items())
         for (const Scope& round : scope.roundsOf(source))
             score.layers.push_back(readLayer(source, round));
@@ -81,13 +81,13 @@ Score readScore(const Yaml& file, const Scope& scope) {
 
 Samples throughSox(const Command& input, const Command& effects, const Place& place) {
     const ScratchFolder scratch;
-    run(sox + input + rawFormat + Command{scratch.file("out")} + effects, place);
+    run(SOX + input + RAW_FORMAT + Command{scratch.file("out")} + effects, place);
     return Samples(readFile(scratch.file("out")));
 }
 
 Samples play(const Layer& layer) {
     if (layer.speech.empty())
-        return throughSox({"-r", std::to_string(Samples::rate), "-n"}, layer.effects, layer.place);
+        return throughSox({"-r", std::to_string(Samples::RATE), "-n"}, layer.effects, layer.place);
     const ScratchFolder scratch;
     run(Command{"espeak-ng", "-a", "60", "-w", scratch.file("speech.wav")} + layer.speech, layer.place);
     return throughSox({scratch.file("speech.wav")}, layer.effects, layer.place);
@@ -99,17 +99,17 @@ Bytes record(const Score& score) {
         mix.mixIn(play(layer), layer.start, layer.gain);
     if (mix.isSilent())
         throw SourceError(score.place, "the sound is silent");
-    mix.level(0, effectsCeiling);
+    mix.level(0, EFFECTS_CEILING);
 
     const ScratchFolder scratch;
     const std::string raw = scratch.file("mix"), wave = scratch.file("mix.wav"), mp3 = scratch.file("mix.mp3");
     writeFile(raw, mix.raw());
-    mix = throughSox(rawFormat + Command{raw}, score.effects, score.place);
-    mix.level(score.level, peakCeiling);
+    mix = throughSox(RAW_FORMAT + Command{raw}, score.effects, score.place);
+    mix.level(score.level, PEAK_CEILING);
     mix.finish();
 
     writeFile(raw, mix.raw());
-    run(sox + rawFormat + Command{raw, "-b", "16", "-e", "signed", wave}, score.place);
+    run(SOX + RAW_FORMAT + Command{raw, "-b", "16", "-e", "signed", wave}, score.place);
     run({"lame", "--quiet", "--noreplaygain", "-b", "96", "--resample", "44.1", wave, mp3}, score.place);
     return readFile(mp3);
 }

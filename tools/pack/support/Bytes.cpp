@@ -21,9 +21,9 @@ std::uint32_t readBigEndian32(std::string_view bytes, std::size_t offset) {
 }
 
 Bytes compress(std::string_view bytes) {
-    constexpr int level = 2;
+    constexpr int LEVEL = 2;
     const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(level), libdeflate_free_compressor);
+        libdeflate_alloc_compressor(LEVEL), libdeflate_free_compressor);
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor.get(), bytes.size());
     const auto buffer = std::make_unique_for_overwrite<char[]>(bound);
     return {buffer.get(), libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), buffer.get(), bound)};
@@ -51,11 +51,11 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 }
 
 std::string trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
+    constexpr std::string_view BLANKS = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(BLANKS);
     if (first == std::string_view::npos)
         return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    return std::string(text.substr(first, text.find_last_not_of(BLANKS) - first + 1));
 }
 
 } // namespace vx::pack

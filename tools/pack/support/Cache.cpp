@@ -9,8 +9,8 @@ namespace vx::pack {
 
 namespace {
 
-constexpr std::uintmax_t budgetBytes = 768 << 20;
-constexpr const char* entryExtension = ".packed";
+constexpr std::uintmax_t BUDGET_BYTES = 768 << 20;
+constexpr const char* ENTRY_EXTENSION = ".packed";
 
 std::string hashOf(const std::vector<std::string>& inputs) {
     Bytes joined;
@@ -20,10 +20,10 @@ std::string hashOf(const std::vector<std::string>& inputs) {
     }
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(joined.data()), joined.size(), digest.data());
-    constexpr std::string_view digits = "0123456789abcdef";
+    constexpr std::string_view DIGITS = "0123456789abcdef";
     std::string hex;
     for (const unsigned byte : digest)
-        hex += {digits[byte >> 4], digits[byte & 15]};
+        hex += {DIGITS[byte >> 4], DIGITS[byte & 15]};
     return hex;
 }
 
@@ -52,7 +52,7 @@ void Cache::prune() const {
     };
     std::vector<Entry> entries;
     std::error_code goneMeanwhile;
-    for (const auto& path : findFiles(folder_, entryExtension)) {
+    for (const auto& path : findFiles(folder, ENTRY_EXTENSION)) {
         Entry entry{fs::last_write_time(path, goneMeanwhile), fs::file_size(path, goneMeanwhile), path};
         if (!goneMeanwhile)
             entries.push_back(std::move(entry));
@@ -61,7 +61,7 @@ void Cache::prune() const {
     std::uintmax_t total = 0;
     for (const auto& entry : entries) {
         total += entry.size;
-        if (total > budgetBytes)
+        if (total > BUDGET_BYTES)
             fs::remove(entry.path, goneMeanwhile);
     }
 }
@@ -80,7 +80,7 @@ bool Cache::touch(const Recipe& recipe) const {
 }
 
 fs::path Cache::fileOf(const Recipe& recipe) const {
-    return folder_ / (recipe.key + entryExtension);
+    return folder / (recipe.key + ENTRY_EXTENSION);
 }
 
 } // namespace vx::pack

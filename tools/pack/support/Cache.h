@@ -19,7 +19,7 @@ struct Recipe {
 /// Results of recipes, one file each. Threads and processes may share a folder without locks.
 class Cache {
 public:
-    explicit Cache(fs::path folder) : folder_(std::move(folder)) {}
+    explicit Cache(fs::path folder) : folder(std::move(folder)) {}
 
     Bytes fetch(const Recipe& recipe);
     /// Makes the result if it is missing, without reading it otherwise.
@@ -34,7 +34,7 @@ private:
     bool touch(const Recipe& recipe) const;
     fs::path fileOf(const Recipe& recipe) const;
 
-    fs::path folder_;
+    fs::path folder;
     std::atomic<int> madeCount_ = 0;
 };
 

@@ -129,7 +129,7 @@ Value Expression::call(std::string_view function) {
 }
 
 Value Expression::variable(std::string_view name) const {
-    if (const Value* value = scope_.find(name))
+    if (const Value* value = scope.find(name))
         return *value;
     if (name == "true" || name == "false")
         return truth(name == "true");

@@ -9,7 +9,7 @@ class Scope;
 /// Evaluates an expression while reading it, by recursive descent. Mistakes throw `ExpressionError`.
 class Expression {
 public:
-    Expression(std::string_view source, const Scope& scope) : rest_(source), scope_(scope) {}
+    Expression(std::string_view source, const Scope& scope) : rest_(source), scope(scope) {}
 
     /// The value of the whole source.
     Value whole();
@@ -39,7 +39,7 @@ private:
     void skipBlanks();
 
     std::string_view rest_;
-    const Scope& scope_;
+    const Scope& scope;
 };
 
 } // namespace vx::pack

@@ -62,12 +62,12 @@ ScratchFolder::ScratchFolder() {
     std::string name = fs::temp_directory_path() / "vantorix-pack-XXXXXX";
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot make " + name);
-    path_ = name;
+    folder = name;
 }
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
-    fs::remove_all(path_, ignored);
+    fs::remove_all(folder, ignored);
 }
 
 } // namespace vx::pack

@@ -30,10 +30,10 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    std::string file(std::string_view name) const { return path_ / name; }
+    std::string file(std::string_view name) const { return folder / name; }
 
 private:
-    fs::path path_;
+    fs::path folder;
 };
 
 } // namespace vx::pack

@@ -25,7 +25,7 @@ struct Function {
     Value (*call)(Arguments);
 };
 
-constexpr std::size_t many = 1000;
+constexpr std::size_t MANY = 1000;
 
 Value pick(Arguments a) {
     if (!(a[0] >= 0 && a[0] < static_cast<double>(a.values.size() - 1)))
@@ -61,11 +61,11 @@ Value pad(Arguments a) {
         zeroPadded(static_cast<int>(std::clamp(a[0], 0.0, 1e9)), static_cast<std::size_t>(std::clamp(a[1], 0.0, 9.0))));
 }
 
-const std::map<std::string_view, Function> functions = {
+const std::map<std::string_view, Function> FUNCTIONS = {
     {"if", {3, 3, [](Arguments a) { return a.values[a.values[0].isTrue() ? 1 : 2]; }}},
-    {"pick", {2, many, pick}},
-    {"min", {1, many, [](Arguments a) { return std::ranges::min(a.values, {}, numberOf); }}},
-    {"max", {1, many, [](Arguments a) { return std::ranges::max(a.values, {}, numberOf); }}},
+    {"pick", {2, MANY, pick}},
+    {"min", {1, MANY, [](Arguments a) { return std::ranges::min(a.values, {}, numberOf); }}},
+    {"max", {1, MANY, [](Arguments a) { return std::ranges::max(a.values, {}, numberOf); }}},
     {"clamp", {3, 3, [](Arguments a) -> Value { return std::min(std::max(a[0], a[1]), a[2]); }}},
     {"abs", {1, 1, [](Arguments a) -> Value { return std::abs(a[0]); }}},
     {"floor", {1, 1, [](Arguments a) -> Value { return std::floor(a[0]); }}},
@@ -77,7 +77,7 @@ const std::map<std::string_view, Function> functions = {
     {"mix", {3, 3, [](Arguments a) -> Value { return std::lerp(a[0], a[1], a[2]); }}},
     {"ramp", {3, 3, [](Arguments a) -> Value { return std::clamp((a[0] - a[1]) / (a[2] - a[1]), 0.0, 1.0); }}},
     {"easeOut", {1, 1, [](Arguments a) -> Value { return (1 - std::exp2(-6 * a[0])) / (1 - std::exp2(-6)); }}},
-    {"random", {1, many, seededRandom}},
+    {"random", {1, MANY, seededRandom}},
     {"pad", {2, 2, pad}},
     {"arc", {5, 5, arc}},
 };
@@ -95,8 +95,8 @@ double radians(double degrees) {
 }
 
 Value callFunction(std::string_view name, const std::vector<Value>& arguments) {
-    const auto found = functions.find(name);
-    if (found == functions.end())
+    const auto found = FUNCTIONS.find(name);
+    if (found == FUNCTIONS.end())
         throw ExpressionError("unknown function " + inQuotes(std::string(name)));
     if (arguments.size() < found->second.fewest || arguments.size() > found->second.most)
         throw ExpressionError("wrong number of arguments for " + inQuotes(std::string(name)));

@@ -9,7 +9,7 @@
 namespace vx::pack {
 
 void Jobs::run() {
-    const auto jobs = std::exchange(jobs_, {});
+    const auto jobs = std::exchange(pending, {});
     std::vector<std::exception_ptr> errors(jobs.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {

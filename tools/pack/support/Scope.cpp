@@ -8,18 +8,18 @@ namespace vx::pack {
 
 namespace {
 
-constexpr double longestRange = 10000;
+constexpr double LONGEST_RANGE = 10000;
 
 } // namespace
 
 Scope Scope::with(std::string name, Value value) const {
     Scope inner;
-    inner.innermost_ = std::make_shared<const Binding>(Binding{std::move(name), std::move(value), innermost_});
+    inner.innermost = std::make_shared<const Binding>(Binding{std::move(name), std::move(value), innermost});
     return inner;
 }
 
 const Value* Scope::find(std::string_view name) const {
-    for (const Binding* binding = innermost_.get(); binding; binding = binding->outer.get())
+    for (const Binding* binding = innermost.get(); binding; binding = binding->outer.get())
         if (binding->name == name)
             return &binding->value;
     return nullptr;
@@ -88,7 +88,7 @@ std::vector<Value> Scope::expand(const Yaml& list) const {
         }
         const auto first = evaluate(content.substr(0, dots), item.place()).number();
         const auto last = evaluate(content.substr(dots + 2), item.place()).number();
-        if (!first || !last || *last - *first > longestRange)
+        if (!first || !last || *last - *first > LONGEST_RANGE)
             item.fail(inQuotes(content) + " is not a usable range");
         for (int step = 0; *first + step <= *last; ++step)
             values.emplace_back(*first + step);

@@ -38,7 +38,7 @@ private:
     std::vector<Scope> rows(const Yaml& repetition) const;
     std::vector<Scope> combinations(const Yaml& repetition) const;
 
-    std::shared_ptr<const Binding> innermost_;
+    std::shared_ptr<const Binding> innermost;
 };
 
 } // namespace vx::pack

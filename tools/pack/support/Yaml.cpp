@@ -17,14 +17,14 @@ struct Yaml::Reader {
         Yaml value;
         value.place_ = placeOf(node.Mark());
         if (node.IsScalar()) {
-            value.kind_ = Kind::Text;
+            value.kind = Kind::Text;
             value.text_ = node.Scalar();
         } else if (node.IsSequence()) {
-            value.kind_ = Kind::List;
+            value.kind = Kind::List;
             for (const auto& item : node)
-                value.children_.push_back(read(item));
+                value.children.push_back(read(item));
         } else if (node.IsMap()) {
-            value.kind_ = Kind::Map;
+            value.kind = Kind::Map;
             for (const auto& member : node)
                 addMember(value, member.first, member.second);
         }
@@ -37,7 +37,7 @@ struct Yaml::Reader {
         member.place_ = placeOf(key.Mark());
         if (const Yaml* first = map.find(member.key_))
             throw SourceError::duplicate("the key " + inQuotes(member.key_), member.place_, first->place_);
-        map.children_.push_back(std::move(member));
+        map.children.push_back(std::move(member));
     }
 };
 
@@ -65,7 +65,7 @@ Yaml Yaml::parse(const std::string& text, const Place& start) {
 }
 
 const std::string& Yaml::text() const {
-    if (kind_ != Kind::Text)
+    if (kind != Kind::Text)
         fail("expected a single value" + (key_.empty() ? "" : " for " + inQuotes(key_)) +
              " (quote a text that holds a comma, a brace or #)");
     return text_;
@@ -74,22 +74,22 @@ const std::string& Yaml::text() const {
 const std::vector<Yaml>& Yaml::items() const {
     if (!isList())
         fail("expected a list");
-    return children_;
+    return children;
 }
 
 const std::vector<Yaml>& Yaml::members() const {
     if (!isMap() && !isNull())
         fail("expected keys with values");
-    return children_;
+    return children;
 }
 
 std::span<const Yaml> Yaml::oneOrMany() const {
-    return isList() ? std::span(children_) : std::span(this, 1);
+    return isList() ? std::span(children) : std::span(this, 1);
 }
 
 const Yaml* Yaml::find(std::string_view key) const {
     const auto found = std::ranges::find(members(), key, &Yaml::key_);
-    return found == children_.end() ? nullptr : &*found;
+    return found == children.end() ? nullptr : &*found;
 }
 
 const Yaml& Yaml::at(std::string_view key) const {

@@ -16,9 +16,9 @@ public:
     /// Parses YAML that is embedded in another file, at the given place.
     static Yaml parse(const std::string& text, const Place& start);
 
-    bool isNull() const { return kind_ == Kind::Null; }
-    bool isList() const { return kind_ == Kind::List; }
-    bool isMap() const { return kind_ == Kind::Map; }
+    bool isNull() const { return kind == Kind::Null; }
+    bool isList() const { return kind == Kind::List; }
+    bool isMap() const { return kind == Kind::Map; }
 
     const Place& place() const { return place_; }
     /// The key under which a member of a map stands.
@@ -43,11 +43,11 @@ private:
     enum class Kind { Null, Text, List, Map };
     struct Reader;
 
-    Kind kind_ = Kind::Null;
+    Kind kind = Kind::Null;
     Place place_;
     std::string key_;
     std::string text_;
-    std::vector<Yaml> children_;
+    std::vector<Yaml> children;
 };
 
 /// Whether a word is one of a space-separated list.

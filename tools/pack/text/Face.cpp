@@ -16,9 +16,9 @@ std::shared_ptr<T> own(T* object) {
     return {object, Destroy};
 }
 
-constexpr hb_tag_t nameTag = HB_TAG('n', 'a', 'm', 'e');
-constexpr hb_tag_t metricsTag = HB_TAG('O', 'S', '/', '2');
-constexpr hb_tag_t headTag = HB_TAG('h', 'e', 'a', 'd');
+constexpr hb_tag_t NAME_TAG = HB_TAG('n', 'a', 'm', 'e');
+constexpr hb_tag_t METRICS_TAG = HB_TAG('O', 'S', '/', '2');
+constexpr hb_tag_t HEAD_TAG = HB_TAG('h', 'e', 'a', 'd');
 
 Bytes bytesOf(hb_blob_t* reference) {
     const auto blob = own<hb_blob_destroy>(reference);
@@ -48,12 +48,12 @@ Bytes nameTable(hb_face_t* source, const std::string& family, Weight weight) {
     for (const hb_ot_name_id_t id : {HB_OT_NAME_ID_COPYRIGHT, HB_OT_NAME_ID_LICENSE, HB_OT_NAME_ID_LICENSE_URL})
         names[id] = nameOf(source, id);
 
-    constexpr std::size_t headerSize = 6, recordSize = 12, windows = 3, unicode = 1, english = 0x409;
+    constexpr std::size_t HEADER_SIZE = 6, RECORD_SIZE = 12, WINDOWS = 3, UNICODE = 1, ENGLISH = 0x409;
     Bytes table, texts;
-    for (const std::size_t field : {std::size_t{0}, names.size(), headerSize + recordSize * names.size()})
+    for (const std::size_t field : {std::size_t{0}, names.size(), HEADER_SIZE + RECORD_SIZE * names.size()})
         appendBigEndian(table, field, 2);
     for (const auto& [id, text] : names) {
-        for (const std::size_t field : {windows, unicode, english, std::size_t{id}, 2 * text.size(), texts.size()})
+        for (const std::size_t field : {WINDOWS, UNICODE, ENGLISH, std::size_t{id}, 2 * text.size(), texts.size()})
             appendBigEndian(table, field, 2);
         for (const char16_t unit : text)
             appendBigEndian(texts, unit, 2);
@@ -68,15 +68,15 @@ void setWord(Bytes& table, std::size_t offset, unsigned value) {
 
 /// Makes the face its family's plain regular or bold, whatever it was (a medium, a semibold).
 void declareWeight(hb_tag_t tag, Bytes& table, Weight weight) {
-    constexpr std::size_t weightClass = 4, selection = 62, macStyle = 44;
-    constexpr unsigned boldBit = 0x20, regularBit = 0x40, styleBits = 0x61;
+    constexpr std::size_t WEIGHT_CLASS = 4, SELECTION = 62, MAC_STYLE = 44;
+    constexpr unsigned BOLD_BIT = 0x20, REGULAR_BIT = 0x40, STYLE_BITS = 0x61;
     const bool bold = weight == Weight::Bold;
-    if (tag == metricsTag) {
-        setWord(table, weightClass, bold ? 700 : 400);
-        setWord(table, selection,
-                (readBigEndian32(table, selection) >> 16 & ~styleBits) | (bold ? boldBit : regularBit));
-    } else if (tag == headTag) {
-        setWord(table, macStyle, bold ? 1 : 0);
+    if (tag == METRICS_TAG) {
+        setWord(table, WEIGHT_CLASS, bold ? 700 : 400);
+        setWord(table, SELECTION,
+                (readBigEndian32(table, SELECTION) >> 16 & ~STYLE_BITS) | (bold ? BOLD_BIT : REGULAR_BIT));
+    } else if (tag == HEAD_TAG) {
+        setWord(table, MAC_STYLE, bold ? 1 : 0);
     }
 }
 
@@ -91,7 +91,7 @@ Bytes renamed(hb_face_t* subset, const Bytes& names, Weight weight) {
 
     const auto builder = own<hb_face_destroy>(hb_face_builder_create());
     for (const hb_tag_t tag : std::span(tags.data(), count)) {
-        Bytes table = tag == nameTag ? names : bytesOf(hb_face_reference_table(face.get(), tag));
+        Bytes table = tag == NAME_TAG ? names : bytesOf(hb_face_reference_table(face.get(), tag));
         declareWeight(tag, table, weight);
         const auto copy = own<hb_blob_destroy>(hb_blob_create(table.data(), static_cast<unsigned>(table.size()),
                                                               HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr));
@@ -102,21 +102,21 @@ Bytes renamed(hb_face_t* subset, const Bytes& names, Weight weight) {
 
 } // namespace
 
-Face::Face(const Yaml& path, unsigned index) : place_(path.place()) {
+Face::Face(const Yaml& path, unsigned index) : place(path.place()) {
     const auto file = own<hb_blob_destroy>(hb_blob_create_from_file(path.text().c_str()));
     if (index >= hb_face_count(file.get()))
         path.fail("cannot read the font " + path.text() + "; is its package installed?");
     const auto face = own<hb_face_destroy>(hb_face_create(file.get(), index));
-    font_ = own<hb_font_destroy>(hb_font_create(face.get()));
+    font = own<hb_font_destroy>(hb_font_create(face.get()));
 }
 
 bool Face::has(char32_t character) const {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(font_.get(), character, &glyph);
+    return hb_font_get_nominal_glyph(font.get(), character, &glyph);
 }
 
 Recipe Face::subset(const std::set<char32_t>& characters, const std::string& family, Weight weight) const {
-    hb_face_t* face = hb_font_get_face(font_.get());
+    hb_face_t* face = hb_font_get_face(font.get());
     Bytes wanted;
     for (const char32_t character : characters)
         appendBigEndian(wanted, character, 3);
@@ -124,7 +124,7 @@ Recipe Face::subset(const std::set<char32_t>& characters, const std::string& fam
     // The head table holds the font's checksum and date, which spares hashing twenty megabytes in every build.
     const std::vector<std::string> inputs{"face 1",
                                           hb_version_string(),
-                                          bytesOf(hb_face_reference_table(face, headTag)),
+                                          bytesOf(hb_face_reference_table(face, HEAD_TAG)),
                                           std::to_string(hb_face_get_index(face)),
                                           names,
                                           wanted};
@@ -136,7 +136,7 @@ Recipe Face::subset(const std::set<char32_t>& characters, const std::string& fam
                                                    HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
         const auto subset = own<hb_face_destroy>(hb_subset_or_fail(face, input.get()));
         if (!subset)
-            throw SourceError(self.place_, "the font cannot be cut down");
+            throw SourceError(self.place, "the font cannot be cut down");
         return renamed(subset.get(), names, weight);
     });
 }

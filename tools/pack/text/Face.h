@@ -23,8 +23,8 @@ public:
     Recipe subset(const std::set<char32_t>& characters, const std::string& family, Weight weight) const;
 
 private:
-    std::shared_ptr<hb_font_t> font_;
-    Place place_;
+    std::shared_ptr<hb_font_t> font;
+    Place place;
 };
 
 } // namespace vx::pack

@@ -79,14 +79,14 @@ FontPackage::FontPackage(const Yaml& description, const std::string& language, c
             stack.insert(stack.begin() + position++, &family(name, description));
         }
         assign(stack, language, texts);
-        fonts_[font] = names;
+        familiesByFont[font] = names;
     }
     for (const Yaml& name : own.at("names").items())
-        fonts_[plainName(name) + "-" + language] = fonts_.at("VX-Sans");
+        familiesByFont[plainName(name) + "-" + language] = familiesByFont.at("VX-Sans");
 
-    for (const auto& [name, used] : families_) {
-        faces_.push_back({name, Weight::Regular, used.regular.subset(used.characters, name, Weight::Regular)});
-        faces_.push_back({name, Weight::Bold, used.bold.subset(used.characters, name, Weight::Bold)});
+    for (const auto& [name, used] : usedFamilies) {
+        packedFaces.push_back({name, Weight::Regular, used.regular.subset(used.characters, name, Weight::Regular)});
+        packedFaces.push_back({name, Weight::Bold, used.bold.subset(used.characters, name, Weight::Bold)});
     }
 }
 
@@ -98,7 +98,7 @@ FontPackage::Family& FontPackage::family(const Yaml& name, const Yaml& descripti
     const auto index = static_cast<unsigned>(source->find("index") ? Scope().number(source->at("index")) : 0);
     const Family loaded{Face(source->at("regular"), index), Face(source->at("bold"), index),
                         charactersOf(source->at("keep"))};
-    return families_.try_emplace(name.text(), loaded).first->second;
+    return usedFamilies.try_emplace(name.text(), loaded).first->second;
 }
 
 /// Gives each character of the texts to the first family that has it.
@@ -118,7 +118,7 @@ void FontPackage::assign(const std::vector<Family*>& stack, const std::string& l
 
 std::vector<const Recipe*> FontPackage::recipes() const {
     std::vector<const Recipe*> recipes;
-    for (const PackedFace& face : faces_)
+    for (const PackedFace& face : packedFaces)
         recipes.push_back(&face.recipe);
     return recipes;
 }
@@ -126,14 +126,14 @@ std::vector<const Recipe*> FontPackage::recipes() const {
 Bytes FontPackage::file(Cache& cache) const {
     Bytes data;
     std::vector<std::string> faces, fonts;
-    for (const PackedFace& face : faces_) {
+    for (const PackedFace& face : packedFaces) {
         const Bytes bytes = cache.fetch(face.recipe);
         faces.push_back("{\"family\":" + inQuotes(face.family) +
                         ",\"bold\":" + (face.weight == Weight::Bold ? "true" : "false") +
                         ",\"size\":" + std::to_string(bytes.size()) + "}");
         data += bytes;
     }
-    for (const auto& [name, families] : fonts_)
+    for (const auto& [name, families] : familiesByFont)
         fonts.push_back(inQuotes(name) + ":[" + joined(families) + "]");
     const std::string header = "{\"faces\":[" + joined(faces) + "],\"fonts\":{" + joined(fonts) + "}}";
     Bytes file;

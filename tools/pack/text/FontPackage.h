@@ -30,9 +30,9 @@ private:
     Family& family(const Yaml& name, const Yaml& description);
     void assign(const std::vector<Family*>& stack, const std::string& language, const Texts::Table& texts);
 
-    std::map<std::string, Family> families_;
-    std::vector<PackedFace> faces_;
-    std::map<std::string, std::vector<std::string>> fonts_;
+    std::map<std::string, Family> usedFamilies;
+    std::vector<PackedFace> packedFaces;
+    std::map<std::string, std::vector<std::string>> familiesByFont;
 };
 
 } // namespace vx::pack

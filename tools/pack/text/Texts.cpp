@@ -10,7 +10,7 @@ namespace vx::pack {
 namespace {
 
 /// The keys that list a language's characters open its file.
-const std::array<std::string, 5> leadingKeys = {"_capital", "_small", "_number", "_extrachars", "_currency"};
+const std::array<std::string, 5> LEADING_KEYS = {"_capital", "_small", "_number", "_extrachars", "_currency"};
 
 bool isUsableKey(const std::string& key) {
     return !key.empty() && std::ranges::none_of(key, [](unsigned char letter) {
@@ -45,10 +45,10 @@ std::string lineOf(const std::string& key, const std::string& value) {
 
 } // namespace
 
-Texts::Texts(const fs::path& folder, const std::vector<std::string>& languages) : languages_(languages) {
+Texts::Texts(const fs::path& folder, const std::vector<std::string>& languages) : languages(languages) {
     std::string allowed = "all";
     for (const std::string& language : languages) {
-        tables_[language];
+        tables[language];
         allowed += " " + language;
     }
     for (const Yaml& file : Yaml::loadAll(folder)) {
@@ -63,25 +63,25 @@ void Texts::add(const Yaml& entry) {
     const std::string& key = entry.key();
     if (!isUsableKey(key))
         entry.fail("the client cannot find the key " + inQuotes(key) + ": use lower case, without spaces or =");
-    if (const auto [first, isNew] = keys_.emplace(key, entry.place()); !isNew)
+    if (const auto [first, isNew] = keys.emplace(key, entry.place()); !isNew)
         throw SourceError::duplicate("the key " + inQuotes(key), entry.place(), first->second);
 
     const Yaml* model = nullptr;
-    for (const std::string& language : languages_) {
+    for (const std::string& language : languages) {
         const Yaml* text = entry.find(language) ? entry.find(language) : entry.find("all");
         if (!text || text->isNull())
             entry.fail(inQuotes(key) + " has no " + language + " text");
         model = model ? model : text;
         requirePlaceholders(*text, *model);
         requirePlaceholders(*model, *text);
-        tables_[language][key] = {text->text(), text->place()};
+        tables[language][key] = {text->text(), text->place()};
     }
 }
 
 std::string Texts::properties(const std::string& language) const {
     Table rest = table(language);
     std::string file;
-    for (const std::string& key : leadingKeys)
+    for (const std::string& key : LEADING_KEYS)
         if (const auto entry = rest.extract(key))
             file += lineOf(key, entry.mapped().value);
     for (const auto& [key, text] : rest)

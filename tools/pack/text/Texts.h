@@ -17,16 +17,16 @@ public:
 
     Texts(const fs::path& folder, const std::vector<std::string>& languages);
 
-    const Table& table(const std::string& language) const { return tables_.at(language); }
+    const Table& table(const std::string& language) const { return tables.at(language); }
     /// The content of a language's `lang.properties`.
     std::string properties(const std::string& language) const;
 
 private:
     void add(const Yaml& entry);
 
-    std::vector<std::string> languages_;
-    std::map<std::string, Place> keys_;
-    std::map<std::string, Table> tables_;
+    std::vector<std::string> languages;
+    std::map<std::string, Place> keys;
+    std::map<std::string, Table> tables;
 };
 
 } // namespace vx::pack
