@@ -54,7 +54,8 @@ children:
     const LayoutPtr table = symbol("Table");
     ASSERT_EQ(table->numChildren(), 5);
     EXPECT_EQ(boxOf(table->getChildByName("seat3")), QRectF(9, 20, 10, 10));
-    EXPECT_EQ(make<UISprite>(UISettings(table->getChildByName("close"), atlas("main")))->bounds(), QRectF(170, 50, 10, 10));
+    EXPECT_EQ(make<UISprite>(UISettings(table->getChildByName("close"), atlas("main")))->bounds(),
+              QRectF(170, 50, 10, 10));
 
     const LayoutPtr card = table->getChildByName("card");
     QStringList faces;
@@ -68,7 +69,8 @@ children:
 }
 
 TEST_F(LayoutSources, PicturesGoIntoTheAtlasThatTheirViewUses) {
-    writeArt("more", "<symbol id='byCode' viewBox='0 0 2 2' data-atlas='other'/><symbol id='unused' viewBox='0 0 2 2'/>");
+    writeArt("more",
+             "<symbol id='byCode' viewBox='0 0 2 2' data-atlas='other'/><symbol id='unused' viewBox='0 0 2 2'/>");
     write("layouts/main/View.yaml", "children: [{image: dot}, {atlas: other, children: [{image: plate}]}]");
     pack();
     EXPECT_EQ(atlas("main")->getNames(), QStringList({"dot"}));

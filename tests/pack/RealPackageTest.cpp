@@ -33,7 +33,8 @@ TEST_F(RealPackage, HoldsEveryPictureAndSoundThatTheClientLists) {
         EXPECT_NO_THROW(TextureAtlas::parse(contentOf(path + ".xml"), contentOf(path + ".png"))) << qPrintable(name);
     }
     for (const QString& path : EmbeddedAssets::getTextureNames())
-        EXPECT_NO_THROW(Texture::fromPng(contentOf(PACKAGE + EmbeddedAssets::mainAssetPath + path))) << qPrintable(path);
+        EXPECT_NO_THROW(Texture::fromPng(contentOf(PACKAGE + EmbeddedAssets::mainAssetPath + path)))
+            << qPrintable(path);
     for (const QString& name : EmbeddedAssets::getSoundNames() + QStringList{"mouseClick"})
         EXPECT_TRUE(QFile::exists(PACKAGE + EmbeddedAssets::soundAssetPath + name + ".mp3")) << qPrintable(name);
 }

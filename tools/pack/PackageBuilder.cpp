@@ -53,11 +53,11 @@ void PackageBuilder::addLanguages() {
     for (const Yaml& language : languages) {
         const std::string& folder = language.text();
         output.add("locale/" + folder + "/lang.properties", language.place(), texts.properties(language.key()));
-        const FontPackage& fonts = fontPackages.emplace_back(fontDescription, language.key(), texts.table(language.key()));
+        const FontPackage& fonts =
+            fontPackages.emplace_back(fontDescription, language.key(), texts.table(language.key()));
         for (const Recipe* face : fonts.recipes())
             preparation.add([this, face] { cache.prepare(*face); });
-        output.add("assets/fonts/" + folder + ".fonts", language.place(),
-                    [this, &fonts] { return fonts.file(cache); });
+        output.add("assets/fonts/" + folder + ".fonts", language.place(), [this, &fonts] { return fonts.file(cache); });
     }
 }
 

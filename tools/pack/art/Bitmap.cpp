@@ -72,9 +72,9 @@ Bitmap Bitmap::render(const std::string& svg, double width, double height) {
         failWith(error);
 
     Bitmap bitmap(static_cast<int>(std::lround(width * SCALE)), static_cast<int>(std::lround(height * SCALE)));
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width_, bitmap.height_,
-        static_cast<int>(bitmap.offset(0, 1)));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width_, bitmap.height_, static_cast<int>(bitmap.offset(0, 1)));
     cairo_t* painter = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width_), static_cast<double>(bitmap.height_)};
     const bool drawn = rsvg_handle_render_document(handle.get(), painter, &viewport, &error);

@@ -52,7 +52,8 @@ Bytes renderContactSheet(const ArtLibrary& art, const std::vector<const Picture*
         const Picture& picture = *pictures[i];
         const double scale = std::min(1.0, largest / std::max(picture.width, picture.height));
         const double width = std::ceil(picture.width * scale), height = std::ceil(picture.height * scale);
-        const double room = std::max(width, std::ceil(CAPTION_LETTER_WIDTH * static_cast<double>(picture.name().size())));
+        const double room =
+            std::max(width, std::ceil(CAPTION_LETTER_WIDTH * static_cast<double>(picture.name().size())));
         if (x > GAP && x + room + GAP > SHEET_WIDTH) {
             x = GAP;
             y = bottom;
