@@ -60,7 +60,10 @@ QString GameSetting::siteDomain() const {
 
 QString GameSetting::trustedSiteDomain() const {
     const QString domain = siteDomain();
-    return Deployment::Obj().trustedSiteDomains.contains(domain, Qt::CaseInsensitive) ? domain : launch.pageDomain();
+    if (Deployment::Obj().trustedSiteDomains.contains(domain, Qt::CaseInsensitive))
+        return domain;
+    // The "host" of "app:/vantorix" would turn "m.{domain}" into a stranger's site.
+    return launch.isOnTheWeb() ? launch.pageDomain() : Deployment::Obj().siteAddress;
 }
 
 void GameSetting::onCheckBalanceCallback() const {

@@ -40,7 +40,8 @@ std::optional<QString> firstPresent(const Json& preferred, const Json& other) {
 } // namespace
 
 LaunchOptions::LaunchOptions(const QString& pageAddress, const QHash<QString, QString>& startParameters)
-    : host(hostOf(pageAddress)),
+    : onTheWeb(pageAddress.startsWith("http://") || pageAddress.startsWith("https://")),
+      host(hostOf(pageAddress)),
       query_(variablesOf(textAfter(pageAddress, "?"))),
       parameters_(asObject(startParameters)) {}
 

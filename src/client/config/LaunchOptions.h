@@ -39,8 +39,11 @@ public:
     std::optional<QString> requestedDomain() const;
     /// The last two parts of the page's host.
     QString pageDomain() const;
+    /// Whether the page's address is one on the web, so that `pageDomain` is a real site.
+    bool isOnTheWeb() const { return onTheWeb; }
 
 private:
+    bool onTheWeb = false;
     QString host;
     Json query_;
     Json parameters_;

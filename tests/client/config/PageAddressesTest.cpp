@@ -58,8 +58,10 @@ TEST_F(Pages, TheMemberTokenGoesOnlyToThePagesOwnSiteOrAListedOne) {
     EXPECT_EQ(pages().GetDepositUrl(), "https://m.site.example/pay?t=" + MEMBER_TOKEN);
     EXPECT_EQ(pages().GetSignUpUrl(), "https://evil.example/zh-cn");
 
-    startUp("https://site.example/?domain=vantorix.example");
-    EXPECT_EQ(pages().GetDepositUrl(), "https://m.vantorix.example/pay?t=");
+    for (const char* address : {"https://site.example/?domain=vantorix.example", "app:/vantorix?domain=evil.example"}) {
+        startUp(address);
+        EXPECT_EQ(pages().GetDepositUrl(), "https://m.vantorix.example/pay?t=");
+    }
 }
 
 TEST_F(Pages, ATestServerSendsTheMoneyPagesToTheTestHost) {
