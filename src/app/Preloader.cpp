@@ -1,0 +1,138 @@
+#include "app/Preloader.h"
+
+#include "app/PreloaderScreen.h"
+#include "app/UIWebView.h"
+#include "client/config/Language.h"
+#include "client/config/PreloaderAssets.h"
+#include "client/session/Main.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Text.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/render/RenderEngine.h"
+
+namespace vx {
+
+void Preloader::start() {
+    DeviceInfo::Initialise();
+    GameSetting::Obj().preloader = this;
+    RenderEngine::Obj().setUpRender();
+    PreloaderAssets::Obj().initialise(lifetime, [this] {
+        getStage().activated.connect(lifetime, [this] { handleActivation(); });
+        getStage().deactivated.connect(lifetime, [this] { handleDeactivation(); });
+        handleActivation();
+        Initialise();
+    });
+}
+
+NativeStage& Preloader::getStage() {
+    return NativeStage::Obj();
+}
+
+void Preloader::Initialise() {
+    checkingOnReturn.end();
+    Language::setLangId(Language::getLangIdByLangStr(GameSetting::storedLanguage()));
+
+    RenderEngine& engine = RenderEngine::Obj();
+    engine.setupBaseScreenSize(BASE_WIDTH, BASE_HEIGHT, BASE_ASSET_SIZE, {BASE_ASSET_SIZE});
+    if (Debug::DEBUG())
+        engine.showStats();
+    loadingScreen = engine.root().add<PreloaderScreen>();
+    showStatus(Language::getPreloaderText("loading"));
+    loadConfiguration();
+}
+
+void Preloader::loadConfiguration() {
+    GameSetting::Obj().LoadOperatorConfig(lifetime, [this] {
+        GameSetting::Obj().LoadAuthConfigAndSettings(lifetime, [this] {
+            GameSetting::Obj().CheckHttpDomainOverriden();
+            GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); });
+        });
+    });
+}
+
+void Preloader::loadGameResources() {
+    if (Debug::DEBUG())
+        Debug::log("Language.langId: " + numberText(int(Language::langId())));
+    getStage().activated.connect(checkingOnReturn, [this] { checkForUpdate(); });
+    OnAllAssetsLoaded();
+}
+
+void Preloader::OnAllAssetsLoaded() {
+    if (app)
+        return;
+    app = &Main::Obj();
+    app->initialize(*this);
+}
+
+void Preloader::RestartApp() {
+    checkingOnReturn.end();
+    if (Debug::DEBUG())
+        Debug::log("url = " + loaderInfo.url);
+    restartRequested();
+}
+
+void Preloader::OnMobileAppAssetsLoading(double progress) {
+    showStatus(progress < 1 ? numberText(std::round(progress * 100)) + '%'
+                            : Language::getPreloaderText("initializing"));
+}
+
+void Preloader::OnMainAppConnecting(const QString& domain, int /*port*/) {
+    showStatus(Language::getPreloaderText(domain.isEmpty() ? "authenticating" : "connectingto"));
+}
+
+void Preloader::OnMainAppLoaded() {
+    if (const auto screen = std::exchange(loadingScreen, nullptr))
+        screen->dispose();
+    checkForUpdate();
+}
+
+void Preloader::checkForUpdate() {
+    showStatus(UpdateCheck::statusText());
+    updateCheck.checkForUpdate();
+}
+
+void Preloader::showStatus(const QString& text) {
+    if (loadingScreen)
+        loadingScreen->changeLoadingText(text);
+}
+
+void Preloader::handleDeactivation() {
+    inBackgroundSince = Clock::Obj().now();
+    getStage().keepsAwake = false;
+    getStage().runsInBackground = true;
+    Debug::log("The client went to the background");
+}
+
+void Preloader::handleActivation() {
+    const auto since = std::exchange(inBackgroundSince, std::nullopt);
+    if (app && since && Milliseconds(since->msecsTo(Clock::Obj().now())) > MAX_DISCONNECT_TIME)
+        app->ForceToDisconnect();
+    getStage().keepsAwake = true;
+    getStage().runsInBackground = false;
+    Debug::log("The client is in front");
+}
+
+void Preloader::OpenCashierWindow() {
+    openWebView(pages().GetCashierUrl(), {lifetime, [this] { app->refreshBalance(true); }});
+}
+
+void Preloader::openInBrowser(const QString& address) {
+    Browser::Obj().open(address);
+}
+
+void Preloader::openWebView(const QString& address, Callback<> onClose) {
+    if (!webAddress(address))
+        return;
+    if (!webView)
+        webView = make<UIWebView>();
+    if (!webView->loadURL(address, std::move(onClose)))
+        openInBrowser(address);
+}
+
+void Preloader::LoadMobileBanner(const QString& domain, int httpPort, const QString& httpProtocol, bool isAdvertising) {
+    banner.show({pages().GetBannerUrl(), isAdvertising, domain, httpPort, httpProtocol},
+                {lifetime, [this] { app->ShowAdvertising(); }});
+}
+
+} // namespace vx

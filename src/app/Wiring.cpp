@@ -1,0 +1,39 @@
+#include "app/Wiring.h"
+
+#include "client/session/IGameScreen.h"
+#include "client/session/ITableScreens.h"
+#include "engine/base/Runtime.h"
+#include "screens/login/CurrentLoginScreen.h"
+
+namespace vx {
+
+namespace {
+
+/// The games that the client carries.
+class TableScreens final : public ITableScreens {
+public:
+    std::shared_ptr<IGameScreen> Get(const QString& gameCode) override {
+        const auto factory = factories.find(gameCode);
+        return factory == factories.end() ? nullptr : factory->second();
+    }
+
+private:
+    const std::map<QString, std::function<std::shared_ptr<IGameScreen>()>> factories{};
+};
+
+void installScreens() {
+    Runtime::install<ILoginScreen, CurrentLoginScreen>();
+    Runtime::install<ITableScreens, TableScreens>();
+}
+
+} // namespace
+
+Preloader& startClient(const QString& pageQuery, const QHash<QString, QString>& startParameters) {
+    installScreens();
+    const QString address = pageQuery.isEmpty() ? "app:/vantorix" : "app:/vantorix?" + pageQuery;
+    auto& host = Runtime::install<Preloader>(LoaderInfo{address, startParameters});
+    host.start();
+    return host;
+}
+
+} // namespace vx

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+#include "app/TerminationSignals.h"
+#include "app/Wiring.h"
+#include "client/session/TcpStream.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Runtime.h"
+#include "engine/base/SystemClock.h"
+#include "engine/net/NetworkTransport.h"
+#include "engine/net/Package.h"
+#include "engine/platform/SystemServices.h"
+#include "engine/render/Window.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <iostream>
+#include <span>
+
+using namespace vx;
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+constexpr const char* QUERY_VARIABLE = "VANTORIX_QUERY";
+
+QString packageFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/vantorix");
+}
+
+void installSurroundings(const CommandLine& options) {
+    Runtime::install<Clock, SystemClock>();
+    installSystemServices(DeviceFacts::ofThisDevice(options.startParameters));
+    Runtime::install<Package>(packageFolder(), options.overlayFolder);
+    Runtime::install<HttpTransport, NetworkTransport>();
+    Runtime::install<ByteStreams, TcpStreams>();
+}
+
+void restart(const QString& pageQuery) {
+    qputenv(QUERY_VARIABLE, pageQuery.toUtf8());
+    if (QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)))
+        QCoreApplication::exit(EXIT_SUCCESS);
+}
+
+int run(const CommandLine& options) {
+    const TerminationSignals terminationSignals;
+    const Runtime runtime;
+    installSurroundings(options);
+    Window window(options.windowSize.value_or(QSize()));
+
+    Lifetime running;
+    startClient(options.pageQuery, options.startParameters).restartRequested.connect(running, [&] {
+        restart(options.pageQuery);
+    });
+    window.show();
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Read before Qt starts, so that help and usage need no display.
+    QStringList arguments;
+    for (const char* argument : std::span(argv, argc).subspan(std::min(argc, 1)))
+        arguments << QString::fromLocal8Bit(argument);
+    CommandLine options;
+    try {
+        options = CommandLine::parse(arguments, qEnvironmentVariable(QUERY_VARIABLE));
+    } catch (const Error& error) {
+        std::cerr << "vantorix: " << error.what() << "\n\n" << CommandLine::usage().toStdString();
+        return EXIT_BAD_USAGE;
+    }
+    if (options.wantsHelp) {
+        std::cout << CommandLine::usage().toStdString();
+        return EXIT_SUCCESS;
+    }
+
+    // The query may hold a token, which a browser that the client starts has no business inheriting.
+    qunsetenv(QUERY_VARIABLE);
+    QCoreApplication::setApplicationName("vantorix");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QGuiApplication application(argc, argv);
+    try {
+        return run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "vantorix: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
