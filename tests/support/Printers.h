@@ -29,3 +29,7 @@ inline void PrintTo(const QPointF& point, std::ostream* out) {
 inline void PrintTo(const QRectF& rect, std::ostream* out) {
     *out << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ')';
 }
+
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    PrintTo(QRectF(rect), out);
+}

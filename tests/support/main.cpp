@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(folder, home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VX_TEST_PLATFORM", "offscreen").toUtf8());
 
     testing::InitGoogleMock(&argc, argv);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -43,10 +43,6 @@ double densityOf(const QTransform& transform) {
     return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
 }
 
-bool hasEffects(const DisplayObject& object) {
-    return object.filter() || (object.mask() && !object.clipRect());
-}
-
 QImage clearImage(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -96,7 +92,7 @@ QImage paintLayer(const DisplayObject& object, const QTransform& transform, QRec
     return image;
 }
 
-void paintWithEffects(QPainter& painter, const DisplayObject& object) {
+void paintAsLayer(QPainter& painter, const DisplayObject& object) {
     const QTransform transform = painter.transform();
     const double reach = object.filter() ? filterMargin(*object.filter()) * densityOf(transform) : 0;
     const double margin = std::min(reach, MAXIMUM_SIDE);
@@ -114,8 +110,9 @@ void paintChild(QPainter& painter, const DisplayObject& child) {
     painter.save();
     painter.setTransform(child.transformationMatrix(), true);
     painter.setOpacity(painter.opacity() * child.alpha());
-    if (hasEffects(child))
-        paintWithEffects(painter, child);
+    // Qt blends letters differently onto opaque pixels, so they too get a layer, as they do in a window.
+    if (child.drawMode() == DrawMode::Raster)
+        paintAsLayer(painter, child);
     else
         paintContent(painter, child);
     painter.restore();

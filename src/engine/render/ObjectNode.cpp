@@ -23,6 +23,14 @@ bool isSameScale(double one, double other) {
     return std::abs(one - other) <= 1e-6 * other;
 }
 
+/// Qt's software renderer forgets to repaint a node's old place when the new one is wholly behind something opaque.
+/// It does repaint the place of a node that was taken out, so such a node is taken out and put back.
+bool mayLeaveTrail(const DisplayObject& object) {
+    const Changes changes = object.changes();
+    return changes.testAnyFlags(Change::Transform | Change::Content | Change::Mask) ||
+           (changes.testAnyFlags(INSIDE) && object.drawMode() == DrawMode::Raster);
+}
+
 void deleteChildren(QSGNode& node) {
     while (QSGNode* child = node.firstChild()) {
         node.removeChildNode(child);
@@ -67,15 +75,15 @@ ObjectNode::ObjectNode(const DisplayObject& object) : identity(&object) {
     appendChildNode(opacity);
 }
 
-void ObjectNode::sync(DisplayObject& object, const QTransform& parentToScreen, SyncPass& pass) {
+void ObjectNode::sync(DisplayObject& object, const Surroundings& parent, SyncPass& pass) {
     Changes changes = object.takeChanges();
     if (!mode)
         changes = EVERYTHING;
-    const QTransform placement = object.transformationMatrix() * parentToScreen;
-    const bool moved = placement != std::exchange(toScreen, placement);
-    if (!changes && !moved && !pass.sharpens)
+    if (!changes && parent == outer && !pass.sharpens)
         return;
 
+    outer = parent;
+    toScreen = object.transformationMatrix() * parent.toScreen;
     if (changes.testFlag(Change::Transform))
         setTransform(*this, object.transformationMatrix());
     if (changes.testFlag(Change::Appearance))
@@ -86,9 +94,7 @@ void ObjectNode::sync(DisplayObject& object, const QTransform& parentToScreen, S
     const bool changedInside = changes.testAnyFlags(INSIDE);
     switch (*mode) {
     case DrawMode::Children:
-        if (changes.testAnyFlags(Change::Children | Change::Descendant))
-            dropNodesOfAbsentChildren(*object.asContainer());
-        syncChildren(*object.asContainer(), pass);
+        showChildren(*object.asContainer(), changedInside, pass);
         break;
     case DrawMode::Rectangle:
         if (changedInside)
@@ -120,6 +126,18 @@ void ObjectNode::syncFrame(const DisplayObject& object) {
         setClipRect(*clip, *clipRect);
 }
 
+void ObjectNode::showChildren(const DisplayObjectContainer& container, bool changed, SyncPass& pass) {
+    const QRectF visibleArea = clip ? outer.visibleArea & toScreen.mapRect(clip->clipRect()) : outer.visibleArea;
+    // Besides saving work, this spares Qt's software renderer an empty clip, which it mistakes for none.
+    if (visibleArea.width() < 1 || visibleArea.height() < 1) {
+        deleteChildren(content());
+        return;
+    }
+    if (changed)
+        dropNodesOfAbsentChildren(container);
+    syncChildren(container, {toScreen, visibleArea}, pass);
+}
+
 void ObjectNode::dropNodesOfAbsentChildren(const DisplayObjectContainer& container) {
     // Mostly the list is as it was, or has only grown at its end.
     auto* node = static_cast<ObjectNode*>(content().firstChild());
@@ -148,7 +166,7 @@ void ObjectNode::dropNodesOfAbsentChildren(const DisplayObjectContainer& contain
     }
 }
 
-void ObjectNode::syncChildren(const DisplayObjectContainer& container, SyncPass& pass) {
+void ObjectNode::syncChildren(const DisplayObjectContainer& container, const Surroundings& inner, SyncPass& pass) {
     QSGNode& list = content();
     QSGNode* next = list.firstChild();
     for (const auto& child : container.children()) {
@@ -162,15 +180,17 @@ void ObjectNode::syncChildren(const DisplayObjectContainer& container, SyncPass&
 
         if (node && node == next) {
             next = next->nextSibling();
-            node->sync(*child, toScreen, pass);
-            continue;
+            if (!pass.isSoftware || !mayLeaveTrail(*child)) {
+                node->sync(*child, inner, pass);
+                continue;
+            }
         }
         if (node)
             list.removeChildNode(node);
         else
             node = new ObjectNode(*child);
         // Filled while it is outside the graph, the node costs the renderer one notice in place of many.
-        node->sync(*child, toScreen, pass);
+        node->sync(*child, inner, pass);
         next ? list.insertChildNodeBefore(node, next) : list.appendChildNode(node);
     }
 }

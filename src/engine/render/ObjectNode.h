@@ -16,10 +16,19 @@ class Quad;
 struct SyncPass {
     QQuickWindow& window;
     TextureCache& textures;
+    bool isSoftware = false;
     /// Visits every node, and draws again each cached picture that is not at the screen's density.
     bool sharpens = false;
     /// Set when a cached picture was stretched to a new scale, which is cheaper while an object grows or shrinks.
     bool leftBlurred = false;
+};
+
+/// Where a container's children end up, in device pixels.
+struct Surroundings {
+    QTransform toScreen;
+    QRectF visibleArea;
+
+    bool operator==(const Surroundings&) const = default;
 };
 
 /// The scene graph's counterpart of one drawn display object: its transform, then its opacity, then perhaps a clip,
@@ -28,12 +37,13 @@ class ObjectNode final : public QSGTransformNode {
 public:
     explicit ObjectNode(const DisplayObject& object);
 
-    /// Takes over what has changed in the object and below it. `parentToScreen` leads to device pixels.
-    void sync(DisplayObject& object, const QTransform& parentToScreen, SyncPass& pass);
+    /// Takes over what has changed in the object and below it.
+    void sync(DisplayObject& object, const Surroundings& parent, SyncPass& pass);
 
 private:
     void syncFrame(const DisplayObject& object);
-    void syncChildren(const DisplayObjectContainer& container, SyncPass& pass);
+    void showChildren(const DisplayObjectContainer& container, bool changed, SyncPass& pass);
+    void syncChildren(const DisplayObjectContainer& container, const Surroundings& inner, SyncPass& pass);
     void dropNodesOfAbsentChildren(const DisplayObjectContainer& container);
     void showRectangle(const Quad& quad, SyncPass& pass);
     void showPatches(const Image& image, bool changed, SyncPass& pass);
@@ -45,6 +55,7 @@ private:
     QRectF snappedToPixels(const QRectF& rect) const;
 
     const DisplayObject* identity;
+    Surroundings outer;
     QTransform toScreen;
     std::optional<DrawMode> mode;
     QSGOpacityNode* opacity = new QSGOpacityNode;

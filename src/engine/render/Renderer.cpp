@@ -56,4 +56,8 @@ void chooseRenderer() {
     }();
 }
 
+bool drawsInSoftware(const QQuickWindow& window) {
+    return window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+}
+
 } // namespace vx

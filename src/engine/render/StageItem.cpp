@@ -40,8 +40,8 @@ StageItem::StageItem(RenderEngine& engine, QQuickItem& parent) : QQuickItem(&par
 }
 
 QTransform StageItem::stageTransform() const {
-    return engine.transformMatrix() *
-           QTransform().scale(1 / window()->effectiveDevicePixelRatio(), 1 / window()->effectiveDevicePixelRatio());
+    const double pointsPerPixel = 1 / window()->effectiveDevicePixelRatio();
+    return engine.transformMatrix() * QTransform::fromScale(pointsPerPixel, pointsPerPixel);
 }
 
 void StageItem::sharpen() {

@@ -1,6 +1,7 @@
 #include "engine/render/StageNode.h"
 
 #include "engine/render/RenderEngine.h"
+#include "engine/render/Renderer.h"
 
 #include <QQuickWindow>
 #include <QSGRectangleNode>
@@ -32,8 +33,8 @@ bool StageNode::sync(Effort effort) {
         background->setColor(toQColor(stage.color()));
 
     stage.beginSync();
-    SyncPass pass{window, textures, effort == Effort::Sharp};
-    objects->sync(stage, engine.transformMatrix(), pass);
+    SyncPass pass{window, textures, drawsInSoftware(window), effort == Effort::Sharp};
+    objects->sync(stage, {engine.transformMatrix(), engine.viewport()}, pass);
     textures.sweep();
     return pass.leftBlurred;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/render/Renderer.h"
+
 #include <QQuickWindow>
 #include <QSGTexture>
 
@@ -47,7 +49,7 @@ TextureCache::SceneTexture TextureCache::upload(const QImage& image) const {
 TextureCache::SceneTexture TextureCache::uploadPage(const TexturePage& page) const {
     SceneTexture texture = upload(page.image());
     // The software renderer draws from the page's own pixels.
-    if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+    if (!drawsInSoftware(window))
         page.releaseImage();
     return texture;
 }

@@ -55,7 +55,7 @@ public:
     ~Parts() { Runtime::drop<WebViewFactory>(); }
 
     void show() {
-        if (native.quality != RenderQuality::Low && QQuickWindow::graphicsApi() != QSGRendererInterface::Software) {
+        if (native.quality != RenderQuality::Low && !drawsInSoftware(window)) {
             QSurfaceFormat format = window.requestedFormat();
             format.setSamples(EDGE_SAMPLES);
             window.setFormat(format);
@@ -63,10 +63,16 @@ public:
         isHandheld() ? window.showFullScreen() : window.show();
     }
 
+    QImage grab() {
+        reportSize();
+        item.sharpen();
+        // The software renderer hands out the very pixels that it goes on painting into.
+        return window.grabWindow().copy();
+    }
+
     NativeStage& native = NativeStage::Obj();
     RenderEngine& engine = RenderEngine::Obj();
     QQuickWindow window;
-    StageItem item{engine, *window.contentItem()};
 
 private:
     template <typename Sender, typename QtSignal>
@@ -89,6 +95,7 @@ private:
     void startFrame() { frameTime.start(); }
     void reportFrame() { engine.frameDrawn(std::chrono::nanoseconds(frameTime.nsecsElapsed())); }
 
+    StageItem item{engine, *window.contentItem()};
     NativeLayer layer{item};
     QuickTextEditor editor{layer, engine.stage()};
     QElapsedTimer frameTime;
@@ -108,9 +115,7 @@ void Window::show() {
 }
 
 QImage Window::grab() {
-    parts->item.sharpen();
-    // The software renderer hands out the very pixels that it goes on painting into.
-    return parts->window.grabWindow().copy();
+    return parts->grab();
 }
 
 QQuickWindow& Window::quickWindow() const {

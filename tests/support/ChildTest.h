@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+namespace vx {
+
+/// For a test that needs a world of its own, such as a session bus or an X server. The first call runs the current test
+/// again in a child process, behind a wrapper command and with further variables, takes over its verdict and gives
+/// true. In the child it gives false:
+///
+///     if (ranInChild({"dbus-run-session", "--"}))
+///         return;
+inline bool ranInChild(const QStringList& wrapper, const QStringList& variables = {}) {
+    if (qEnvironmentVariableIsSet("VX_CHILD_TEST"))
+        return false;
+
+    const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start("env", QStringList{"-u", "GTEST_TOTAL_SHARDS", "-u", "GTEST_SHARD_INDEX", "VX_CHILD_TEST=1"}
+                           << variables << wrapper << QCoreApplication::applicationFilePath() << filter);
+    const bool finished = child.waitForFinished(240'000);
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.contains("[  PASSED  ] 1 test"))
+        << output.toStdString();
+    return true;
+}
+
+} // namespace vx
