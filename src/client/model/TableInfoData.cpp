@@ -32,6 +32,7 @@ bool BlindInfoData::loadFromNext(const Json& data) {
 }
 
 bool TableInfoData::loadFrom(const Json& data) {
+    wasRead = data.isObject();
     if (colorCode == 0) {
         const Json color = data["colorCode"];
         colorCode = color.exists() ? colorOf(color) : DEFAULT_COLOR;
@@ -56,6 +57,8 @@ bool TableInfoData::loadFrom(const Json& data) {
 }
 
 bool TableInfoData::loadFrom(const TableInfoData& other) {
+    if (!other.wasRead)
+        return false;
     const quint32 color = colorCode == 0 ? other.colorCode : colorCode;
     *this = other;
     colorCode = color;

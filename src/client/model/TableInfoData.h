@@ -44,6 +44,7 @@ struct TableInfoData : IData {
     BlindInfoData nextBlindInfo;
 
     bool loadFrom(const Json& data) override;
+    /// Settings that were never read change nothing.
     bool loadFrom(const TableInfoData& other);
     /// Reads a table object's `tableInfo`, and then the colour beside it, which overrides any other.
     void loadFromTable(const Json& table);
@@ -59,6 +60,9 @@ struct TableInfoData : IData {
     QString buyinDisplayStr() const;
     /// "1/2"
     QString blindDisplayStr() const;
+
+private:
+    bool wasRead = false;
 };
 
 /// One level of a tournament's betting structure. A value that the server leaves out is not a number.

@@ -10,6 +10,8 @@ public:
     virtual ~IAccountFeatures() = default;
 
     virtual void showPointsStore() = 0;
+    /// Fetches a hand and shows it in the place of the screens. The type is "Cash", "SitNGo" or "Tournament".
+    virtual void showHandDetail(const QString& gameType, int handId) = 0;
 };
 
 /// What the session needs of the social layer.

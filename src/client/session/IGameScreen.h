@@ -1,16 +1,16 @@
 #pragma once
 
 #include "client/session/ShareScreenHandler.h"
-#include "engine/display/Juggler.h"
 
 namespace vx {
 
 class GameScreenData;
 class RealTableData;
+struct BlindInfoData;
 struct TableReconnectMessageData;
 
 /// A table screen, as the lobby, the screen stack and the shared panels see it without knowing its game.
-class IGameScreen : public ShareScreenHandler, public Animatable {
+class IGameScreen : public ShareScreenHandler {
 public:
     using ShareScreenHandler::ShareScreenHandler;
 
@@ -22,6 +22,12 @@ public:
     /// Shows a snapshot of the table: seats, bets, winners, the own hand and the phase.
     virtual void refreshTableData(RealTableData& table) = 0;
     virtual void onReconnect(const TableReconnectMessageData& message) = 0;
+    /// Announces a tournament's next stakes.
+    virtual void DisplayNextBlindUpdate(bool show, const BlindInfoData& next) = 0;
+
+    /// Offers the buy-in for this seat, or for any with `NO_SEAT`, as a tap on a free seat does.
+    virtual void clickSitDownHandler(int seat) = 0;
+    virtual void CloseBuyinForm() = 0;
 
     /// Both are empty while no table is bound.
     virtual QString tableActorId() const = 0;

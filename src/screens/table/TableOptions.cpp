@@ -1,0 +1,34 @@
+#include "screens/table/TableOptions.h"
+
+namespace vx {
+
+bool TableOptions::isOn(Toggle toggle) const {
+    return toggle == Toggle::SitOutNextGame ? gameData.playerRequestSitOutNextGame : switchedOn.contains(toggle);
+}
+
+void TableOptions::set(Toggle toggle, bool on) {
+    if (toggle == Toggle::SitOutNextGame)
+        gameData.playerRequestSitOutNextGame = on;
+    else if (on)
+        switchedOn.insert(toggle);
+    else
+        switchedOn.erase(toggle);
+    changed();
+}
+
+void TableOptions::flip(Toggle toggle) {
+    set(toggle, !isOn(toggle));
+    if (toggle == Toggle::Muck)
+        gameData.SendRequestMuck(isOn(toggle));
+}
+
+bool TableOptions::offers(Toggle toggle) const {
+    const bool suitsTournaments = toggle == Toggle::CheckOrFold || toggle == Toggle::Muck;
+    return gameData.gameMode == GameScreenData::MODE_PLAY && (suitsTournaments || !gameData.IsTourTable());
+}
+
+bool TableOptions::offersQuit() const {
+    return !gameData.IsTourTable() || gameData.gameMode == GameScreenData::MODE_OBSERVE;
+}
+
+} // namespace vx

@@ -1,0 +1,271 @@
+#include "screens/table/TableScreen.h"
+
+#include "client/config/Language.h"
+#include "client/model/TournamentData.h"
+#include "client/model/UserData.h"
+#include "client/protocol/LobbyScreenData.h"
+#include "client/protocol/SessionMessages.h"
+#include "client/session/Director.h"
+#include "client/session/IAccountFeatures.h"
+#include "client/session/ILobby.h"
+#include "engine/base/Runtime.h"
+
+namespace vx {
+
+namespace {
+
+QString gameTypeOf(const RealTableData& table) {
+    if (LobbyScreenData::isRoomNormal(table))
+        return "Cash";
+    return table.roomCategoryId == LobbyScreenData::ID_ROOM_SITANDGO() ? "SitNGo" : "Tournament";
+}
+
+} // namespace
+
+void TableScreen::furnish(Furniture parts, TableBuyIn::Rules buyInRules) {
+    isGameScreen = true;
+    furniture.emplace(std::move(parts));
+    roster_.emplace(data, seats(), log);
+    buyIn_.emplace(std::move(buyInRules), *this, data, seats(), options, dialogs);
+    furniture->imBackButton.setText(Language::Obj().text("imback", LetterCase::Upper));
+    connectButtons();
+    connectRoster();
+    connectMessages();
+}
+
+void TableScreen::connectButtons() {
+    const auto floatAbove = [](const std::shared_ptr<DisplayObject>& form) {
+        Director::instance().TopLayer().addChild(form);
+    };
+    furniture->chatButton.clickTap.connect(lifetime(), [this, floatAbove] { floatAbove(furniture->messageForm); });
+    furniture->optionButton.clickTap.connect(lifetime(), [this, floatAbove] { floatAbove(furniture->optionsForm); });
+    furniture->imBackButton.clickTap.connect(lifetime(), [this] { RequestImBack(); });
+    furniture->lastHandLabel.clickTap.connect(lifetime(), [this] { showLastHand(); });
+
+    options.standUpAsked.connect(lifetime(), [this] { RequestToStandUp(); });
+    options.quitAsked.connect(lifetime(), [this] { RequestToCloseGameScreen(); });
+    seats().onClickSitDown.connect(lifetime(), [this](int seat) { clickSitDownHandler(seat); });
+    seats().playerMayStandUp.connect(lifetime(), [this](bool may) { setStandUpButtonVisible(may); });
+
+    touches.mouseDownTouchBegan.connect(lifetime(), [this] { closeFloatingForms(); });
+    removedFromStage.connect(lifetime(), [this] { closeOwnForms(); });
+}
+
+void TableScreen::connectRoster() {
+    roster().playerSatDown.connect(lifetime(), [this] { setGameMode(GameScreenData::MODE_PLAY); });
+    roster().playerStoodUp.connect(lifetime(), [this] { becomeObserver(); });
+    roster().playerAwayChanged.connect(lifetime(), [this] { refreshOffers(); });
+    roster().playerRebought.connect(lifetime(), [this] { buyIn().playerRebought(); });
+    roster().playerSatOut.connect(lifetime(), [this] {
+        options.set(TableOptions::Toggle::SitOutNextGame, false);
+        buyIn().playerSatOut();
+    });
+}
+
+void TableScreen::connectMessages() {
+    forward(&TableRoster::handlePlayerJoinTable, roster());
+    forward(&TableRoster::handlePlayerSitout, roster());
+    forward(&TableRoster::handlePlayerBack, roster());
+    forward(&TableRoster::handlePlayerRebuy, roster());
+    forward(&TableRoster::handlePlayerConnectStatus, roster());
+    forward(&TableRoster::handleTableChatOut, roster());
+    forward(&TableBuyIn::handleBuyinRange, buyIn());
+    onOwnTable<PlayerQuitData>(&TableScreen::handlePlayerQuit);
+    onOwnTable<PlayerQuitObserveData>(lifetime(), [this] { Close({.sendQuitObserveTable = false}); });
+    onOwnTable<TableUpdateData>(&TableScreen::applySnapshot);
+    onOwnTable<ErrorMessageData>(&TableScreen::handleErrorMessage);
+    on<TournamentTableCloseData>(&TableScreen::handleTournamentTableClose);
+}
+
+void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName, const QString& title) {
+    isBound = true;
+    screenTitle = title;
+    setName(uniqueViewName);
+    data.initialise(table);
+    data.gameStarted = false;
+    seats().Initialise(data);
+    becomeObserver();
+    RefreshLastHandId();
+    tableBound();
+}
+
+void TableScreen::Close(CloseOptions closeOptions) {
+    if (!std::exchange(isBound, false))
+        return;
+    const auto self = shared(this);
+    dialogs.dismissAll();
+    closeFloatingForms();
+    tableClosing();
+    if (!closeOptions.doNotSendServerAnything)
+        sayGoodbye(closeOptions);
+
+    seats().Close();
+    becomeObserver();
+    data.Cleanup();
+    data.gameStarted = false;
+    status.reset();
+    log.ClearAll();
+    Director::instance().remove(*this);
+    returnToPool();
+}
+
+void TableScreen::sayGoodbye(CloseOptions closeOptions) {
+    if (isPlayMode() && !data.IsTourTable())
+        data.SendQuitTableConfig();
+    else if (closeOptions.sendQuitObserveTable)
+        data.SendQuitObserveTable();
+}
+
+void TableScreen::exit() {
+    IGameScreen::exit();
+    UserData::player().RemoveServerSeat(tableActorId());
+}
+
+void TableScreen::focus() {
+    status.changed();
+}
+
+void TableScreen::RefreshUser(bool isRefreshLevel) {
+    if (TableSeat* seat = seats().playerSeat())
+        isRefreshLevel ? seat->refreshVipBadge() : seat->refreshData();
+    seats().refreshLevelBar();
+}
+
+void TableScreen::refreshTableData(RealTableData& table) {
+    if (isBound && data.IsThisTable(table.actorId))
+        applySnapshot(table);
+}
+
+QString TableScreen::fullDisplayName() const {
+    return data.table ? data.table->fullDisplayName() : QString();
+}
+
+void TableScreen::clickSitDownHandler(int seat) {
+    if (isBound)
+        buyIn().offerToJoin(seat);
+}
+
+void TableScreen::RequestToCloseGameScreen() {
+    if (!options.offersQuit()) {
+        const auto showLobby = [] { Director::instance().SwapScreen(Runtime::get<ILobby>().screen()); };
+        dialogs.ask({"cannotcloserunningtourtable", showLobby, "backtolobby"});
+    } else if (playerWinsRunningHand()) {
+        dialogs.alert("stoppotwinnerfromquit");
+    } else {
+        confirmLeaving();
+    }
+}
+
+void TableScreen::confirmLeaving() {
+    dialogs.ask({isPlayMode() ? "leavethetablewithgame" : "leavethetable", [this] { Close(); }});
+}
+
+void TableScreen::RequestToStandUp() {
+    if (playerWinsRunningHand())
+        dialogs.alert("stoppotwinnerfromstandup");
+    else
+        dialogs.ask({"wantstandup", [this] { SendRequestToStandUpNow(); }});
+}
+
+void TableScreen::SendRequestToStandUpNow() {
+    data.SendQuitTableConfig();
+    refreshOffers();
+}
+
+bool TableScreen::playerWinsRunningHand() const {
+    const TableSeat* seat = seats().playerSeat();
+    return seat && data.gameStarted && (seat->seatData.IsWinner() || seat->seatData.IsWinnerByOthersFold());
+}
+
+bool TableScreen::offersImBack() const {
+    const TableSeat* seat = seats().playerSeat();
+    return seat && seat->seatData.IsAway() && !data.sentQuitRequest;
+}
+
+void TableScreen::setStandUpButtonVisible(bool visible) {
+    data.standUpButtonVisibility = visible && isPlayMode() && !data.IsTourTable();
+    refreshOffers();
+}
+
+void TableScreen::setTurn(std::optional<Turn> turn) {
+    status.setTurn(seats().playerIsPlaying() ? turn : std::nullopt);
+}
+
+void TableScreen::rememberLastHand() {
+    data.lastHandId = data.curHandId;
+    RefreshLastHandId();
+}
+
+void TableScreen::RefreshLastHandId() {
+    VxButton& label = furniture.value().lastHandLabel;
+    label.setVisible(data.lastHandId > 0 && LobbyScreenData::isRoomNormal(*data.table));
+    if (label.visible())
+        label.setHtmlText(data.get5DigitLastHandIdText());
+}
+
+void TableScreen::sitOutIfRequested() {
+    if (!options.isOn(TableOptions::Toggle::SitOutNextGame))
+        return;
+    options.set(TableOptions::Toggle::SitOutNextGame, false);
+    data.SendRequestAway();
+}
+
+void TableScreen::handlePlayerQuit(const PlayerQuitData& quit) {
+    roster().standUpPlayer(quit.userId);
+    if (quit.userId == UserData::player().id)
+        Close();
+}
+
+void TableScreen::handleErrorMessage(const ErrorMessageData& error) {
+    if (error.errorCode == "buyinrangeerror") {
+        buyIn().amountWasRefused();
+    } else if (error.errorCode == "illegalquittable1") {
+        data.sentQuitRequest = false;
+        refreshOffers();
+    }
+}
+
+void TableScreen::handleTournamentTableClose(const TournamentTableCloseData& close) {
+    if (!data.IsThisTable(close.tourTableActorId))
+        return;
+    if (auto* tournament = BaseTableData::getItemAs<TournamentData>(close.tourActorId))
+        tournament->UpdateTableActorIdList(close.tourTableActorId, true);
+    roster().standUpPlayer(UserData::player().id);
+    Close();
+}
+
+void TableScreen::becomeObserver() {
+    data.sentQuitRequest = false;
+    buyIn().reset();
+    status.setTurn(std::nullopt);
+    setGameMode(GameScreenData::MODE_OBSERVE);
+}
+
+void TableScreen::setGameMode(GameScreenData::Mode mode) {
+    data.gameMode = mode;
+    data.playerRequestSitOutNextGame = false;
+    setStandUpButtonVisible(true);
+    gameModeSet();
+}
+
+void TableScreen::refreshOffers() {
+    furniture.value().imBackButton.setVisible(offersImBack());
+    options.changed();
+    status.changed();
+}
+
+void TableScreen::showLastHand() {
+    if (auto* account = Runtime::find<IAccountFeatures>())
+        account->showHandDetail(gameTypeOf(*data.table), data.lastHandId);
+}
+
+void TableScreen::closeOwnForms() {
+    furniture.value().optionsForm->removeFromParent();
+    furniture.value().messageForm->removeFromParent();
+}
+
+void TableScreen::closeFloatingForms() {
+    closeOwnForms();
+}
+
+} // namespace vx

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "client/session/IGameScreen.h"
+#include "client/widgets/VxButton.h"
+#include "screens/table/TableBuyIn.h"
+#include "screens/table/TableRoster.h"
+#include "screens/table/TableStatus.h"
+
+namespace vx {
+
+struct ErrorMessageData;
+
+/// What the screens of both games do alike: binding to a table and closing, the roster's messages, leaving and standing
+/// up, the buy-in, the options and the log. A game adds its hand, and calls `furnish` once its parts are built.
+///
+/// Any touch on the screen closes the forms that float above it, and so does switching to another screen.
+class TableScreen : public IGameScreen {
+    GameScreenData data;
+
+public:
+    TableOptions options{data};
+    TableLog log;
+    TableStatus status;
+
+    void Initialise(RealTableData& table, const QString& uniqueViewName, const QString& title) final;
+    /// Does nothing for a screen that is closed already.
+    void Close(CloseOptions closeOptions = {}) final;
+    void exit() override;
+    void focus() override;
+
+    void RefreshUser(bool isRefreshLevel = false) final;
+    void refreshTableData(RealTableData& table) final;
+    QString tableActorId() const final { return data.tableActorId(); }
+    QString fullDisplayName() const final;
+    GameScreenData& gameData() final { return data; }
+    void clickSitDownHandler(int seat) final;
+    void CloseBuyinForm() final { buyIn().CloseBuyinForm(); }
+
+    void RequestToCloseGameScreen();
+    void RequestToStandUp();
+    void RequestImBack() { buyIn().RequestImBack(); }
+    bool offersImBack() const;
+    void setStandUpButtonVisible(bool visible);
+
+    /// Raises or, with none, removes the turn notice. A player who is not in the hand has no turns.
+    void setTurn(std::optional<Turn> turn);
+    /// A small picture of the player's own cards or tiles, for the summary panel; null when he holds none.
+    virtual std::shared_ptr<DisplayObject> copyOwnHand() const = 0;
+
+    /// Makes the running hand the last one.
+    void rememberLastHand();
+    void RefreshLastHandId();
+    /// Sends the sit-out that the player asked for during the hand, if he did.
+    void sitOutIfRequested();
+
+    TableRoster& roster() { return roster_.value(); }
+
+    /// Hands this table's messages of one kind to a collaborator that lives as long as the screen.
+    template <MessageRecord Record, typename Collaborator>
+    void forward(void (Collaborator::*handler)(const Record&), Collaborator& collaborator) {
+        onOwnTable<Record>(lifetime(),
+                           [handler, &collaborator](const Record& record) { (collaborator.*handler)(record); });
+    }
+
+protected:
+    /// What a game hands over. The forms are put on the top layer, and close themselves by leaving their parent.
+    struct Furniture {
+        TableSeats& seats;
+        VxButton& chatButton;
+        VxButton& optionButton;
+        VxButton& summaryButton;
+        VxButton& imBackButton;
+        VxButton& lastHandLabel;
+        std::shared_ptr<DisplayObject> optionsForm;
+        std::shared_ptr<DisplayObject> messageForm;
+    };
+
+    TableScreen(UISettings settings, int logLines) : IGameScreen(std::move(settings)), log(logLines) {}
+    void furnish(Furniture parts, TableBuyIn::Rules buyInRules);
+
+    /// The seats are empty and the player observes. It also runs for a screen that is bound to its table again.
+    virtual void tableBound() = 0;
+    /// Stops all of the game's timers and animations. The seats are emptied afterwards.
+    virtual void tableClosing() = 0;
+    virtual void returnToPool() = 0;
+    /// Gets only this table's snapshots, and hands them to `TableRoster::takeSnapshot` at the point that suits it.
+    virtual void applySnapshot(const RealTableData& snapshot) = 0;
+    virtual void gameModeSet() {}
+    /// Asks a player who is free to leave whether he means it.
+    virtual void confirmLeaving();
+
+    bool isPlayMode() const { return data.gameMode == GameScreenData::MODE_PLAY; }
+    void SendRequestToStandUpNow();
+
+    TableDialogs dialogs{*this};
+
+private:
+    TableSeats& seats() const { return furniture.value().seats; }
+    TableBuyIn& buyIn() { return buyIn_.value(); }
+
+    void connectButtons();
+    void connectRoster();
+    void connectMessages();
+    void handlePlayerQuit(const PlayerQuitData& quit);
+    void handleErrorMessage(const ErrorMessageData& error);
+    void handleTournamentTableClose(const TournamentTableCloseData& close);
+
+    void becomeObserver();
+    void setGameMode(GameScreenData::Mode mode);
+    void refreshOffers();
+    bool playerWinsRunningHand() const;
+    void sayGoodbye(CloseOptions closeOptions);
+    void showLastHand();
+    void closeOwnForms();
+    void closeFloatingForms();
+
+    std::optional<Furniture> furniture;
+    std::optional<TableRoster> roster_;
+    std::optional<TableBuyIn> buyIn_;
+    UIInteractiveObjectSignalSet touches{*this};
+    bool isBound = false;
+};
+
+} // namespace vx
