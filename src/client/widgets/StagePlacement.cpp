@@ -65,12 +65,13 @@ void ScaleToStage(DisplayObject& object, Stretch stretch) {
 
 std::shared_ptr<Quad> addDarkLayer(DisplayObjectContainer& view, double alpha, std::optional<HAlign> horizontal,
                                    std::optional<VAlign> vertical) {
-    AlignToStage(view, horizontal, vertical);
+    // A panel's shadow begins left of and above the view's origin.
+    AlignToStage(view, horizontal, vertical, view.position() - view.bounds().topLeft());
     QRectF area({}, stageSize());
     if (view.stage())
         area = view.globalTransform().inverted().mapRect(area);
     else
-        area.moveCenter({view.width() / 2, view.height() / 2});
+        area.moveCenter(view.localBounds().center());
     return putBlackBehind(view, area, alpha);
 }
 

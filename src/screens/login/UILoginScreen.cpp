@@ -113,7 +113,6 @@ void UILoginScreen::exit() {
     languageChange.end();
     loginCheck.end();
     passwordRequest.end();
-    lastAttempt = Attempt::None;
     OnLoginFailedHandler();
 }
 
@@ -139,7 +138,6 @@ void UILoginScreen::checkInputAndLogin() {
     const QString& operatorCode = GameSetting::Obj().OP;
     if (Debug::DEBUG())
         Debug::log("Logging in " + txtUsername->text() + " with operator " + operatorCode);
-    lastAttempt = Attempt::Fields;
     showSpinnerOn(*loginButton);
     setFieldsTouchable(false);
     Main::Obj().UserLogin(txtUsername->text(), txtPassword->text(), operatorCode);
@@ -148,25 +146,16 @@ void UILoginScreen::checkInputAndLogin() {
 void UILoginScreen::playForFun() {
     if (isLoggingIn)
         return;
-    lastAttempt = Attempt::Guest;
     showSpinnerOn(*playForFunButton);
     Main::Obj().MobilePlayForFun();
 }
 
 void UILoginScreen::retryLogin() {
     OnLoginFailedHandler();
-    const QString remembered = RememberedLogin::userName();
     if (txtUsername.isEmpty())
-        txtUsername->setText(remembered);
+        txtUsername->setText(RememberedLogin::userName());
     offerRememberedPassword();
-
-    const bool onlyOffered = !remembered.isEmpty() && txtUsername->text() == remembered;
-    if (lastAttempt == Attempt::Fields || !onlyOffered)
-        onUserTappedCheckInputAndLogin();
-    else if (lastAttempt == Attempt::Guest)
-        Clock::Obj().after(loginCheck, LOGIN_CHECK_DELAY, [this] { playForFun(); });
-    else
-        alert("authenticationfailed");
+    onUserTappedCheckInputAndLogin();
 }
 
 void UILoginScreen::addRealLoginLoadingAnimation() {

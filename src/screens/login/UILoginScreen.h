@@ -23,7 +23,8 @@ public:
 
     /// Logs in from the fields after a short while, once however often it is asked for until then.
     void onUserTappedCheckInputAndLogin();
-    /// Tries again after a refusal that may pass. It never turns to an account that the player did not choose.
+    /// The same after a refusal that may pass. What the player typed stays; only empty fields are filled from the
+    /// cache.
     void retryLogin();
 
     /// Puts the spinner on the login button, unless a login is under way.
@@ -35,8 +36,6 @@ public:
     void resetLoginFieldsAfterLogout();
 
 private:
-    enum class Attempt { None, Fields, Guest };
-
     void declareParts(PartBinder& parts) override;
     void built() override;
     void wireFields();
@@ -49,7 +48,6 @@ private:
     void offerRememberedPassword();
     void changeLanguage(const UILanguageButton& flag);
 
-    Attempt lastAttempt = Attempt::None;
     bool isLoggingIn = false;
     Lifetime loginSpinner;
     Lifetime loginCheck;
