@@ -14,6 +14,7 @@
 #include "client/session/ILoginScreen.h"
 #include "client/session/OperatorEndpoint.h"
 #include "client/session/ShareScreenHandler.h"
+#include "client/widgets/AvatarClip.h"
 #include "client/widgets/Helpers.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
@@ -217,8 +218,7 @@ void Main::requestGameNameDictionaryData() {
 }
 
 QString Main::getFbProfilePicURL(const QString& socialId, int width, int height) {
-    return "https://" + Deployment::Obj().facebookPictureHost + '/' + percentEncode(socialId) +
-           "/picture?width=" + numberText(width) + "&height=" + numberText(height);
+    return AvatarClip::profilePictureAddress(socialId, {width, height});
 }
 
 void Main::refreshBalance(bool force) {

@@ -1,9 +1,11 @@
 #include "client/widgets/AvatarClip.h"
 
 #include "client/config/Assets.h"
+#include "client/config/Deployment.h"
 #include "client/model/ReferenceData.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
 #include "engine/net/DataLoader.h"
 
 namespace vx::AvatarClip {
@@ -58,6 +60,11 @@ void GetTexture(int avatarId, Lifetime& lifetime, Reply reply) {
 
 int totalLocalAvatarCount() {
     return int(builtInAvatars().size());
+}
+
+QString profilePictureAddress(const QString& socialId, QSize size) {
+    return "https://" + Deployment::Obj().facebookPictureHost + '/' + percentEncode(socialId) +
+           "/picture?width=" + numberText(size.width()) + "&height=" + numberText(size.height());
 }
 
 std::shared_ptr<Image> SetupBitmap(std::shared_ptr<Image> bitmap, const QImage& pixels, DisplayObjectContainer* parent,

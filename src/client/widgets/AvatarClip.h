@@ -15,6 +15,9 @@ void GetTexture(int avatarId, Lifetime& lifetime, Reply reply);
 
 int totalLocalAvatarCount();
 
+/// The address of a player's picture at the social network.
+QString profilePictureAddress(const QString& socialId, QSize size);
+
 enum class BitmapFit { OwnSize, FillParent };
 
 /// Shows pixels in the given image, or in a new one, and adds that to the parent if there is one.

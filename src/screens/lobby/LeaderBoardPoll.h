@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/protocol/HttpReplies.h"
+#include "engine/base/Callback.h"
+
+namespace vx {
+
+class AlertForm;
+struct EndpointReply;
+
+/// Fetches the winners' leaderboard. Each answer also sets the server's clock, or tells of maintenance, which is why
+/// the lobby keeps asking although it shows no leaderboard.
+class LeaderBoardPoll {
+public:
+    using Reply = Callback<const LeaderBoardData*>;
+
+    explicit LeaderBoardPoll(LeaderBoardData& board) : board(board) {}
+
+    /// Starts the period anew, or stops. The very first start also asks at once.
+    void StartRequestOnlinePlayersTimer(bool run);
+    /// The answer is null when the leaderboard could not be had.
+    void requestLeaderBoardData(const QString& type, const Reply& onReply = {});
+
+private:
+    bool take(const EndpointReply& reply);
+    void showMaintenance();
+
+    LeaderBoardData& board;
+    bool hasStarted = false;
+    std::weak_ptr<AlertForm> maintenanceAlert;
+    Lifetime polling;
+    Lifetime replies;
+};
+
+} // namespace vx

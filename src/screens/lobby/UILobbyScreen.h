@@ -1,0 +1,104 @@
+#pragma once
+
+#include "client/protocol/LobbyScreenData.h"
+#include "client/session/ShareScreenHandler.h"
+#include "client/widgets/Backgrounds.h"
+#include "client/widgets/VxButton.h"
+#include "screens/lobby/LeaderBoardPoll.h"
+
+namespace vx {
+
+class UIAnnouncementNotice;
+class UIBottomPanelMenu;
+class UILobbyTableListHolder;
+class UIRoomButton;
+class UITopPanelMenu;
+class UITourRoomButton;
+
+/// The screen after the login: the rooms, the selected room's tables and the two bars. It stays on the stack below the
+/// table screens, where the functions of `handlers/` go on answering its messages.
+///
+/// A lobby id chooses the skin. It is one of the `FRAME_` numbers of `LobbyScreenData`: no game, Niuniu or Solvarra.
+class UILobbyScreen : public ShareScreenHandler {
+public:
+    /// Builds the lobby when there is none. Its own parts must not ask for it while they are being built.
+    static UILobbyScreen& Obj();
+    static bool IsShown();
+    /// Drops the lobby, if there is one, and runs the `LobbyTeardown`.
+    static void DestroyInstance();
+    /// Closes every table screen without telling the server, and empties the screen stack.
+    static void CloseAllScreens();
+
+    UILobbyScreen();
+
+    LobbyScreenData lobbyData;
+    LeaderBoardPoll leaderBoardPoll{lobbyData.leaderBoardData};
+
+    Part<UILobbyTableListHolder> holder;
+    Part<UITopPanelMenu> topPanel;
+    Part<UIBottomPanelMenu> bottomPanel;
+    Part<UIAnnouncementNotice> notice;
+
+    void focus() override;
+    void Close(CloseOptions options = {}) override;
+
+    int lobbyId() const { return currentLobbyId; }
+    /// Fades over to the skin, unless it is the one that shows.
+    void showLobby(int lobbyId);
+    /// Shows the game's skin and asks for its rooms.
+    void chooseP2PGame(const QString& gameCode);
+
+    // The first room is selected when both of these have been called.
+    void showPlayer();
+    void showRooms(const RoomListData& rooms);
+    /// Shows the player's present name, balances and menu.
+    void refreshBars();
+
+    /// The cash room until one has been selected.
+    QString SelectedRoom() const;
+    /// Asks for the room's tables, unless it has just done so.
+    void setSelectedRoom(const QString& roomId);
+    /// Null until the selected room's list has come.
+    TableListOutData* SelectedTableListOutData();
+    /// Keeps a room's list, and shows it if that room is the selected one.
+    void showTableList(const TableListOutData& list);
+
+    /// Brings the table's screen to the front, or opens it to observe. Null, after an alert, when too many are open.
+    std::shared_ptr<IGameScreen> loadGameScreenWithNewTable(RealTableData& table);
+    /// Records whether the player is registered for the tournament, and tells its popup.
+    void updateTourLobbyBut(const QString& tournamentActorId, bool isRegistered, bool isPendingRegister = false,
+                            bool isPendingUnregister = false);
+
+    void animateNewsIfVisible(bool animate);
+    void addBackgroundClickHandler(Lifetime& whileOpen, std::function<void()> action);
+
+private:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+
+    void fitToStage();
+    void connectButtons();
+    void waitForPlayer();
+    void applyLobby(int lobbyId);
+    std::array<UIRoomButton*, 3> roomButtons() const;
+    void assignRooms();
+    void refreshRoomButtonY();
+    void autoJoinRoomFirstTime();
+    void requestRoom(const QString& roomId);
+
+    Part<UIBackgroundClip> lobbyBackground;
+    Part<VxButton> summaryButton;
+    Part<UIRoomButton> cashGameButton;
+    Part<UITourRoomButton> tournamentButton;
+    Part<UIRoomButton> freeTableButton;
+
+    int currentLobbyId = LobbyScreenData::FRAME_NIUNIU;
+    bool playerIsKnown = false;
+    bool firstRoomIsDue = true;
+    Lifetime fading;
+    /// Each of the two holds a spinner.
+    Lifetime waitingForPlayer;
+    Lifetime waitingForTables;
+};
+
+} // namespace vx
