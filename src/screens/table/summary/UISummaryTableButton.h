@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/display/UIInteractiveObjectSignalSet.h"
+#include "engine/layout/UILabel.h"
+#include "screens/table/summary/SVCurrentPlayerCountDown.h"
+
+namespace vx {
+
+class TableScreen;
+
+/// One open table in the summary panel: its name, its state, the player's hand and his count-down there. It follows the
+/// table only while it is on the stage.
+class UISummaryTableButton : public UIHolder {
+public:
+    explicit UISummaryTableButton(std::shared_ptr<TableScreen> screen);
+
+    UIInteractiveObjectSignalSet signals{*this};
+
+    TableScreen& screen() const { return *screen_; }
+    /// Whether it is the table in front.
+    void setActive(bool active);
+
+private:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+
+    void follow();
+    void refreshAction();
+    void RefreshTiles();
+
+    std::shared_ptr<TableScreen> screen_;
+    Part<UISpriteClip> summaryButton_up;
+    Part<UISpriteClip> summaryButton_active;
+    Part<UILabel> tableLabel;
+    Part<UILabel> actionLabel;
+    Part<UIHolder> tileHolder;
+    Part<SVCurrentPlayerCountDown> currentPlayerCountDown;
+    Lifetime following;
+};
+
+} // namespace vx
