@@ -84,6 +84,12 @@ void Preloader::OnMainAppConnecting(const QString& domain, int /*port*/) {
 void Preloader::OnMainAppLoaded() {
     if (const auto screen = std::exchange(loadingScreen, nullptr))
         screen->dispose();
+    if (Debug::DEBUG()) {
+        RenderEngine::Obj().frameDrawn.connect(awaitingFrame, [this] {
+            awaitingFrame.end();
+            Debug::log("Screen drawn");
+        });
+    }
     checkForUpdate();
 }
 

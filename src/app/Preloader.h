@@ -77,6 +77,7 @@ private:
     /// A date, since a steady clock stands still while the device sleeps.
     std::optional<QDateTime> inBackgroundSince;
     Lifetime checkingOnReturn;
+    Lifetime awaitingFrame;
     Lifetime lifetime;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/net/NetworkTransport.h"
 #include "engine/net/Package.h"
 #include "engine/platform/SystemServices.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
 #include <QDir>
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     // The query may hold a token, which a browser that the client starts has no business inheriting.
     qunsetenv(QUERY_VARIABLE);
     QCoreApplication::setApplicationName("vantorix");
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    prepareGraphics();
     const QGuiApplication application(argc, argv);
     try {
         return run(options);

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VX_TEST_PLATFORM", "offscreen").toUtf8());
 
     testing::InitGoogleMock(&argc, argv);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // A test that asks for the GPU renderer needs what the client's `prepareGraphics` gives it.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, qEnvironmentVariableIsSet("QSG_RHI_BACKEND"));
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

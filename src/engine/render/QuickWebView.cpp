@@ -1,7 +1,10 @@
 #include "engine/render/QuickWebView.h"
 
+#include "engine/render/Renderer.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibrary>
 #include <QPointer>
 #include <QQuickWindow>
 
@@ -22,14 +25,22 @@ constexpr auto WEB_VIEW = R"(
         onUrlChanged: navigated()
     })";
 
-/// Where the browser engine cannot work it ends the whole process, so this has to be known beforehand.
-bool browserEngineCanStart() {
+/// Where the browser engine cannot work it ends the whole process, so that has to be known beforehand.
+bool startBrowserEngine([[maybe_unused]] const QQuickWindow& window) {
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
     const bool refusesRoot = geteuid() == 0 && qEnvironmentVariableIntValue("QTWEBENGINE_DISABLE_SANDBOX") != 1;
     const bool hasPlugin = std::ranges::any_of(QCoreApplication::libraryPaths(), [](const QString& folder) {
         return !QDir(folder + "/webview").isEmpty(QDir::Files);
     });
-    return !refusesRoot && hasPlugin && QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
+    const bool canDraw = drawsInSoftware(window) || QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts);
+    if (refusesRoot || !hasPlugin || !canDraw)
+        return false;
+    // This is QtWebView::initialize. The import would call it too, but on QML's loader thread, which is fatal.
+    const QFunctionPointer initialize =
+        QLibrary::resolve("Qt6WebView", QT_VERSION_MAJOR, "_ZN9QtWebView10initializeEv");
+    if (initialize)
+        initialize();
+    return initialize != nullptr;
 #else
     return true;
 #endif
@@ -87,7 +98,7 @@ private:
 
 bool QuickWebViewFactory::isSupported() {
     if (!supported)
-        supported = browserEngineCanStart() && layer.canCreate(WEB_VIEW);
+        supported = startBrowserEngine(*layer.stageItem().window()) && layer.canCreate(WEB_VIEW);
     return *supported;
 }
 

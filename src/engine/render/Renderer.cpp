@@ -30,27 +30,38 @@ bool hasHardwareOpenGl() {
     return !driver.contains(QRegularExpression("llvmpipe|softpipe|swrast|SwiftShader|Software Rasterizer"));
 }
 
-bool hasRealGpu() {
-    return hasGraphicsDevice() && hasHardwareOpenGl();
-}
-
 #else
 
-bool hasRealGpu() {
+bool hasGraphicsDevice() {
+    return true;
+}
+
+bool hasHardwareOpenGl() {
     return true;
 }
 
 #endif
 
+bool isChosenByUser() {
+    return !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+}
+
+bool hasRealGpu() {
+    return QGuiApplication::platformName() != "offscreen" && hasGraphicsDevice() && hasHardwareOpenGl();
+}
+
 } // namespace
+
+void prepareGraphics() {
+    if (isChosenByUser() || hasGraphicsDevice())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 void chooseRenderer() {
     // Qt keeps the choice for the life of the process and objects to a second one.
     [[maybe_unused]] static const bool chosen = [] {
         qputenv("QSG_RENDER_LOOP", "basic");
-        const bool isChosenByUser =
-            !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
-        if (!isChosenByUser && (QGuiApplication::platformName() == "offscreen" || !hasRealGpu()))
+        if (!isChosenByUser() && !hasRealGpu())
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return true;
     }();

@@ -11,8 +11,7 @@ namespace vx {
 /// The client's one window. It shows the `RenderEngine`'s stage, hands it the player's input, reports its own size and
 /// visibility to the `NativeStage`, and brings the native text editor and the web views.
 ///
-/// Make it before the stage is fitted, and destroy it before the `Runtime`. Web views need
-/// `Qt::AA_ShareOpenGLContexts` to be set before the application object is made.
+/// Make it before the stage is fitted, and destroy it before the `Runtime`. See also `prepareGraphics`.
 class Window {
 public:
     /// The size is in the system's points. Without one the window suits the screen; on a phone it fills it.
