@@ -8,7 +8,7 @@
 namespace vx {
 
 /// A host that shows nothing and notes what it was asked, such as "OpenCashierWindow" or "OnError <message>".
-class FakePreloader final : public IPreloader {
+class FakePreloader : public IPreloader {
 public:
     LoaderInfo info{"app:/vantorix", {}};
     QStringList calls;

@@ -1,0 +1,92 @@
+#include "desktop/DesktopTest.h"
+
+#include "engine/base/Numbers.h"
+#include "support/EventLoop.h"
+
+#include <QCoreApplication>
+
+namespace vx {
+
+namespace {
+
+constexpr QSize SCREEN{1024, 768};
+
+QString builtProgram(const QString& name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+} // namespace
+
+DesktopTest::DesktopTest() {
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(folder, home.path());
+    // With no bus to reach, the client cannot get at the user's keyring.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("QT_SCALE_FACTOR", "1");
+    environment.insert("no_proxy", "*");
+
+    // Xvfb picks a free display and prints its number when it is ready.
+    display.emplace(
+        "sh",
+        QStringList{"-c",
+                    "exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 1024x768x24 -fbdir \"$HOME\" 2>/dev/null"},
+        environment);
+    environment.insert("DISPLAY", ':' + display->awaitOutput(""));
+}
+
+void DesktopTest::startServer(const QStringList& arguments) {
+    server.emplace(builtProgram("practice-server"), QStringList{"--overlay", overlay.path()} + arguments, environment);
+    if (!waitUntil([this] { return QFile::exists(overlay.path() + "/authenticateConfig.json"); }))
+        throw Error("the practice server did not start: " + server->output());
+}
+
+Program& DesktopTest::startClient(const QString& moreQuery) {
+    launch({"--overlay", overlay.path(), "--size", "1024x768", "--query", "p2pVerbose=1&lang=en&" + moreQuery});
+    client->awaitOutput("Screen drawn");
+
+    // There is no window manager to place the window and hand it the keyboard.
+    window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vantorix$"});
+    xdotool({"windowmove", window, "0", "0", "windowfocus", "--sync", window});
+    return *client;
+}
+
+Program& DesktopTest::launch(const QStringList& arguments) {
+    return client.emplace(builtProgram("vantorix"), arguments, environment);
+}
+
+void DesktopTest::click(QPointF place) {
+    const QPoint pixel = place.toPoint();
+    xdotool({"mousemove", numberText(pixel.x()), numberText(pixel.y()), "click", "1"});
+}
+
+void DesktopTest::type(const QString& text) {
+    xdotool({"type", "--", text});
+}
+
+void DesktopTest::pressKey(const QString& key) {
+    xdotool({"key", key});
+}
+
+void DesktopTest::setWindowShown(bool shown) {
+    xdotool({shown ? "windowmap" : "windowunmap", "--sync", window});
+}
+
+QImage DesktopTest::screen() const {
+    // The pixels are the end of the file in which Xvfb keeps its screen.
+    QFile dump(home.path() + "/Xvfb_screen0");
+    QImage image(SCREEN, QImage::Format_RGB32);
+    if (!dump.open(QIODevice::ReadOnly) || !dump.seek(dump.size() - image.sizeInBytes()))
+        throw Error("cannot read " + dump.fileName());
+    dump.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes());
+    return image;
+}
+
+QByteArray DesktopTest::xdotool(const QStringList& arguments) {
+    Program tool("xdotool", arguments, environment);
+    if (tool.exitCode() != 0)
+        throw Error("xdotool " + arguments.join(' ') + " failed: " + tool.output());
+    return tool.output().trimmed();
+}
+
+} // namespace vx

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "desktop/Program.h"
+#include "support/Printers.h"
+#include "support/ScratchFolder.h"
+
+#include <QImage>
+
+#include <gmock/gmock.h>
+
+namespace vx {
+
+/// The base of tests of the real program: an X server of its own, the practice server, and real clicks and keys.
+/// The window is 1024 by 768, so its places are those of a `ScriptedClient`'s stage.
+class DesktopTest : public testing::Test {
+protected:
+    DesktopTest();
+
+    /// The client finds it through the overlay.
+    void startServer(const QStringList& arguments = {});
+    /// Starts the client in English with its debug log on, and waits until it has drawn its first screen.
+    Program& startClient(const QString& moreQuery = {});
+    /// Starts it with nothing but these arguments, and waits for nothing.
+    Program& launch(const QStringList& arguments);
+
+    void click(QPointF place);
+    void type(const QString& text);
+    /// A key by its X name, such as "Return".
+    void pressKey(const QString& key);
+    void setWindowShown(bool shown);
+    /// What the X server shows.
+    QImage screen() const;
+
+    /// The user's files; they last over several starts of the client.
+    ScratchFolder home;
+    ScratchFolder overlay;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::optional<Program> display;
+    std::optional<Program> server;
+    std::optional<Program> client;
+
+private:
+    QByteArray xdotool(const QStringList& arguments);
+
+    QString window;
+};
+
+} // namespace vx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcess>
+
+namespace vx {
+
+/// A child process whose output is collected. It ends with this object at the latest.
+class Program {
+public:
+    Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment);
+    ~Program();
+
+    /// Waits for the text on either output, after whatever was awaited before, and gives the rest of its line. Throws
+    /// with the last of the output when it does not come.
+    QByteArray awaitOutput(const QByteArray& text);
+    const QByteArray& output();
+
+    void setPaused(bool paused);
+
+    /// Waits for the program's own end. Throws when it crashes or goes on running.
+    int exitCode();
+    /// Sends SIGTERM first.
+    int terminate();
+
+private:
+    [[noreturn]] void fail(const QString& problem);
+
+    QProcess process;
+    QByteArray printed;
+    qsizetype awaitedUpTo = 0;
+};
+
+} // namespace vx

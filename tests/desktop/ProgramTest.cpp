@@ -1,0 +1,79 @@
+#include "desktop/DesktopTest.h"
+#include "engine/display/Painter.h"
+#include "support/EventLoop.h"
+#include "support/scenario/ScriptedClient.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+
+/// The share of the pixels whose brightness clearly differs.
+double differenceOf(const QImage& one, const QImage& other) {
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            differing += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 24;
+    }
+    return double(differing) / (one.width() * one.height());
+}
+
+TEST_F(DesktopTest, APlayerLogsInWithMouseAndKeyboardAndTheProgramEndsCleanly) {
+    ScriptedClient twin;
+    twin.start();
+    const QImage loginScreen = snapshot(twin.stage());
+    startServer();
+    startClient();
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) < 0.03; }));
+
+    click(twin.middleOf("txtUsername"));
+    type("Mei-Ling");
+    pressKey("Return");
+    type("p@ss w0rd+&");
+    click(twin.middleOf("loginButton"));
+    client->awaitOutput(R"(SEND    >> ["authenticationIn")");
+    client->awaitOutput(R"("messageCode":"playerInfo")");
+
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+    EXPECT_THAT(client->output().toStdString(), Not(HasSubstr("w0rd")));
+    QFile store(home.path() + "/vantorix/VantorixSO.json");
+    ASSERT_TRUE(store.open(QIODevice::ReadOnly));
+    EXPECT_THAT(store.readAll().toStdString(), AllOf(HasSubstr("Mei-Ling"), Not(HasSubstr("w0rd"))));
+}
+
+TEST_F(DesktopTest, AWindowThatDrawsNothingKeepsItsSessionUntilTheServerGoes) {
+    ScriptedClient twin;
+    twin.start();
+    startServer();
+    startClient();
+
+    server->setPaused(true);
+    click(twin.middleOf("playForFunButton"));
+    client->awaitOutput("auth.mas");
+    setWindowShown(false);
+    server->setPaused(false);
+    client->awaitOutput(R"(SEND    >> ["authenticationIn")");
+
+    server.reset();
+    client->awaitOutput("Socket closed. Disconnected");
+    setWindowShown(true);
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+}
+
+TEST_F(DesktopTest, HelpAndUsageNeedNoDisplay) {
+    environment.remove("DISPLAY");
+    EXPECT_EQ(launch({"--help"}).exitCode(), 0);
+    EXPECT_THAT(client->output().toStdString(), StartsWith("Usage: vantorix"));
+
+    EXPECT_EQ(launch({"--colour"}).exitCode(), 2);
+    EXPECT_THAT(client->output().toStdString(), AllOf(HasSubstr("colour"), HasSubstr("Usage: vantorix")));
+}
+
+TEST_F(DesktopTest, AMissingFileIsNamedWithTheDebugLogOff) {
+    environment.insert("VANTORIX_QUERY", "op=404");
+    launch({}).awaitOutput("setting_404.xml");
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+}
+
+} // namespace
+} // namespace vx

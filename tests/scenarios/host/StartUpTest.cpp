@@ -1,0 +1,121 @@
+#include "app/Preloader.h"
+#include "client/config/Language.h"
+#include "client/model/UserData.h"
+#include "client/session/Main.h"
+#include "support/LogCapture.h"
+#include "support/Scenario.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+
+class StartUp : public Scenario {
+protected:
+    void answerUpdateCheck(const QJsonValue& version) {
+        server.http.last("/mobileNiuniu/35/android_current_version.json")
+            .answer(FakeHttp::json(samples::with({}, {{"version", version}})));
+    }
+
+    void returnFromBackground() {
+        platform.nativeStage.setActive(false);
+        platform.nativeStage.setActive(true);
+    }
+
+    LogCapture log;
+};
+
+TEST_F(StartUp, ReachesTheLoginScreenAndLoadsTheMainAssetsBehindIt) {
+    options = {.language = "", .windowSize = {1920, 1080}, .pageQuery = "user=42"};
+    start();
+
+    EXPECT_TRUE(canTap("loginButton"));
+    EXPECT_FALSE(isShown("loadingText"));
+    EXPECT_EQ(stage().stageSize(), QSize(1365, 768));
+    EXPECT_EQ(Language::langId(), LangId::zh);
+    EXPECT_EQ(UserData::player().id, 42);
+    EXPECT_FALSE(Main::Obj().assetsAreLoaded());
+
+    advance(1s);
+    EXPECT_TRUE(Main::Obj().assetsAreLoaded());
+    EXPECT_EQ(clock.pendingCount(), 0) << "An untouched login screen must let the program sleep.";
+}
+
+struct BrokenFile {
+    const char* name;
+    QString path;
+    QByteArray content;
+    bool showsLoadingScreen;
+};
+
+class StartUpWithABrokenFile : public StartUp, public WithParamInterface<BrokenFile> {};
+
+TEST_P(StartUpWithABrokenFile, StopsAndNamesItOnStderr) {
+    options.overlay[GetParam().path] = GetParam().content;
+    start();
+    advance(1s);
+
+    EXPECT_THAT(log.lines, ElementsAre(hasText(GetParam().path)));
+    EXPECT_FALSE(isShown("loginButton"));
+    EXPECT_EQ(shownTexts().contains("Loading"), GetParam().showsLoadingScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, StartUpWithABrokenFile,
+                         Values(BrokenFile{"PreloaderLayout", "assets/preloader.layout", "junk", false},
+                                BrokenFile{"Deployment", "deployment.json", "[", true},
+                                BrokenFile{"AuthenticateConfig", "authenticateConfig.json", "{", true},
+                                BrokenFile{"OperatorSettings", "setting_35.xml", "<Sets/>", true}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUp, ABrokenLobbyLayoutIsNamedAndKeepsThePlayerOutOfTheLobby) {
+    options.overlay["assets/lobby_common.layout"] = "junk";
+    start();
+    submitLogin();
+    advance(5s);
+
+    EXPECT_THAT(log.lines, ElementsAre(hasText("assets/lobby_common.layout")));
+    EXPECT_THAT(server.requests(), ElementsAre(request("ping")));
+}
+
+TEST_F(StartUp, TheStatusLineFollowsTheAppsReports) {
+    options.pageQuery = "op=unknown";
+    start();
+    const std::pair<std::function<void()>, QString> reports[] = {
+        {[this] { host().OnMobileAppAssetsLoading(0.004); }, "0%"},
+        {[this] { host().OnMobileAppAssetsLoading(0.996); }, "100%"},
+        {[this] { host().OnMobileAppAssetsLoading(1); }, "Initializing"},
+        {[this] { host().OnMainAppConnecting({}, 0); }, "Authenticating"},
+        {[this] { host().OnMainAppConnecting("lobby.example", 7000); }, "Connecting"},
+    };
+    for (const auto& [report, status] : reports) {
+        report();
+        EXPECT_EQ(textOf("loadingText"), status);
+    }
+}
+
+TEST_F(StartUp, AVersionThatIsNotNewerAsksForNothing) {
+    start();
+    for (const QJsonValue& version : QJsonArray{1.778, "1.778", 1.5, 0, "", QJsonValue::Null}) {
+        answerUpdateCheck(version);
+        EXPECT_THAT(dialogs(), IsEmpty()) << Json(version).serialized().toStdString();
+        returnFromBackground();
+    }
+    EXPECT_THAT(server.http.requests("current_version"), SizeIs(7));
+}
+
+TEST_F(StartUp, ANewerVersionBarsTheWayWithOneAlertThatOpensTheInstallPage) {
+    start();
+    answerUpdateCheck(1.78);
+    EXPECT_THAT(dialogs(), ElementsAre(hasText("1.78_35")));
+    returnFromBackground();
+    answerUpdateCheck("2.0.1");
+    EXPECT_THAT(dialogs(), ElementsAre(hasText("2.0.1_35")));
+
+    tapText("Download");
+    tapText("Download");
+    EXPECT_THAT(platform.browser.opened, AllOf(SizeIs(2), Each(hasText("/mobileNiuniu/35/android_install_en.html"))));
+    EXPECT_FALSE(canTap("loginButton"));
+}
+
+} // namespace
+} // namespace vx

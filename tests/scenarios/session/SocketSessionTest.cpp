@@ -1,0 +1,236 @@
+#include "client/model/UserData.h"
+#include "client/protocol/SessionMessages.h"
+#include "client/session/Director.h"
+#include "client/session/Main.h"
+#include "client/session/ShareScreenHandler.h"
+#include "support/Scenario.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+
+class Session : public Scenario {
+protected:
+    void offerLobbyServers(const QJsonArray& hosts, const QJsonArray& ports) {
+        authenticationReply["lobbyServerDomains"] = hosts;
+        authenticationReply["lobbyServerSocketPorts"] = ports;
+    }
+
+    void refuseConnections() {
+        server.accepts = [](const QString&) { return false; };
+    }
+
+    void submitAndWait() {
+        start();
+        submitLogin();
+        advance(1s);
+    }
+
+    /// The server goes on talking, so that only the player's silence counts.
+    void idleFor(std::chrono::seconds span) {
+        for (auto left = span; left > 0s; left -= 100s) {
+            server.post(ScriptedServer::envelope("pong"));
+            advance(std::min(left, 100s));
+        }
+    }
+
+    void expectSessionLost() {
+        EXPECT_THAT(dialogs(), ElementsAre(text("connclose")));
+        EXPECT_FALSE(server.isConnected());
+        EXPECT_EQ(UserData::player().id, -1);
+        EXPECT_THAT(Director::instance().screens(), SizeIs(1));
+        tap("okButton");
+        EXPECT_TRUE(canTap("loginButton"));
+    }
+
+    static QString connectionFailed(const QString& attempt) { return text("connfail").replace("{count}", attempt); }
+};
+
+TEST_F(Session, TriesEveryPortOfEveryHostAndEndsCleanlyWhenNoneAnswers) {
+    offerLobbyServers({"a", "b", "a"}, {1, 2});
+    refuseConnections();
+    submitAndWait();
+
+    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "a:2", "b:1", "b:2"));
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("")));
+    EXPECT_FALSE(isShown("okButton"));
+
+    advance(591s);
+    expectSessionLost();
+}
+
+TEST_F(Session, AfterAFailureDuringTheProofRequestsReconnectAndThenEndTheSession) {
+    server.respondTo("ping", [this](const Json&) { server.breakConnection(); });
+    submitAndWait();
+    refuseConnections();
+
+    for (const char* attempt : {"1", "2", "3"}) {
+        requests::refreshWallet();
+        EXPECT_THAT(dialogs(), ElementsAre(connectionFailed(attempt)));
+        advance(1s);
+    }
+    requests::refreshWallet();
+    expectSessionLost();
+}
+
+TEST_F(Session, AServerThatClosesBeforeTheProofEndsTheSessionWithoutFailOver) {
+    offerLobbyServers({"a", "b"}, {1});
+    server.respondTo("ping", [this](const Json&) { server.closeConnection(); });
+    submitAndWait();
+
+    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1"));
+    expectSessionLost();
+}
+
+TEST_F(Session, ASessionLostOnTheWayToTheLobbyNeverShowsIt) {
+    start();
+    submitLogin();
+    advanceUntil([] { return Main::Obj().Socket() && Main::Obj().Socket()->Valid(); });
+    server.closeConnection();
+    advance(1s);
+
+    EXPECT_THAT(server.requests("authenticationIn"), IsEmpty());
+    expectSessionLost();
+}
+
+TEST_F(Session, ABrokenConnectionMovesToTheNextServerAndLeavesTheScreensAsTheyAre) {
+    offerLobbyServers({"a", "b"}, {1});
+    logIn();
+    const auto table = make<ShareScreenHandler>();
+    Director::instance().push(*table);
+    const auto stack = Director::instance().screens();
+
+    server.breakConnection();
+    advance(1s);
+
+    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "b:1"));
+    EXPECT_THAT(server.requests("authenticationIn"), SizeIs(1));
+    EXPECT_EQ(Director::instance().screens(), stack);
+    EXPECT_TRUE(table->isShown());
+    EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(Session, ARequestThatReconnectsTakesTheAlertAway) {
+    logIn();
+    server.breakConnection();
+    ASSERT_THAT(dialogs(), ElementsAre(connectionFailed("")));
+
+    requests::refreshWallet();
+    advance(1s);
+    EXPECT_THAT(server.requests("authenticationIn"), SizeIs(1));
+    EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(Session, APongThatNobodyAwaitsChangesNothingAndNoServerCanRaiseALocalEvent) {
+    logIn();
+    for (const char* code : {"pong", "connClosed", "connFail", "idleWarning"})
+        server.send(code);
+    advance(1s);
+
+    EXPECT_THAT(server.requests("authenticationIn"), IsEmpty());
+    EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(Session, AnIdlePlayerStaysByAnsweringTheOneWarningEvenWithASlowFinger) {
+    logIn();
+    Director::instance().push(*make<ShareScreenHandler>());
+    idleFor(563s);
+    EXPECT_THAT(dialogs(), ElementsAre(text("idlewarningalert").replace("{time}", "28")));
+    EXPECT_EQ(textOf("okButton"), text("imback"));
+
+    press("okButton");
+    advance(2s);
+    release();
+    idleFor(560s);
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    idleFor(1s);
+    EXPECT_THAT(dialogs(), SizeIs(1));
+}
+
+TEST_F(Session, ALoginElsewhereIsToldOnce) {
+    logIn();
+    server.send("multiLogin");
+    server.send("multiLogin");
+    EXPECT_THAT(dialogs(), ElementsAre(text("multilogindetected")));
+}
+
+TEST_F(Session, ThePlayerCanLogInAgainAfterALostSessionAndAfterALogout) {
+    logIn();
+    server.closeConnection();
+    expectSessionLost();
+
+    logIn(Account::Guest);
+    Main::Obj().Logout();
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_FALSE(server.isConnected());
+
+    logIn();
+    EXPECT_THAT(server.http.requests("auth.mas"), SizeIs(3));
+    EXPECT_EQ(UserData::player().id, samples::PLAYER_ID);
+}
+
+TEST_F(Session, OnlyMoreThanHalfAnHourInTheBackgroundEndsIt) {
+    const auto sleepFor = [this](Milliseconds span) {
+        platform.nativeStage.setActive(false);
+        clock.setNow(clock.now().addMSecs(span.count()));
+        platform.nativeStage.setActive(true);
+    };
+    start();
+    sleepFor(2h);
+    EXPECT_THAT(dialogs(), IsEmpty());
+
+    logIn();
+    sleepFor(1800s);
+    EXPECT_TRUE(server.isConnected());
+    sleepFor(1'800'500ms);
+    expectSessionLost();
+}
+
+TEST_F(Session, MessagesAreHandledInTheBackground) {
+    logIn();
+    platform.nativeStage.setActive(false);
+    updatePlayer({{"cash", 7}});
+    EXPECT_EQ(UserData::player().cash, 7);
+}
+
+TEST_F(Session, AMemberIsIdentifiedOncePerLoginAndAGuestNever) {
+    const auto identify = [](bool isGuest) { Main::Obj().CheckToSendGeoLocation(samples::PLAYER_ID, isGuest); };
+    const auto identifications = [this] {
+        return std::ranges::count(server.allRequests(), QJsonArray{"clientIdentification", "203.0.113.7", "SG"});
+    };
+    logIn();
+    identify(false);
+    EXPECT_EQ(identifications(), 0);
+
+    server.http.last("geo.example").answer(FakeHttp::json(QJsonObject{{"ip", "203.0.113.7"}, {"country", "SG"}}));
+    EXPECT_EQ(identifications(), 1);
+    identify(false);
+    EXPECT_EQ(identifications(), 1);
+
+    Main::Obj().Logout();
+    logIn(Account::Guest);
+    identify(true);
+    EXPECT_EQ(identifications(), 1);
+
+    Main::Obj().Logout();
+    logIn();
+    identify(false);
+    EXPECT_EQ(identifications(), 2);
+    EXPECT_THAT(server.http.requests("geo.example"), SizeIs(1));
+}
+
+TEST_F(Session, AGuestIsNotIdentifiedAsTheMemberWhoWaitedForTheLookup) {
+    logIn();
+    Main::Obj().CheckToSendGeoLocation(samples::PLAYER_ID, false);
+    Main::Obj().Logout();
+    logIn(Account::Guest);
+
+    server.http.last("geo.example").answer(FakeHttp::json(QJsonObject{{"ip", "203.0.113.7"}}));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+} // namespace
+} // namespace vx
