@@ -13,6 +13,10 @@ public:
     MOCK_METHOD(bool, IsShown, (), (const, override));
     MOCK_METHOD(void, StartAllTimers, (bool), (override));
     MOCK_METHOD(void, refreshBalance, (bool), (override));
+    MOCK_METHOD(LobbyScreenData*, lobbyData, (), (override));
+    MOCK_METHOD(void, requestLeaderBoardData, (const QString&, Callback<const LeaderBoardData*>), (override));
+    MOCK_METHOD(void, animateNewsIfVisible, (bool), (override));
+    MOCK_METHOD(void, addBackgroundClickHandler, (Lifetime&, std::function<void()>), (override));
     MOCK_METHOD(void, CloseAllScreens, (), (override));
     MOCK_METHOD(void, DestroyInstance, (), (override));
 };

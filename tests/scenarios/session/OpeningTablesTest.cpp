@@ -21,7 +21,9 @@ public:
     void RefreshUser(bool) override {}
     void refreshTableData(RealTableData&) override {}
     void onReconnect(const TableReconnectMessageData&) override {}
-    void advanceTime(double) override {}
+    void DisplayNextBlindUpdate(bool, const BlindInfoData&) override {}
+    void clickSitDownHandler(int) override {}
+    void CloseBuyinForm() override {}
     QString tableActorId() const override { return name(); }
     QString fullDisplayName() const override { return {}; }
     GameScreenData& gameData() override { return data; }
