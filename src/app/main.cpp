@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QProcess>
 
 #include <iostream>
@@ -47,6 +48,7 @@ int run(const CommandLine& options) {
     const TerminationSignals terminationSignals;
     const Runtime runtime;
     installSurroundings(options);
+    QGuiApplication::setWindowIcon(QIcon(Package::Obj().locate("assets/x2/icon.png")));
     Window window(options.windowSize.value_or(QSize()));
 
     Lifetime running;
@@ -79,6 +81,7 @@ int main(int argc, char** argv) {
     // The query may hold a token, which a browser that the client starts has no business inheriting.
     qunsetenv(QUERY_VARIABLE);
     QCoreApplication::setApplicationName("vantorix");
+    QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
     try {
