@@ -30,8 +30,10 @@ public:
 
     QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(QRectF({}, size)); }
 
-private:
+protected:
     void built() override;
+
+private:
     double overflow() const;
     void placeThumb();
 

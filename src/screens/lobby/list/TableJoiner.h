@@ -24,6 +24,7 @@ public:
 
 private:
     void explainRefusal(const RealTableData& table);
+    void offerRemedy(const char* messageKey, const char* buttonKey, void (*remedy)());
 
     ITableListHost& lobby;
     QString awaitedCreatorId;

@@ -10,9 +10,6 @@ struct RegisteredTourInfosData;
 /// Which of a room's items the list shows.
 enum class TableListView { Configurations, RunningTables, Tournaments };
 
-/// Whether the item is played for cash or for play money, as no tournament is.
-bool isInNormalRooms(const BaseTableData& item);
-
 /// The items that belong to the view, in the order in which they are shown. Tournaments come first: those that await
 /// the player, then by state, colour and fees. Tables follow game by game, the lowest stakes first. Ties keep the
 /// server's order.

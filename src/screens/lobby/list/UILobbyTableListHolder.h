@@ -53,10 +53,10 @@ private:
 
     void layOut();
     void chooseFilter(TableListView view);
-    void showChrome();
     void changeList();
     void refreshView();
     bool isSelected(const QString& roomId) const;
+    void announceChangeOf(const BaseTableData& item);
     void onTableRowClicked(BaseTableData& item);
     void requestToJoin(BaseTableData& item);
 

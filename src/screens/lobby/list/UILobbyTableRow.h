@@ -54,6 +54,7 @@ private:
 
     LobbyId skin;
     double rowWidth = 0;
+    double textEnd = 0;
     Part<UISprite> bg;
     Part<UIImage> blindIcon;
     Part<UILabel> blindLabel;
