@@ -4,6 +4,7 @@
 #include "client/session/ITableScreens.h"
 #include "engine/base/Runtime.h"
 #include "screens/login/CurrentLoginScreen.h"
+#include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
 
@@ -24,6 +25,7 @@ private:
 void installScreens() {
     Runtime::install<ILoginScreen, CurrentLoginScreen>();
     Runtime::install<ITableScreens, TableScreens>();
+    Runtime::install<ITableSummary, CurrentTableSummary>();
 }
 
 } // namespace

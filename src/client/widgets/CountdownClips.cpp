@@ -18,12 +18,14 @@ void UIAutoTickLabel::stopTick() {
 
 void UIAutoTickLabel::advanceTime(double seconds) {
     elapsed += seconds;
-    if (elapsed < total) {
-        const double ratio = elapsed / total;
-        jumpToFrame(toInt32((reverseAnimation ? 1 - ratio : ratio) * totalFrames()));
-    } else {
+    if (elapsed < total)
+        showProgress(elapsed / total);
+    else
         setVisible(false);
-    }
+}
+
+void UIAutoTickLabel::showProgress(double ratio) {
+    jumpToFrame(toInt32((reverseAnimation ? 1 - ratio : ratio) * totalFrames()));
 }
 
 UIRoundTimerClip1::UIRoundTimerClip1(const UISettings& settings)

@@ -19,6 +19,8 @@ public:
 
     /// Hides the clip once the time is up.
     void advanceTime(double seconds) override;
+    /// Shows the frame for this share of the time, from 0 to 1, for an owner that keeps the time itself.
+    void showProgress(double ratio);
 
 private:
     double elapsed = 0;

@@ -9,6 +9,8 @@
 #include "client/session/IAccountFeatures.h"
 #include "client/session/ILobby.h"
 #include "engine/base/Runtime.h"
+#include "screens/table/summary/UINotifyPanel.h"
+#include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
 
@@ -28,6 +30,7 @@ void TableScreen::furnish(Furniture parts, TableBuyIn::Rules buyInRules) {
     roster_.emplace(data, seats(), log);
     buyIn_.emplace(std::move(buyInRules), *this, data, seats(), options, dialogs);
     furniture->imBackButton.setText(Language::Obj().text("imback", LetterCase::Upper));
+    status.changed.connect(lifetime(), [this] { UINotifyPanel::Obj().inAction(*this); });
     connectButtons();
     connectRoster();
     connectMessages();
@@ -39,6 +42,7 @@ void TableScreen::connectButtons() {
     };
     furniture->chatButton.clickTap.connect(lifetime(), [this, floatAbove] { floatAbove(furniture->messageForm); });
     furniture->optionButton.clickTap.connect(lifetime(), [this, floatAbove] { floatAbove(furniture->optionsForm); });
+    furniture->summaryButton.clickTap.connect(lifetime(), [] { UISummaryForm::Obj().Show(); });
     furniture->imBackButton.clickTap.connect(lifetime(), [this] { RequestImBack(); });
     furniture->lastHandLabel.clickTap.connect(lifetime(), [this] { showLastHand(); });
 
@@ -47,7 +51,7 @@ void TableScreen::connectButtons() {
     seats().onClickSitDown.connect(lifetime(), [this](int seat) { clickSitDownHandler(seat); });
     seats().playerMayStandUp.connect(lifetime(), [this](bool may) { setStandUpButtonVisible(may); });
 
-    touches.mouseDownTouchBegan.connect(lifetime(), [this] { closeFloatingForms(); });
+    touches.mouseDownTouchBegan.connect(lifetime(), [this] { closeOwnForms(); });
     removedFromStage.connect(lifetime(), [this] { closeOwnForms(); });
 }
 
@@ -94,7 +98,8 @@ void TableScreen::Close(CloseOptions closeOptions) {
         return;
     const auto self = shared(this);
     dialogs.dismissAll();
-    closeFloatingForms();
+    closeOwnForms();
+    leaveSummaryPanel();
     tableClosing();
     if (!closeOptions.doNotSendServerAnything)
         sayGoodbye(closeOptions);
@@ -264,8 +269,11 @@ void TableScreen::closeOwnForms() {
     furniture.value().messageForm->removeFromParent();
 }
 
-void TableScreen::closeFloatingForms() {
-    closeOwnForms();
+void TableScreen::leaveSummaryPanel() const {
+    if (!UISummaryForm::IsCreated())
+        return;
+    UISummaryForm::Obj().RemoveAvailableTable(tableActorId());
+    UISummaryForm::Obj().Close();
 }
 
 } // namespace vx

@@ -112,7 +112,7 @@ private:
     void sayGoodbye(CloseOptions closeOptions);
     void showLastHand();
     void closeOwnForms();
-    void closeFloatingForms();
+    void leaveSummaryPanel() const;
 
     std::optional<Furniture> furniture;
     std::optional<TableRoster> roster_;

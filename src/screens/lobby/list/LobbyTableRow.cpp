@@ -4,6 +4,7 @@
 #include "client/model/TournamentData.h"
 #include "client/model/UserData.h"
 #include "client/protocol/LobbyScreenData.h"
+#include "client/widgets/LobbySingleton.h"
 #include "engine/base/DateUtils.h"
 #include "engine/base/Pool.h"
 
@@ -79,6 +80,7 @@ void showName(UILabel& label, const BaseTableData& item) {
 } // namespace
 
 std::shared_ptr<LobbyTableRow> LobbyTableRow::Get(LobbyId lobby) {
+    LobbyTeardown::add(&DestroyInstance);
     switch (lobby) {
     case LobbyId::Niuniu:
         return NiuniuRows::take();

@@ -20,6 +20,7 @@ public:
 
 private:
     void restart();
+    /// Tells whether there is time left.
     bool showProgress();
 
     DisplayObject& view;

@@ -22,8 +22,6 @@ public:
 
     /// From now on shows that table's count-down by itself. The status must last as long as this view's lifetime.
     void follow(TableStatus& status);
-    /// For an owner that advances the bar itself.
-    void showAnimation(bool show, double seconds = 0);
 
 private:
     void declareParts(PartBinder& parts) override;

@@ -11,7 +11,7 @@ public:
     /// Both put all tables back into the list, in the order of their opening.
     void add(const QString& table);
     void remove(const QString& table);
-    /// Lifts a table out, and the one lifted before takes its place. With the empty id that one goes to the list's end.
+    /// Lifts a table out, and the one lifted before takes its place. For any other id, that one goes to the end.
     void activate(const QString& table);
 
     const QStringList& opened() const { return opened_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/widgets/LobbySingleton.h"
 #include "engine/display/Sprite.h"
 
 namespace vx {
@@ -9,11 +10,8 @@ class TableScreen;
 
 /// The turn notices: a stack of buttons at the right edge, one for each table that waits for the player's decision.
 /// The table in front needs none.
-class UINotifyPanel : public Sprite {
+class UINotifyPanel : public Sprite, public LobbySingleton<UINotifyPanel> {
 public:
-    static UINotifyPanel& Obj();
-    static void DestroyInstance();
-
     /// Raises, changes or removes the table's notice, as its status says.
     void inAction(TableScreen& screen);
     /// To be called whenever another screen has come to the front.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/session/ITableScreens.h"
+#include "client/widgets/LobbySingleton.h"
 #include "client/widgets/VxButton.h"
 #include "engine/layout/UIImage.h"
 #include "screens/table/summary/SummaryOrder.h"
@@ -15,14 +16,10 @@ class UISummaryTableButton;
 
 /// The switchboard between the open tables, and the client's count of them. It also offers the way to the lobby and
 /// the actions of the table in front. Any touch on the screen behind it closes it.
-class UISummaryForm : public UIHolder {
+class UISummaryForm : public UIHolder, public LobbySingleton<UISummaryForm> {
 public:
     UISummaryForm();
 
-    static UISummaryForm& Obj();
-    static void DestroyInstance();
-    static bool IsCreated();
-    static bool IsShown();
     /// Makes no panel.
     static int tableCount();
 
@@ -39,12 +36,13 @@ private:
     void built() override;
 
     void connectTableAction(VxButton& button, void (TableScreen::*action)());
-    void addRow(const QString& tableActorId, std::shared_ptr<TableScreen> screen);
+    void addRow(const QString& tableActorId);
     void refreshFocusedTableButton();
-    void placeRows();
+    /// False for a table that has no row.
+    bool placeRow(const QString& tableActorId, DisplayObjectContainer& holder, double y);
     void refreshButtonsVisibility();
-    TableScreen* activeScreen() const;
 
+    Part<UILabel> titleLabel;
     Part<UILabel> hintLabel;
     Part<VxButton> closeButton;
     Part<VxButton> backToLobbyButton;

@@ -16,7 +16,6 @@ public:
 
     UIInteractiveObjectSignalSet signals{*this};
 
-    TableScreen& screen() const { return *screen_; }
     /// Whether it is the table in front.
     void setActive(bool active);
 
@@ -28,7 +27,7 @@ private:
     void refreshAction();
     void RefreshTiles();
 
-    std::shared_ptr<TableScreen> screen_;
+    std::shared_ptr<TableScreen> screen;
     Part<UISpriteClip> summaryButton_up;
     Part<UISpriteClip> summaryButton_active;
     Part<UILabel> tableLabel;

@@ -1,0 +1,77 @@
+#include "screens/table/summary/UISummaryTableButton.h"
+
+#include "client/config/Language.h"
+#include "client/model/TableData.h"
+#include "client/widgets/ViewSettings.h"
+#include "screens/table/TableScreen.h"
+
+namespace vx {
+
+namespace {
+
+enum FeltFrame { NIUNIU_FELT, SOLVARRA_FELT };
+enum LabelFrame { LISTED, ACTIVE };
+
+} // namespace
+
+UISummaryTableButton::UISummaryTableButton(std::shared_ptr<TableScreen> screen)
+    : UIHolder(viewSettings("lobby_common/TMobileSummaryTableButton")), screen(std::move(screen)) {}
+
+void UISummaryTableButton::declareParts(PartBinder& parts) {
+    parts.bind("summaryButton_up", summaryButton_up);
+    parts.bind("summaryButton_active", summaryButton_active);
+    parts.bind("tableLabel", tableLabel);
+    parts.bind("actionLabel", actionLabel);
+    parts.bind("tileHolder", tileHolder);
+    parts.bind("currentPlayerCountDown", currentPlayerCountDown);
+}
+
+void UISummaryTableButton::built() {
+    setName("summaryRow");
+    setCursor(Cursor::Hand);
+    tileHolder->setTouchable(false);
+    const bool isSolvarra = BaseTableData::getGameCode(screen->tableActorId()) == BaseTableData::GAMECODE_VTRX;
+    summaryButton_up->jumpToFrame(isSolvarra ? SOLVARRA_FELT : NIUNIU_FELT);
+    summaryButton_active->jumpToFrame(summaryButton_up->currentFrame());
+
+    currentPlayerCountDown->follow(screen->status);
+    addedToStage.connect(lifetime(), [this] { follow(); });
+    removedFromStage.connect(lifetime(), [this] { following.end(); });
+    lifetime().onEnd([this] { following.end(); });
+}
+
+void UISummaryTableButton::setActive(bool active) {
+    const QString name = screen->fullDisplayName();
+    tableLabel->jumpToFrame(active ? ACTIVE : LISTED);
+    tableLabel->setText(active ? Language::Obj().text("active") + " - " + name : name);
+    actionLabel->setVisible(!active);
+    summaryButton_up->setVisible(!active);
+    summaryButton_active->setVisible(active);
+}
+
+void UISummaryTableButton::follow() {
+    following.end();
+    screen->status.changed.connect(following, [this] { refreshAction(); });
+    screen->status.ownHandChanged.connect(following, [this] { RefreshTiles(); });
+    refreshAction();
+    RefreshTiles();
+}
+
+void UISummaryTableButton::refreshAction() {
+    actionLabel->setText(screen->status.stateText());
+}
+
+void UISummaryTableButton::RefreshTiles() {
+    tileHolder->removeChildren();
+    const auto hand = screen->copyOwnHand();
+    if (!hand || hand->localBounds().isEmpty())
+        return;
+    const QSizeF room = tileHolder->layoutSize();
+    const QSizeF size = hand->localBounds().size();
+    hand->alignPivot();
+    hand->setScale(std::min({room.width() / size.width(), room.height() / size.height(), 1.0}));
+    hand->setPosition(room.width() / 2, room.height() / 2);
+    tileHolder->addChild(hand);
+}
+
+} // namespace vx
