@@ -1,5 +1,6 @@
-#include "client/config/GameSetting.h"
 #include "client/model/ReferenceData.h"
+#include "client/session/IAccountFeatures.h"
+#include "client/session/Main.h"
 #include "client/widgets/LoadingAnimation.h"
 #include "support/LogCapture.h"
 #include "support/Scenario.h"
@@ -234,6 +235,35 @@ TEST_F(Authentication, AnAcceptanceWithoutALobbyServerEndsTheSessionAndFreesTheS
         tap("okButton");
     }
     EXPECT_THAT(server.connectionAttempts, IsEmpty());
+}
+
+struct SocialLayerWithAPlatform final : ISocialLayer {
+    void start(const Json&) override {}
+    bool requestAppRequests() override { return true; }
+    bool cameByFriendInvite() const override { return true; }
+    void setServerAuthenticated(bool authenticated) override { verdicts << authenticated; }
+    void loadGifts(const Json& reply) override { gifts = reply["allGifts"].text(); }
+
+    QList<bool> verdicts;
+    QString gifts;
+};
+
+TEST_F(Authentication, ASocialPlatformGoesFirstAndHearsTheOutcome) {
+    options.startParameters = {{"facebookUserID", "5"}, {"accessToken", "social-token"}};
+    authenticationReply["allGifts"] = QJsonArray{"rose"};
+    server.http.hold("auth.mas");
+    start();
+    auto& social = Runtime::install<ISocialLayer, SocialLayerWithAPlatform>();
+    server.http.last("auth.mas").answer(FakeHttp::failure());
+
+    Main::Obj().CheckConditionsToLoadLobbyOrLoginScreen();
+    EXPECT_THAT(logins(), SizeIs(1));
+
+    Main::Obj().StartHttpConnecting(true);
+    EXPECT_EQ(lastLogin()["fromFriendInvite"], true);
+    server.http.last("auth.mas").answer(FakeHttp::envelope(authenticationReply));
+    EXPECT_THAT(social.verdicts, ElementsAre(false, true));
+    EXPECT_EQ(social.gifts, "rose");
 }
 
 class OnAPhone : public Scenario {
