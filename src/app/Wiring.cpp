@@ -3,6 +3,7 @@
 #include "client/session/IGameScreen.h"
 #include "client/session/ITableScreens.h"
 #include "engine/base/Runtime.h"
+#include "screens/lobby/CurrentLobby.h"
 #include "screens/login/CurrentLoginScreen.h"
 #include "screens/table/summary/UISummaryForm.h"
 
@@ -24,6 +25,7 @@ private:
 
 void installScreens() {
     Runtime::install<ILoginScreen, CurrentLoginScreen>();
+    Runtime::install<ILobby, CurrentLobby>();
     Runtime::install<ITableScreens, TableScreens>();
     Runtime::install<ITableSummary, CurrentTableSummary>();
 }

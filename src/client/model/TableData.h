@@ -38,6 +38,12 @@ public:
     static Kind* getItemAs(const QString& actorId) {
         return dynamic_cast<Kind*>(getItemByActorId(actorId));
     }
+    /// Null also for an id that the registry does not hold yet.
+    template <typename Kind>
+    static Kind* findItemAs(const QString& actorId) {
+        return hasItemByActorId(actorId) ? getItemAs<Kind>(actorId) : nullptr;
+    }
+
     /// For a record that cannot be read on without the object: throws in place of giving null.
     template <typename Kind>
     static Kind& requireItem(const QString& actorId) {

@@ -1,6 +1,7 @@
 #include "client/session/Director.h"
 
 #include "client/config/IPreloader.h"
+#include "client/session/IGameScreen.h"
 #include "client/session/SignalSocket.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
@@ -41,6 +42,15 @@ void Director::initialize(IPreloader& preloader) {
 void Director::showMenuAndScreenLayers(bool visible) {
     ScreenLayer().setVisible(visible);
     MenuLayer().setVisible(visible);
+}
+
+std::vector<std::shared_ptr<IGameScreen>> Director::gameScreens() const {
+    std::vector<std::shared_ptr<IGameScreen>> tables;
+    for (const auto& screen : stack) {
+        if (auto table = std::dynamic_pointer_cast<IGameScreen>(screen))
+            tables.push_back(std::move(table));
+    }
+    return tables;
 }
 
 bool Director::contains(const Screen& screen) const {

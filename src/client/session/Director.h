@@ -6,6 +6,7 @@
 
 namespace vx {
 
+class IGameScreen;
 class IPreloader;
 
 /// The stack of screens. It shows the top one and delivers every message to all of them. A screen that leaves the stack
@@ -32,6 +33,8 @@ public:
 
     /// Bottom first. Walk a copy when the walk may close screens.
     const Screens& screens() const { return stack; }
+    /// The open tables, bottom first.
+    std::vector<std::shared_ptr<IGameScreen>> gameScreens() const;
     bool contains(const Screen& screen) const;
 
     /// The top of the stack; null when it is empty.

@@ -5,6 +5,8 @@
 #include "client/widgets/Backgrounds.h"
 #include "client/widgets/VxButton.h"
 #include "screens/lobby/LeaderBoardPoll.h"
+#include "screens/lobby/LobbyId.h"
+#include "screens/lobby/list/ITableListHost.h"
 
 namespace vx {
 
@@ -17,9 +19,7 @@ class UITourRoomButton;
 
 /// The screen after the login: the rooms, the selected room's tables and the two bars. It stays on the stack below the
 /// table screens, where the functions of `handlers/` go on answering its messages.
-///
-/// A lobby id chooses the skin. It is one of the `FRAME_` numbers of `LobbyScreenData`: no game, Niuniu or Solvarra.
-class UILobbyScreen : public ShareScreenHandler {
+class UILobbyScreen : public ShareScreenHandler, public ITableListHost {
 public:
     /// Builds the lobby when there is none. Its own parts must not ask for it while they are being built.
     static UILobbyScreen& Obj();
@@ -34,6 +34,9 @@ public:
     LobbyScreenData lobbyData;
     LeaderBoardPoll leaderBoardPoll{lobbyData.leaderBoardData};
 
+    /// The arguments of each `updateTourLobbyBut`.
+    Signal<QString, bool, bool, bool> registrationStated;
+
     Part<UILobbyTableListHolder> holder;
     Part<UITopPanelMenu> topPanel;
     Part<UIBottomPanelMenu> bottomPanel;
@@ -42,9 +45,8 @@ public:
     void focus() override;
     void Close(CloseOptions options = {}) override;
 
-    int lobbyId() const { return currentLobbyId; }
     /// Fades over to the skin, unless it is the one that shows.
-    void showLobby(int lobbyId);
+    void showLobby(LobbyId lobbyId);
     /// Shows the game's skin and asks for its rooms.
     void chooseP2PGame(const QString& gameCode);
 
@@ -58,14 +60,14 @@ public:
     QString SelectedRoom() const;
     /// Asks for the room's tables, unless it has just done so.
     void setSelectedRoom(const QString& roomId);
-    /// Null until the selected room's list has come.
-    TableListOutData* SelectedTableListOutData();
+    TableListOutData* tableListOf(const QString& roomId) override { return lobbyData.tableListOutsData.listOf(roomId); }
+    TableListOutData* SelectedTableListOutData() override { return tableListOf(SelectedRoom()); }
     /// Keeps a room's list, and shows it if that room is the selected one.
     void showTableList(const TableListOutData& list);
 
     /// Brings the table's screen to the front, or opens it to observe. Null, after an alert, when too many are open.
-    std::shared_ptr<IGameScreen> loadGameScreenWithNewTable(RealTableData& table);
-    /// Records whether the player is registered for the tournament, and tells its popup.
+    std::shared_ptr<IGameScreen> loadGameScreenWithNewTable(RealTableData& table) override;
+    /// Records whether the player is registered for the tournament.
     void updateTourLobbyBut(const QString& tournamentActorId, bool isRegistered, bool isPendingRegister = false,
                             bool isPendingUnregister = false);
 
@@ -79,7 +81,7 @@ private:
     void fitToStage();
     void connectButtons();
     void waitForPlayer();
-    void applyLobby(int lobbyId);
+    void applyLobby(LobbyId lobbyId);
     std::array<UIRoomButton*, 3> roomButtons() const;
     void assignRooms();
     void refreshRoomButtonY();
@@ -92,13 +94,12 @@ private:
     Part<UITourRoomButton> tournamentButton;
     Part<UIRoomButton> freeTableButton;
 
-    int currentLobbyId = LobbyScreenData::FRAME_NIUNIU;
+    LobbyId currentLobbyId = LobbyId::Niuniu;
     bool playerIsKnown = false;
     bool firstRoomIsDue = true;
     Lifetime fading;
-    /// Each of the two holds a spinner.
+    /// Holds the dark layer and the spinner.
     Lifetime waitingForPlayer;
-    Lifetime waitingForTables;
 };
 
 } // namespace vx

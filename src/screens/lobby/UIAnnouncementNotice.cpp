@@ -1,0 +1,69 @@
+#include "screens/lobby/UIAnnouncementNotice.h"
+
+#include "client/config/Language.h"
+#include "client/widgets/ViewSettings.h"
+#include "engine/base/Text.h"
+#include "engine/layout/UIImage.h"
+
+namespace vx {
+
+namespace {
+
+constexpr int MINUTE = 60;
+
+QString timeText(int seconds) {
+    return seconds > MINUTE ? numberText(std::floor(double(seconds) / MINUTE)) + " minutes"
+                            : numberText(std::max(seconds, 0)) + " seconds";
+}
+
+} // namespace
+
+UIAnnouncementNotice::UIAnnouncementNotice(const UISettings& settings) : UILabel(withAtlas(settings, "notify")) {}
+
+void UIAnnouncementNotice::declareParts(PartBinder& parts) {
+    parts.show<UIImage>("noticeBg");
+    parts.bind("closeButton", closeButton);
+}
+
+void UIAnnouncementNotice::built() {
+    closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    LoadContentNotice();
+}
+
+void UIAnnouncementNotice::Refresh(const TournamentNoticeData& data) {
+    std::erase_if(notices, [&](const TournamentNoticeData& each) { return each.tourId == data.tourId; });
+    notices.push_back(data);
+    std::ranges::sort(notices, {}, &TournamentNoticeData::tourNoticeCountDownSec);
+    shownIndex = 0;
+    LoadContentNotice();
+}
+
+void UIAnnouncementNotice::Close() {
+    ++shownIndex;
+    LoadContentNotice();
+}
+
+void UIAnnouncementNotice::LoadContentNotice() {
+    nextSecond.end();
+    setVisible(shownIndex < notices.size());
+    if (!visible())
+        return;
+
+    const TournamentNoticeData& notice = notices[shownIndex];
+    setText(fillPlaceholders(Language::Obj().text("tourstartcountdown"),
+                             {{"name", notice.tourName}, {"time", timeText(notice.tourNoticeCountDownSec)}}));
+    if (notice.tourNoticeCountDownSec <= MINUTE)
+        Clock::Obj().after(nextSecond, 1s, [this] { countDown(); });
+}
+
+void UIAnnouncementNotice::countDown() {
+    int& secondsLeft = notices[shownIndex].tourNoticeCountDownSec;
+    if (secondsLeft <= 0) {
+        Close();
+        return;
+    }
+    --secondsLeft;
+    LoadContentNotice();
+}
+
+} // namespace vx

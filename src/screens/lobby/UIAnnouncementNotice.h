@@ -1,0 +1,32 @@
+#pragma once
+
+#include "client/protocol/TournamentMessages.h"
+#include "client/widgets/VxButton.h"
+
+namespace vx {
+
+/// The banner that tells of tournaments about to start, the soonest first. It counts the last minute down, and lies
+/// above every screen.
+class UIAnnouncementNotice : public UILabel {
+public:
+    explicit UIAnnouncementNotice(const UISettings& settings);
+
+    /// Adds or updates the tournament's notice, and starts again from the soonest.
+    void Refresh(const TournamentNoticeData& data);
+    /// Moves on to the next notice, or hides the banner after the last.
+    void Close();
+
+private:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+
+    void LoadContentNotice();
+    void countDown();
+
+    Part<VxButton> closeButton;
+    std::vector<TournamentNoticeData> notices;
+    std::size_t shownIndex = 0;
+    Lifetime nextSecond;
+};
+
+} // namespace vx

@@ -1,0 +1,78 @@
+#include "screens/lobby/UIBottomPanelMenu.h"
+
+#include "client/config/GameSetting.h"
+#include "client/config/IPreloader.h"
+#include "client/config/Language.h"
+#include "client/model/UserData.h"
+#include "client/widgets/Helpers.h"
+#include "screens/lobby/UILobbyOptionsForm.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double BAR_EDGES = 2;
+
+void showPromotions() {
+    const GameSetting& setting = GameSetting::Obj();
+    const AuthenticateConfigData& server = setting.authenticateConfigData;
+    setting.preloader->LoadMobileBanner(server.selectedDomain(), server.selectedHttpPort(), server.selectedProtocol());
+}
+
+} // namespace
+
+void UIBottomPanelMenu::declareParts(PartBinder& parts) {
+    parts.bind("bg", bg);
+    parts.bind("historyButton", historyButton);
+    parts.bind("chatBtn", chatBtn);
+    parts.bind("promotionBtn", promotionBtn);
+    parts.bind("shareBtn", shareBtn);
+    parts.bind("gameRule", gameRule);
+    parts.bind("fundTransferBtn", fundTransferBtn);
+    parts.bind("settingButton", settingButton);
+}
+
+void UIBottomPanelMenu::built() {
+    Helpers::ScaleToStage(*bg, Stretch::Horizontal);
+    bg->setTouchable(false);
+
+    setUp(*historyButton, "history");
+    setUp(*chatBtn, "contactus", [] { GameSetting::Obj().preloader->OpenContactUsWindow(); });
+    setUp(*promotionBtn, "promotions", showPromotions);
+    setUp(*shareBtn, "sharefriends");
+    setUp(*gameRule, "gamerule");
+    setUp(*fundTransferBtn, "funds", [] { GameSetting::Obj().preloader->OpenFundTransferWindow(); });
+    setUp(*settingButton, "settings", [] { UILobbyOptionsForm::Obj().Show(); });
+}
+
+void UIBottomPanelMenu::setUp(VxButton& button, const QString& textKey, std::function<void()> action) {
+    button.setText(Language::Obj().text(textKey));
+    button.clickTap.connect(lifetime(), std::move(action));
+}
+
+void UIBottomPanelMenu::showLobby(LobbyId lobbyId) {
+    bg->jumpToFrame(lobbyFrameOf(lobbyId));
+    refresh();
+}
+
+void UIBottomPanelMenu::refresh() {
+    const GameSetting& setting = GameSetting::Obj();
+    historyButton->setVisible(!UserData::player().InTrialMode());
+    chatBtn->setVisible(!setting.pages.GetContactUsUrl().isEmpty());
+    shareBtn->setVisible(setting.OP == setting.authenticateConfigData.Z41operatorCode);
+    fundTransferBtn->setVisible(Helpers::fundTransferAvailable());
+
+    std::vector shown{historyButton, chatBtn, promotionBtn, shareBtn, gameRule, fundTransferBtn, settingButton};
+    std::erase_if(shown, [](const auto& button) { return !button->visible(); });
+    const double share = (bg->width() - BAR_EDGES) / double(shown.size());
+    double x = share / 2;
+    for (const auto& button : shown) {
+        button->setTextWidth(share);
+        button->textField()->setX(-share / 2);
+        button->setHitArea(share, barHeight());
+        button->setX(x);
+        x += share;
+    }
+}
+
+} // namespace vx

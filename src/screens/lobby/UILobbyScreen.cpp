@@ -1,0 +1,312 @@
+#include "screens/lobby/UILobbyScreen.h"
+
+#include "client/config/Deployment.h"
+#include "client/protocol/GameScreenData.h"
+#include "client/session/Director.h"
+#include "client/session/IGameScreen.h"
+#include "client/session/ITableScreens.h"
+#include "client/widgets/LoadingAnimation.h"
+#include "client/widgets/LobbySingleton.h"
+#include "client/widgets/ViewSettings.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Tween.h"
+#include "engine/platform/DeviceInfo.h"
+#include "screens/lobby/LobbyAlert.h"
+#include "screens/lobby/UIAnnouncementNotice.h"
+#include "screens/lobby/UIBottomPanelMenu.h"
+#include "screens/lobby/UIRoomButton.h"
+#include "screens/lobby/UITopPanelMenu.h"
+#include "screens/lobby/handlers/LobbyHandlers.h"
+#include "screens/lobby/list/UILobbyTableListHolder.h"
+
+namespace vx {
+
+namespace {
+
+constexpr double SPINNER_SCALE = 2;
+constexpr double WAITING_DARKNESS = 0.2;
+constexpr double FADED_ALPHA = 0.4;
+constexpr Seconds FADE_OUT{0.3};
+constexpr Seconds FADE_IN{0.4};
+constexpr double LIST_BOTTOM_GAP = 2;
+constexpr double ROOM_GAP = 12;
+constexpr double ROOMS_BOTTOM_GAP = 8;
+
+LobbyId lobbyOf(const QString& gameCode) {
+    return LobbyId(LobbyScreenData::getFrameStyle(gameCode));
+}
+
+int openTableCount() {
+    return int(Director::instance().gameScreens().size());
+}
+
+} // namespace
+
+UILobbyScreen& UILobbyScreen::Obj() {
+    return Runtime::get<UILobbyScreen>();
+}
+
+bool UILobbyScreen::IsShown() {
+    const auto* lobby = Runtime::find<UILobbyScreen>();
+    return lobby && lobby->parent();
+}
+
+void UILobbyScreen::DestroyInstance() {
+    if (auto* lobby = Runtime::find<UILobbyScreen>()) {
+        lobby->Close();
+        Runtime::drop<UILobbyScreen>();
+    }
+    LobbyTeardown::run();
+}
+
+void UILobbyScreen::CloseAllScreens() {
+    for (const auto& table : Director::instance().gameScreens())
+        table->Close({.doNotSendServerAnything = true});
+    Director::instance().clear();
+}
+
+UILobbyScreen::UILobbyScreen() : ShareScreenHandler(viewSettings("lobby_common/TMobileLobbyScreen")) {}
+
+void UILobbyScreen::declareParts(PartBinder& parts) {
+    parts.bind("lobbyBackground", lobbyBackground);
+    parts.bind("summaryButton", summaryButton);
+    parts.bind("cashGameButton", cashGameButton);
+    parts.bind("tournamentButton", tournamentButton);
+    parts.bind("freeTableButton", freeTableButton);
+    parts.bind("holder", holder, *this);
+    parts.bind("topPanel", topPanel);
+    parts.bind("bottomPanel", bottomPanel);
+    parts.bind("notice", notice);
+}
+
+void UILobbyScreen::built() {
+    fitToStage();
+    assignRooms();
+    connectButtons();
+    waitForPlayer();
+    Director::instance().MenuLayer().addChild(notice);
+    applyLobby(lobbyOf(Deployment::Obj().lobbyGame));
+    answerLobbyMessages(*this);
+}
+
+void UILobbyScreen::fitToStage() {
+    lobbyBackground->strechFullScreenOpaque();
+    bottomPanel->setY(DeviceInfo::StageHeight() - bottomPanel->barHeight());
+    holder->setMaxHeight(bottomPanel->y() - holder->y() - LIST_BOTTOM_GAP);
+    Helpers::AlignToStage(*notice, HAlign::Center);
+}
+
+void UILobbyScreen::connectButtons() {
+    summaryButton->setText(Language::Obj().text("mytables"));
+    for (UIRoomButton* button : roomButtons())
+        button->clickTap.connect(lifetime(), [this, button] { setSelectedRoom(button->roomId()); });
+}
+
+void UILobbyScreen::waitForPlayer() {
+    const auto darkLayer = Helpers::createDarkLayerPalette();
+    darkLayer->setAlpha(WAITING_DARKNESS);
+    darkLayer->setTouchable(false);
+    addChild(darkLayer);
+
+    const auto spinner = LoadingAnimation::Get();
+    spinner->setScale(SPINNER_SCALE);
+    spinner->setPosition(topPanel->userInfo->avatarLobby->boundsIn(*this).center());
+    addChild(spinner);
+
+    waitingForPlayer.onEnd([darkLayer, spinner] {
+        darkLayer->removeFromParent();
+        LoadingAnimation::Dispose(spinner);
+    });
+}
+
+void UILobbyScreen::focus() {
+    refreshRoomButtonY();
+    animateNewsIfVisible(true);
+}
+
+void UILobbyScreen::Close(CloseOptions /*options*/) {
+    CloseAllScreens();
+    waitingForPlayer.end();
+    playerIsKnown = false;
+    firstRoomIsDue = true;
+    lobbyData.setRoomListData({});
+    leaderBoardPoll.StartRequestOnlinePlayersTimer(false);
+    holder->clearAll();
+    notice->removeFromParent();
+    exit();
+    removeFromParent();
+}
+
+void UILobbyScreen::showLobby(LobbyId lobbyId) {
+    fading.end();
+    if (lobbyId == currentLobbyId) {
+        setAlpha(1);
+        applyLobby(lobbyId);
+        return;
+    }
+    tween(fading, *this, FADE_OUT, Ease::ExpoIn).alpha(FADED_ALPHA).then([this, lobbyId] {
+        applyLobby(lobbyId);
+        tween(fading, *this, FADE_IN, Ease::ExpoOut).alpha(1);
+    });
+}
+
+void UILobbyScreen::applyLobby(LobbyId lobbyId) {
+    currentLobbyId = lobbyId;
+    lobbyBackground->jumpToFrame(lobbyFrameOf(lobbyId));
+    topPanel->showLobby(lobbyId);
+    topPanel->showBalanceForRoom(SelectedRoom());
+    bottomPanel->showLobby(lobbyId);
+
+    const bool hasGame = lobbyId != LobbyId::None;
+    holder->setVisible(hasGame);
+    cashGameButton->setVisible(hasGame);
+    freeTableButton->setVisible(hasGame);
+    tournamentButton->setVisible(hasGame && Deployment::Obj().showTournamentRoom);
+    if (hasGame) {
+        holder->showLobby(lobbyId);
+        for (UIRoomButton* button : roomButtons())
+            button->showLobby(lobbyId);
+    } else {
+        holder->clearAll();
+    }
+    refreshRoomButtonY();
+}
+
+void UILobbyScreen::chooseP2PGame(const QString& gameCode) {
+    if (const LobbyId lobbyId = lobbyOf(gameCode); lobbyId != LobbyId::None)
+        showLobby(lobbyId);
+    LobbyScreenData::sendJoinP2PGame(gameCode);
+}
+
+std::array<UIRoomButton*, 3> UILobbyScreen::roomButtons() const {
+    return {cashGameButton.get(), tournamentButton.get(), freeTableButton.get()};
+}
+
+void UILobbyScreen::assignRooms() {
+    cashGameButton->setRoomId(LobbyScreenData::ID_ROOM_NORMAL());
+    tournamentButton->setRoomId(LobbyScreenData::ID_ROOM_TOURNAMENT());
+    freeTableButton->setRoomId(LobbyScreenData::ID_ROOM_FREE());
+}
+
+void UILobbyScreen::refreshRoomButtonY() {
+    summaryButton->setVisible(currentLobbyId != LobbyId::None && openTableCount() > 0);
+
+    // The rooms share what the summary button leaves of the column beside the list.
+    std::vector<UIRoomButton*> shown;
+    std::ranges::copy_if(roomButtons(), std::back_inserter(shown), &UIRoomButton::visible);
+    double y = summaryButton->visible() ? summaryButton->bounds().bottom() + ROOM_GAP : holder->y();
+    const double space = bottomPanel->y() - ROOMS_BOTTOM_GAP - y + ROOM_GAP;
+    for (UIRoomButton* button : shown) {
+        const double pitch = std::floor(space / double(shown.size()));
+        button->setY(y);
+        button->setHeight(pitch - ROOM_GAP);
+        y += pitch;
+    }
+}
+
+void UILobbyScreen::showPlayer() {
+    waitingForPlayer.end();
+    playerIsKnown = true;
+    refreshBars();
+    autoJoinRoomFirstTime();
+}
+
+void UILobbyScreen::showRooms(const RoomListData& rooms) {
+    lobbyData.setRoomListData(rooms);
+    lobbyData.lastTimeSendJoinRoomCategory = {};
+    assignRooms();
+    autoJoinRoomFirstTime();
+}
+
+void UILobbyScreen::refreshBars() {
+    topPanel->refresh();
+    topPanel->showBalanceForRoom(SelectedRoom());
+    bottomPanel->refresh();
+}
+
+void UILobbyScreen::autoJoinRoomFirstTime() {
+    if (!firstRoomIsDue || !playerIsKnown || !lobbyData.roomListData())
+        return;
+    firstRoomIsDue = false;
+    const bool isGuest = UserData::player().InTrialMode();
+    setSelectedRoom(isGuest ? LobbyScreenData::ID_ROOM_FREE() : LobbyScreenData::ID_ROOM_NORMAL());
+}
+
+QString UILobbyScreen::SelectedRoom() const {
+    for (const UIRoomButton* button : roomButtons()) {
+        if (button->isSelected())
+            return button->roomId();
+    }
+    return LobbyScreenData::ID_ROOM_NORMAL();
+}
+
+void UILobbyScreen::setSelectedRoom(const QString& roomId) {
+    const Milliseconds lastRequest = lobbyData.lastTimeSendJoinRoomCategory;
+    const bool justRequested = roomId == SelectedRoom() && lastRequest > 0ms &&
+                               Clock::Obj().elapsed() - lastRequest < LobbyScreenData::DELAY_CLICK_REFRESH;
+    for (UIRoomButton* button : roomButtons())
+        button->setSelected(button->roomId() == roomId);
+
+    if (justRequested)
+        holder->refreshFromListOut();
+    else
+        requestRoom(roomId);
+    topPanel->showBalanceForRoom(roomId);
+}
+
+void UILobbyScreen::requestRoom(const QString& roomId) {
+    lobbyData.lastTimeSendJoinRoomCategory = Clock::Obj().elapsed();
+    holder->clearAll();
+    holder->showSpinner();
+    LobbyScreenData::sendJoinRoomCategory(roomId);
+}
+
+void UILobbyScreen::showTableList(const TableListOutData& list) {
+    lobbyData.tableListOutsData.itemMap.insert_or_assign(list.roomCategoryId, list);
+    if (list.roomCategoryId == SelectedRoom())
+        holder->refreshFromListOut();
+}
+
+std::shared_ptr<IGameScreen> UILobbyScreen::loadGameScreenWithNewTable(RealTableData& table) {
+    if (auto open = GetExistingScreenByTableActorId(table.actorId)) {
+        if (auto* summary = Runtime::find<ITableSummary>())
+            summary->ChangeGameScreenByActorId(table.actorId);
+        else
+            Director::instance().SwapScreen(*open);
+        return open;
+    }
+    if (openTableCount() >= LobbyScreenData::MAX_OPEN_TABLES_ALLOW) {
+        showLobbyAlert("maxtablesreach");
+        return nullptr;
+    }
+    auto opened = GetGameScreenByTable(table);
+    if (opened)
+        opened->gameData().SendRequestObserve();
+    return opened;
+}
+
+void UILobbyScreen::updateTourLobbyBut(const QString& tournamentActorId, bool isRegistered, bool isPendingRegister,
+                                       bool isPendingUnregister) {
+    RegisteredTourInfosData& registrations = UserData::player().registeredTourInfos;
+    if (isRegistered)
+        registrations.AddTourActorId(tournamentActorId);
+    else
+        registrations.RemoveTourActorId(tournamentActorId);
+    registrationStated(tournamentActorId, isRegistered, isPendingRegister, isPendingUnregister);
+}
+
+void UILobbyScreen::animateNewsIfVisible(bool animate) {
+    topPanel->news->setAnimated(animate);
+}
+
+void UILobbyScreen::addBackgroundClickHandler(Lifetime& whileOpen, std::function<void()> action) {
+    // The tap that opens a form ends after the form has come here, and must not close it again.
+    touched.connect(whileOpen, [action = std::move(action), began = false](const Touch& touch) mutable {
+        if (touch.phase == TouchPhase::Began)
+            began = true;
+        else if (touch.phase == TouchPhase::Ended && std::exchange(began, false) && !touch.cancelled)
+            action();
+    });
+}
+
+} // namespace vx

@@ -1,0 +1,52 @@
+#include "screens/lobby/UITopUserInfo.h"
+
+#include "client/config/Language.h"
+#include "client/model/UserData.h"
+#include "client/session/Director.h"
+#include "client/session/IGameScreen.h"
+#include "client/widgets/Helpers.h"
+#include "engine/base/Text.h"
+
+namespace vx {
+
+void UITopUserInfo::declareParts(PartBinder& parts) {
+    parts.bind("avatarLobby", avatarLobby);
+    parts.bind("userNameLabel", userNameLabel);
+}
+
+void UITopUserInfo::built() {
+    setVisible(false);
+}
+
+void UITopUserInfo::refresh() {
+    const UserData& player = UserData::player();
+    userNameLabel->setText(player.nickName().toUpper());
+    avatarLobby->Refresh(player);
+    setVisible(true);
+
+    const bool levelChanged = announceLevelChange(player);
+    for (const auto& table : Director::instance().gameScreens()) {
+        table->RefreshUser(false);
+        if (levelChanged)
+            table->RefreshUser(true);
+    }
+}
+
+bool UITopUserInfo::announceLevelChange(const UserData& player) {
+    if (player.InTrialMode())
+        return false;
+    if (player.vipAlertStatus == UserData::DOWNGRADE) {
+        announceDowngrade(player);
+        return true;
+    }
+    return player.vipAlertStatus == UserData::UPGRADE;
+}
+
+void UITopUserInfo::announceDowngrade(const UserData& player) {
+    if (const auto open = downgradeAlert.lock(); open && !open->isClosed())
+        return;
+    downgradeAlert = Helpers::PopUpAlert(
+        fillPlaceholder(Language::Obj().text("leveldowngrade"), "vipname", player.vipLevel.levelName));
+}
+
+} // namespace vx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/lobby/UILobbyScreen.h"
+
+namespace vx {
+
+// The lobby's answers to the server, one file for each subject. Each function registers its subject's handlers.
+
+void answerSessionMessages(UILobbyScreen& lobby);
+void answerRoomMessages(UILobbyScreen& lobby);
+void answerTableMessages(UILobbyScreen& lobby);
+
+/// A message that concerns several subjects reaches them in this order.
+inline void answerLobbyMessages(UILobbyScreen& lobby) {
+    answerSessionMessages(lobby);
+    answerRoomMessages(lobby);
+    answerTableMessages(lobby);
+}
+
+/// Lets a function answer a message for as long as the lobby lives.
+template <MessageRecord Record>
+void answer(UILobbyScreen& lobby, void (*handler)(UILobbyScreen&, const Record&)) {
+    lobby.on<Record>(lobby.lifetime(), [&lobby, handler](const Record& record) { handler(lobby, record); });
+}
+
+} // namespace vx
