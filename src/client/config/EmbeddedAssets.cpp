@@ -9,16 +9,6 @@ namespace {
 constexpr int FRAME_NUMBER_DIGITS = 5;
 constexpr int HIGHEST_NIU_VALUE = 10;
 
-QStringList animation(const QString& folder, const QStringList& stills, const QString& framePrefix, int firstFrame,
-                      int lastFrame) {
-    QStringList paths;
-    for (const QString& still : stills)
-        paths << folder + u'/' + still + ".png";
-    for (int frame = firstFrame; frame <= lastFrame; ++frame)
-        paths << folder + u'/' + framePrefix + Utils::zeroPad(frame, FRAME_NUMBER_DIGITS) + ".png";
-    return paths;
-}
-
 QStringList voiceSet(const QString& voice) {
     const QString folder = "NiuNiuSound/" + voice + u'/';
     QStringList names{folder + "NoBull"};
@@ -32,6 +22,17 @@ QStringList ifSolvarra(const QStringList& names) {
 }
 
 } // namespace
+
+QStringList EmbeddedAssets::LooseFrames::paths() const {
+    QStringList frames;
+    for (int frame = first; frame <= last; ++frame)
+        frames << pathOf(prefix + Utils::zeroPad(frame, FRAME_NUMBER_DIGITS));
+    return frames;
+}
+
+QStringList EmbeddedAssets::ResultArt::paths() const {
+    return QStringList{pathOf(background), pathOf(chineseTitle), pathOf(title)} + sparks.paths();
+}
 
 std::vector<EmbeddedAssets::LayoutFile> EmbeddedAssets::getLayoutNames() {
     std::vector<LayoutFile> layouts;
@@ -48,12 +49,8 @@ QStringList EmbeddedAssets::getAtlasNames() {
 }
 
 QStringList EmbeddedAssets::getTextureNames() {
-    return animation("youWinNiuniuAnimation", {"win-bull2-bg", "win-bull2-cn", "win-bull2-en"}, "win bull2 stars_", 9,
-                     71) +
-           animation("youWinNormalAnimation", {"win-bg", "win-cn", "win-en"}, "win stars_", 9, 46) +
-           animation("youLoseAnimation", {"lose-bg", "lose-text-cn", "lose-text-en"}, "swirl_", 15, 58) +
-           animation("bull2SparkFrontClip", {}, "Comp-2_", 35, 64) +
-           animation("bull2SparkBackClip", {}, "Comp-2_", 9, 46);
+    return WIN_WITH_NIUNIU.paths() + WIN.paths() + LOSS.paths() + SPARKS_OVER_NIUNIU.paths() +
+           SPARKS_BEHIND_NIUNIU.paths();
 }
 
 QStringList EmbeddedAssets::getSoundNames() {

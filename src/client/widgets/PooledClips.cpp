@@ -9,4 +9,13 @@ Textures clipFrames(const QString& name) {
     return atlas ? atlas->getTextures(name) : Textures();
 }
 
+Textures clipFrames(const EmbeddedAssets::LooseFrames& files) {
+    Textures frames;
+    for (const QString& path : files.paths()) {
+        if (TexturePtr frame = Assets::Obj().getTexture(path))
+            frames.push_back(std::move(frame));
+    }
+    return frames;
+}
+
 } // namespace vx

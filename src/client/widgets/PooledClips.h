@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/config/EmbeddedAssets.h"
 #include "engine/base/Pool.h"
 #include "engine/display/MovieClip.h"
 
@@ -7,6 +8,7 @@ namespace vx {
 
 /// The frames of the atlas of this name that also begin with it; none while the atlas is not loaded.
 Textures clipFrames(const QString& name);
+Textures clipFrames(const EmbeddedAssets::LooseFrames& files);
 
 /// A frame clip that is shown and hidden too often to be made each time. Its owner places it and sets its frames.
 template <typename Clip>
@@ -27,6 +29,7 @@ public:
 
 protected:
     explicit PooledClip(const QString& name) : MovieClip(clipFrames(name)) {}
+    explicit PooledClip(const EmbeddedAssets::LooseFrames& files) : MovieClip(clipFrames(files)) { streamFrames(); }
 };
 
 /// The round gauge of how full a Niuniu table is.

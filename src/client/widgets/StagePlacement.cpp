@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/render/RenderEngine.h"
 
 namespace vx::Helpers {
 
@@ -61,6 +62,17 @@ void ScaleToStage(DisplayObject& object, Stretch stretch) {
     case Stretch::FullScreen:
         return scaleBy(across, down);
     }
+}
+
+double widenWithStage(DisplayObjectContainer& dialog, DisplayObject& panel, DisplayObject& closeButton) {
+    const double width = std::round(panel.width() * stageSize().width() / RenderEngine::Obj().baseWidth());
+    const double shift = std::round((width - panel.width()) / 2);
+    panel.setWidth(width);
+    for (const auto& child : dialog.children()) {
+        if (child.get() != &panel)
+            child->setX(child->x() + (child.get() == &closeButton ? 2 * shift : shift));
+    }
+    return shift;
 }
 
 std::shared_ptr<Quad> addDarkLayer(DisplayObjectContainer& view, double alpha, std::optional<HAlign> horizontal,

@@ -16,6 +16,9 @@ namespace Helpers {
 void AlignToStage(DisplayObject& object, std::optional<HAlign> horizontal, std::optional<VAlign> vertical = {},
                   QPointF offset = {});
 void ScaleToStage(DisplayObject& object, Stretch stretch);
+/// Widens a dialog's panel by the share by which the stage is wider than the design. The close button keeps to the
+/// right edge and the other children to the middle. Gives how far those have moved.
+double widenWithStage(DisplayObjectContainer& dialog, DisplayObject& panel, DisplayObject& closeButton);
 
 /// Aligns the view and puts a dark layer that covers the stage behind all its children. The layer takes touches, and
 /// counts towards the view's size from then on. A dialog derives from `ModalForm` instead.

@@ -8,6 +8,7 @@ namespace {
 
 /// Keeps a sum of frame times that falls a hair short from showing the frame before.
 constexpr double ROUNDING = 1e-6;
+constexpr int FRAMES_DECODED_AHEAD = 3;
 
 } // namespace
 
@@ -17,7 +18,13 @@ MovieClip::MovieClip(Textures textures, double fps) : fps_(fps) {
 
 void MovieClip::setFrames(Textures textures) {
     frames = std::move(textures);
+    streamed.clear();
     setCurrentFrame(0);
+}
+
+void MovieClip::streamFrames() {
+    streams = true;
+    show(currentFrame_);
 }
 
 void MovieClip::setCurrentFrame(int frame) {
@@ -27,7 +34,20 @@ void MovieClip::setCurrentFrame(int frame) {
 
 void MovieClip::show(int frame) {
     currentFrame_ = std::clamp(frame, 0, std::max(0, numFrames() - 1));
-    setTexture(frames.empty() ? nullptr : frames[currentFrame_]);
+    if (frames.empty())
+        setTexture(nullptr);
+    else
+        setTexture(streams ? streamedFrame() : frames[currentFrame_]);
+}
+
+TexturePtr MovieClip::streamedFrame() {
+    const int last = std::min(currentFrame_ + FRAMES_DECODED_AHEAD, numFrames() - 1);
+    std::erase_if(streamed, [&](const auto& entry) { return entry.first < currentFrame_ || entry.first > last; });
+    for (int frame = currentFrame_; frame <= last; ++frame) {
+        if (frames[frame] && !streamed.contains(frame))
+            streamed[frame] = frames[frame]->decodedAhead();
+    }
+    return streamed[currentFrame_];
 }
 
 void MovieClip::stop() {

@@ -3,6 +3,8 @@
 #include "engine/display/Image.h"
 #include "engine/display/Juggler.h"
 
+#include <map>
+
 namespace vx {
 
 /// An image that shows one of a list of textures. It moves only while it plays and somebody advances it, as the
@@ -18,6 +20,9 @@ public:
 
     /// Replaces the frames and shows the first.
     void setFrames(Textures textures);
+    /// For frames that are large files of their own. Only the present frame and the next few are then held as pixels,
+    /// and those are decoded ahead.
+    void streamFrames();
     int numFrames() const { return static_cast<int>(frames.size()); }
 
     int currentFrame() const { return currentFrame_; }
@@ -38,8 +43,11 @@ public:
 
 private:
     void show(int frame);
+    TexturePtr streamedFrame();
 
     Textures frames;
+    bool streams = false;
+    std::map<int, TexturePtr> streamed;
     double fps_;
     double playhead = 0; ///< In frames.
     int currentFrame_ = 0;

@@ -18,6 +18,10 @@ QImage readyToDraw(QImage image) {
     return image;
 }
 
+QImage decode(const QByteArray& png) {
+    return readyToDraw(QImage::fromData(png, "PNG"));
+}
+
 QRect frameFromText(const QByteArray& text) {
     if (text.isEmpty())
         return {};
@@ -50,12 +54,21 @@ TexturePage::TexturePage(QByteArray file) : png(std::move(file)), info(inspectPn
 
 const QImage& TexturePage::image() const {
     if (image_.isNull())
-        image_ = readyToDraw(QImage::fromData(png, "PNG"));
+        image_ = decoding.valid() ? decoding.get() : decode(png);
     if (image_.isNull()) {
         image_ = filledImage(size(), Qt::transparent);
         reportFailure("a picture could not be decoded");
     }
     return image_;
+}
+
+std::shared_ptr<const TexturePage> TexturePage::decodedAhead() const {
+    if (png.isEmpty())
+        return nullptr;
+    auto copy = std::make_shared<TexturePage>(*this);
+    if (!isDecoded())
+        copy->decoding = std::async(decode, png);
+    return copy;
 }
 
 void TexturePage::releaseImage() const {
@@ -83,6 +96,11 @@ TexturePtr Texture::empty(int width, int height) {
 
 TexturePtr Texture::fromColor(int width, int height, const QColor& color) {
     return fromImage(filledImage({width, height}, color));
+}
+
+TexturePtr Texture::decodedAhead() const {
+    const auto copy = page_->decodedAhead();
+    return std::make_shared<Texture>(copy ? copy : page_, region_, frame, scale_);
 }
 
 QRectF Texture::contentRect() const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRectF>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -25,11 +26,14 @@ public:
     bool isDecoded() const { return !image_.isNull(); }
     /// Frees the pixels of a page that can decode them again, as after an upload to the GPU.
     void releaseImage() const;
+    /// A second page of the same file, which starts to decode on another core at once. Null for a page without a file.
+    std::shared_ptr<const TexturePage> decodedAhead() const;
 
 private:
     QByteArray png;
     PngInfo info;
     mutable QImage image_;
+    std::shared_future<QImage> decoding;
 };
 
 class Texture;
@@ -52,6 +56,10 @@ public:
 
     /// The same pixels in a size that many times smaller, for a picture that is to stay sharp when it is scaled up.
     TexturePtr shrunk(double factor) const { return std::make_shared<Texture>(page_, region_, frame, scale_ * factor); }
+
+    /// The same picture, for a large one that is about to be shown briefly: it is decoded beside the frames instead of
+    /// in one, and its pixels go when the copy does.
+    TexturePtr decodedAhead() const;
 
     /// The untrimmed size in points.
     QSizeF size() const { return QSizeF(frame.size()) / scale_; }

@@ -12,6 +12,9 @@ public:
     /// Shows the label. A negative amount changes nothing that is seen.
     void setAmount(const QString& currencySymbol, double amount);
     void cleanup();
+
+private:
+    void built() override;
 };
 
 } // namespace vx

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "client/model/Card.h"
-#include "engine/layout/UIHolder.h"
+#include "screens/niuniu/CardBar.h"
 
 namespace vx {
 
-/// Another player's cards: face down while the hand runs, and split at its end. The bar keeps its pivot at the middle
-/// of its cards.
-class NNOtherTileBar : public UIHolder {
+/// Another player's cards: face down while the hand runs, and split at its end.
+class NNOtherTileBar : public CardBar {
 public:
-    using UIHolder::UIHolder;
+    using CardBar::CardBar;
 
     /// So many cards face down; none empties the bar.
     void ShowTiles(int count);
@@ -17,8 +15,13 @@ public:
     void showFinishedTile(const Hand& hand, bool isMucked = false);
 
     /// What `showFinishedTile` shows; empty otherwise.
-    const Hand& revealedHand() const;
-    int tilesCount() const;
+    const Hand& revealedHand() const { return revealed; }
+
+private:
+    void built() override;
+    void show(const Hand& hand);
+
+    Hand revealed;
 };
 
 } // namespace vx

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "client/widgets/Flags.h"
+#include "client/widgets/UIAvatar.h"
+#include "client/widgets/UIPointDisplay.h"
 #include "client/widgets/VxButton.h"
+#include "engine/base/Clock.h"
+#include "engine/layout/UIImage.h"
 #include "screens/table/TableSeat.h"
 
 namespace vx {
@@ -32,6 +37,28 @@ public:
     /// Blinks so many times within the duration, and then calls back, unless the blink was hidden before.
     void BlinkSnatching(int count, Seconds duration, Callback<> onDone);
     void hideSnatchinAnimation();
+
+private:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+
+    void refreshBalance();
+    void refreshFinalStateDisplay();
+    QString finalStateKey() const;
+    void showDisconnectExtraTime();
+    void blink(int blinksLeft, Seconds each, Callback<> onDone);
+
+    Part<UIAvatar> profilePic;
+    Part<UIPointDisplay> vipButton;
+    Part<UILabel> balanceLabel;
+    Part<UILabel> nameOrActionLabel;
+    Part<UILabel> finalStateDisplay;
+    Part<UILabel> dealerHat;
+    Part<UIImage> snatchAnimation;
+    std::shared_ptr<UICountryButton> flag;
+
+    std::optional<double> totalChipsInPocketAndOnTable;
+    Lifetime blinking;
 };
 
 } // namespace vx

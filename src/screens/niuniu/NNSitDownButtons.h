@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/base/Signal.h"
-#include "engine/layout/UIHolder.h"
+#include "client/model/SeatRecords.h"
+#include "client/widgets/Backgrounds.h"
+#include "client/widgets/VxButton.h"
 
 namespace vx {
 
@@ -14,6 +15,15 @@ public:
     Signal<> backgroundTapped;
 
     void sitDownVisibility(int localSeat, bool visible);
+
+private:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+    void spreadOverStage();
+
+    Part<UIBackgroundImage3> tableSymbol;
+    Part<UIBackgroundImage3> logo;
+    std::array<Part<VxButton>, SEATS_PER_TABLE> buttons;
 };
 
 } // namespace vx

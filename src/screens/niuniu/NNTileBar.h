@@ -1,16 +1,16 @@
 #pragma once
 
-#include "client/model/Card.h"
 #include "engine/base/Signal.h"
-#include "engine/layout/UIHolder.h"
+#include "screens/niuniu/CardBar.h"
+#include "screens/niuniu/CardChoice.h"
 
 namespace vx {
 
-/// The player's own cards, of which he chooses three. The bar keeps its pivot at the middle of its cards. It only shows
+/// The player's own cards, of which he chooses three. It only shows
 /// and collects: the seat manager listens, and frames the dealer's cards.
-class NNTileBar : public UIHolder {
+class NNTileBar : public CardBar {
 public:
-    using UIHolder::UIHolder;
+    using CardBar::CardBar;
 
     /// The bar shows other cards, or none.
     Signal<> laidOut;
@@ -31,10 +31,17 @@ public:
     std::vector<int> rightHandCardIds() const;
     /// All cards in the bar's order, as one group.
     Hand getCurrentHandTileValues() const;
-    int tilesCount() const;
 
     /// The cards as they lie, at the bar's own scale and taking no touches.
     std::shared_ptr<DisplayObject> copyOfCards() const;
+
+private:
+    void built() override;
+    void toggle(const DisplayObject* touched);
+    void raiseChosenCards();
+
+    CardChoice choice;
+    UIInteractiveObjectSignalSet signals{*this};
 };
 
 } // namespace vx

@@ -1,0 +1,39 @@
+#include "screens/niuniu/NNSitDownButtons.h"
+
+#include "engine/display/Stage.h"
+#include "engine/platform/DeviceInfo.h"
+
+namespace vx {
+
+void NNSitDownButtons::declareParts(PartBinder& parts) {
+    parts.bind("tableSymbol", tableSymbol);
+    parts.bind("logo", logo);
+    parts.bindEach("sit", buttons, 0);
+}
+
+void NNSitDownButtons::built() {
+    for (int seat = 0; seat < SEATS_PER_TABLE; ++seat) {
+        buttons[seat]->setText(QString::number(seat + 1));
+        buttons[seat]->clickTap.connect(lifetime(), [this, seat] { onClickSitDown(seat); });
+    }
+    tableSymbol->signals().clickTap.connect(lifetime(), [this] { backgroundTapped(); });
+    logo->setTouchable(false);
+    spreadOverStage();
+}
+
+void NNSitDownButtons::spreadOverStage() {
+    tableSymbol->strechFullScreenOpaque();
+    Helpers::AlignToStage(*logo, HAlign::Center);
+
+    const double stageWidth = DeviceInfo::stage().stageSize().width();
+    for (const int middle : {0, 3})
+        buttons[middle]->setX(stageWidth / 2);
+    for (const int right : {4, 5})
+        buttons[right]->setX(stageWidth - buttons[1]->x());
+}
+
+void NNSitDownButtons::sitDownVisibility(int localSeat, bool visible) {
+    buttons.at(localSeat)->setVisible(visible);
+}
+
+} // namespace vx
