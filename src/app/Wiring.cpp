@@ -5,6 +5,7 @@
 #include "engine/base/Runtime.h"
 #include "screens/lobby/CurrentLobby.h"
 #include "screens/login/CurrentLoginScreen.h"
+#include "screens/niuniu/NNGameScreen.h"
 #include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
@@ -20,7 +21,9 @@ public:
     }
 
 private:
-    const std::map<QString, std::function<std::shared_ptr<IGameScreen>()>> factories{};
+    const std::map<QString, std::function<std::shared_ptr<IGameScreen>()>> factories{
+        {BaseTableData::GAMECODE_NIUNIU, NNGameScreen::Get},
+    };
 };
 
 void installScreens() {

@@ -1,0 +1,47 @@
+#include "screens/niuniu/NNTexts.h"
+
+#include "client/config/Language.h"
+#include "client/model/UserData.h"
+#include "client/protocol/LobbyScreenData.h"
+#include "engine/base/Globalization.h"
+#include "engine/base/Text.h"
+
+namespace vx {
+
+namespace {
+
+QString moneyText(double amount, bool isCash) {
+    return LobbyScreenData::getRoomCurrencySymbol(isCash) + Globalization::formatCurrency(amount);
+}
+
+} // namespace
+
+QString twoDecimals(double amount) {
+    return QString::number(Cents::nearest(amount).amount(), 'f', 2);
+}
+
+QString stakesText(const BlindInfoData& stakes, const QString& currencySymbol) {
+    const Language& language = Language::Obj();
+    return language.text("minbet") + ": " + currencySymbol + twoDecimals(stakes.minBetAmount) + "; " +
+           language.text("minjoin") + ": " + currencySymbol + twoDecimals(stakes.minJoinAmount);
+}
+
+void logBet(TableLog& log, const RealTableData& table, int userId, double amount) {
+    const bool isCash = table.roomCategoryId == LobbyScreenData::ID_ROOM_NORMAL();
+    log.appendSystemMessage(UserData::GetUserById(userId).nickName(),
+                            Language::Obj().text("bet").toLower() + ' ' + moneyText(amount, isCash));
+}
+
+void logResult(TableLog& log, const RealTableData& table, const PlayerGameFinishData& result) {
+    const Language& language = Language::Obj();
+    const QString amount = moneyText(std::abs(result.winLoseAmount), table.tableInfo.currency == "CASH");
+    const bool hasWon = result.winLoseAmount > 0;
+    if (hasWon && result.userId == UserData::player().id)
+        log.appendSystemMessage(fillPlaceholder(language.text("youwin"), "nickname", result.nickName()) + ' ' + amount +
+                                " !");
+    else
+        log.appendSystemMessage(TableLog::nameOf(result.userId),
+                                language.text(hasWon ? "win" : "lose").toLower() + ' ' + amount);
+}
+
+} // namespace vx

@@ -1,0 +1,216 @@
+
+#include "scenarios/niuniu/NiuniuTable.h"
+
+#include <random>
+
+namespace vx {
+namespace {
+
+using namespace testing;
+using namespace samples;
+using Script = NiuniuScript;
+
+TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
+    table.seatPlayer();
+    table.startHand();
+    EXPECT_EQ(textOf("actionNotice"), text("snatchdealerinprogress"));
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "5");
+    tap("buttonDealerReject");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("snatchDealerIn", table.id, "reject")));
+    EXPECT_FALSE(isShown("panelDealOrReject"));
+
+    table.nameDealer(CHAI, {CHAI, DEWI});
+    advance(1.8s);
+    EXPECT_FALSE(isShown("dealerHat"));
+    advance(0.5s);
+    EXPECT_TRUE(isShown("seat4/dealerHat"));
+    EXPECT_FALSE(isShown("darkLayer"));
+
+    table.askForBets({2, 3});
+    advance(1s);
+    EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥ 20.00", "¥ 30.00"));
+    tap("x2");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("multiBetIn", table.id, 3)));
+    EXPECT_EQ(textOf("chipStack0"), "¥ 30.00");
+
+    table.deal();
+    EXPECT_EQ(textOf("seat0/balanceLabel"), "¥ 970.00");
+    EXPECT_THAT(ownCards(), ElementsAre(108, 203, 307, 312, 413));
+    for (const int card : {4, 2, 1})
+        tapCard(card);
+    EXPECT_THAT(textsIn("panelCountCards"), ElementsAre("10", "7", "3", "20"));
+    EXPECT_EQ(textOf("niuAmountLabel0"), upper("niu8"));
+    tap("buttonGo");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("chooseCardIn", table.id, "413,307,203", "108,312")));
+    EXPECT_FALSE(isShown("buttonGo"));
+
+    table.finish({{PLAYER, Script::NIU_8, 57}, {CHAI, Script::NIU_3, -20}, {DEWI, Script::NO_NIU, -40}});
+    advance(10s);
+    EXPECT_EQ(textOf("winOrLoseLabel0"), "¥ +57.00");
+    EXPECT_EQ(textOf("winOrLoseLabel1"), "¥ -40.00");
+    EXPECT_EQ(textOf("seat0/balanceLabel"), "¥ 1,057.00");
+    EXPECT_THAT(textOf("lastHandLabel"), hasText("**81957"));
+
+    table.send("newGameCountdown", 6);
+    advance(3.1s);
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "2");
+    for (const char* gone : {"winOrLoseLabel0", "niuAmountLabel1", "dealerHat", "dealerCardsHighlight"})
+        EXPECT_FALSE(isShown(gone)) << gone;
+    EXPECT_THAT(ownCards(), IsEmpty());
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(NiuniuTable, CardsThatMakeNoNiuAreLeftToTheServer) {
+    table.seatPlayer();
+    for (const std::vector<int>& choice : std::vector<std::vector<int>>{{}, {3, 4}, {0, 1, 2}}) {
+        table.playUntilChoosing(CHAI);
+        for (const int card : choice)
+            tapCard(card);
+        tap("buttonGo");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("suggestCardIn", table.id)));
+    }
+    table.send("suggestCardOut", hand(Script::NIU_8));
+    EXPECT_THAT(ownCards(), ElementsAre(413, 307, 203, 312, 108));
+    EXPECT_EQ(textOf("niuAmountLabel0"), upper("niu8"));
+}
+
+TEST_F(NiuniuTable, HandsTurnOverFromTheLowestToTheDealersAndAreLoggedTheOtherWayRound) {
+    table.seating[4] = seatedPlayer(3);
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.finish({{DEWI, Script::NIUNIU, 120},
+                  {CHAI, Script::NIU_3, -100},
+                  {PLAYER, Script::NO_NIU, 0},
+                  {3, Script::NIU_8, 5},
+                  {4, Script::NO_NIU, -25}});
+
+    std::vector<int> order;
+    advanceUntil([&] {
+        for (const int place : LOCAL_SEATS) {
+            if (isShown("niuAmountLabel" + QString::number(place)) && std::ranges::count(order, place) == 0)
+                order.push_back(place);
+        }
+        return !viewsOf<UIYouLoseAnimation>().empty();
+    });
+    EXPECT_THAT(order, ElementsAre(0, 2, 1, 4));
+    EXPECT_FALSE(isShown("winOrLoseLabel0"));
+
+    advance(5s);
+    EXPECT_THAT(logLines().last(6), ElementsAre(text("endgame"), "Chai lose ¥ 100.00", "Dewi win ¥ 120.00",
+                                                "Eun-ji win ¥ 5.00", "You (Ann) lose ¥ 0.00", "Fumio lose ¥ 25.00"));
+}
+
+TEST_F(NiuniuTable, TheShowdownSurvivesAPlayerWhoLeavesButNotTheNextHand) {
+    table.seatPlayer();
+    const std::vector<Script::Result> results{
+        {PLAYER, Script::NIUNIU, 90}, {CHAI, Script::NIU_3, -50}, {DEWI, Script::NO_NIU, -40}};
+    table.playUntilChoosing(CHAI);
+    table.finish(results);
+    table.send("playerQuit", QJsonObject{{"userId", DEWI}});
+    advanceUntil([] { return !viewsOf<UIYouWinNiuniuAnimation>().empty(); });
+
+    table.send("gameStart", QJsonArray{2, table.settings});
+    advance(10s);
+    EXPECT_THAT(viewsOf<ResultAnimation>(), IsEmpty());
+    EXPECT_FALSE(isShown("winOrLoseLabel0"));
+    EXPECT_EQ(logLines().last(), text("endgame"));
+}
+
+TEST_F(NiuniuTable, OnlyThoseWhoMayAnswerAreAsked) {
+    const auto expectNoQuestions = [this] {
+        table.send("snatchDealerNotice", 7);
+        EXPECT_FALSE(isShown("panelDealOrReject"));
+        table.askForBets();
+        EXPECT_FALSE(isShown("panelSelectMultiplier"));
+        table.send("chooseCardNotice", 12);
+        EXPECT_FALSE(isShown("buttonGo"));
+        EXPECT_FALSE(table.screen().status.turn());
+    };
+    table.watch();
+    table.startHand();
+    expectNoQuestions();
+    table.seatPlayer();
+    expectNoQuestions();
+
+    table.startHand();
+    table.nameDealer(PLAYER, {PLAYER}, 0);
+    table.askForBets();
+    EXPECT_FALSE(isShown("panelSelectMultiplier"));
+
+    table.startHand();
+    table.askForBets({0});
+    EXPECT_EQ(textOf("actionNotice"), text("notallowedtobetnomoney"));
+    advance(1s);
+    tap("x1");
+    EXPECT_THAT(server.requests(), ElementsAre(request("multiBetIn", table.id, 0)));
+    EXPECT_FALSE(isShown("chipStack0"));
+}
+
+TEST_F(NiuniuTable, ASilentHandWarnsOfASlowConnectionUntilItIsStopped) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    advance(14s);
+    EXPECT_EQ(textOf("actionNotice"), text("choosecards"));
+    advance(1s);
+    EXPECT_EQ(textOf("actionNotice"), text("internetisslow"));
+
+    server.send("gameStop", table.id);
+    advance(40s);
+    for (const char* gone : {"actionNotice", "buttonGo", "buttonHint", "chipStack1", "dealerHat"})
+        EXPECT_FALSE(isShown(gone)) << gone;
+}
+
+TEST_F(NiuniuTable, AHandThatArrivesInAnyOrderOrTwiceDoesNoHarmAndSendsNothing) {
+    const QJsonArray oddCards = hand({{0, 999, -5}, {114}, {}});
+    std::vector<std::pair<QString, QJsonValue>> messages{
+        {"gameStart", QJsonArray{1}},
+        {"playerChips", byUser({{PLAYER, 5}, {CHAI, -1}, {77, 1e300}})},
+        {"snatchDealerNotice", -3},
+        {"playerSnatchDealer", QJsonObject{{"userId", 77}, {"snatch", true}}},
+        {"dealerNotice", QJsonArray{77, QJsonArray{77, CHAI, CHAI}, 1e12}},
+        {"dealerNotice", QJsonArray{PLAYER, QJsonArray{PLAYER, DEWI}, "soon"}},
+        {"multiBetList", QJsonArray{1, 2, 3, 4, 5, 6, -7}},
+        {"betNotice", "later"},
+        {"playerMultiBet", QJsonObject{{"userId", DEWI}, {"betTimes", 2e9}}},
+        {"betBroadCast", QJsonObject{{"1", "many"}, {"77", 2}, {"x", 1}}},
+        {"initHand", oddCards},
+        {"chooseCardNotice", QJsonObject()},
+        {"suggestCardOut", QJsonArray()},
+        {"tableWinner", QJsonObject{{"playerId", DEWI}, {"winTiles", oddCards}}},
+        {"gameFinish",
+         QJsonArray{QJsonObject{{"userId", PLAYER}, {"handCards", oddCards}}, QJsonObject{{"userId", 77}}, 3}},
+        {"newGameCountdown", 1},
+        {"playerQuit", QJsonObject{{"userId", DEWI}}},
+        {"playerJoinTable", QJsonArray{seatedPlayer(DEWI), 3}},
+        {"playerRebuy", QJsonArray{PLAYER, 1}},
+        {"playerSitout", 77},
+        {"playerConnectStatus", QJsonObject{{"playerId", CHAI}, {"disconnectExtraTime", 3}}},
+    };
+    table.seatPlayer();
+    std::mt19937 random(8);
+    for (int round = 0; round < 6; ++round) {
+        std::ranges::shuffle(messages, random);
+        for (const auto& [code, content] : messages) {
+            table.send(code, content);
+            if (random() % 3 == 0)
+                table.send(code, content);
+        }
+        advance(2s);
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    table.playUntilChoosing(CHAI);
+    tap("buttonHint");
+    tap("buttonGo");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(requestNamed("chooseCardIn")));
+
+    table.screen().Close({.doNotSendServerAnything = true});
+    for (const auto& [code, content] : messages)
+        table.send(code, content);
+    advance(20s);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_FALSE(table.isOpen());
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,210 @@
+#include "scenarios/niuniu/NiuniuTable.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+using namespace samples;
+
+TEST_F(NiuniuTable, AnObserverLeavesAtOnceAndAPlayerWhenTheServerLetsHim) {
+    table.watch();
+    tap("quitBtn");
+    EXPECT_THAT(dialogs(), ElementsAre(text("leavethetable")));
+    tap("okButton");
+    EXPECT_THAT(server.takeRequests(), Contains(request("quitObserveTable", table.id)));
+    EXPECT_FALSE(table.isOpen());
+
+    table.seatPlayer();
+    table.startHand();
+    tap("quitBtn");
+    EXPECT_THAT(dialogs(), ElementsAre(text("leavethetablewithgame")));
+    tap("okButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("quitTableConfig", table.id)));
+    EXPECT_TRUE(table.isOpen());
+
+    table.send("playerQuit", QJsonObject{{"userId", PLAYER}});
+    EXPECT_THAT(server.requests(),
+                AllOf(Contains(request("quitObserveTable", table.id)), Not(Contains(requestNamed("quitTableConfig")))));
+    EXPECT_FALSE(table.isOpen());
+}
+
+TEST_F(NiuniuTable, OnceTheDealerIsKnownThePlayerLeavesAtTheFirstSignOfTheNextHand) {
+    const std::vector<std::function<void()>> signs{
+        [this] { advance(15s); },
+        [this] { table.send("gameStart", QJsonArray{2, table.settings}); },
+        [this] {
+            table.send("newGameCountdown", 9);
+            advance(5s);
+        },
+    };
+    for (const auto& sign : signs) {
+        table.seatPlayer();
+        table.playUntilChoosing(CHAI);
+        tap("quitBtn");
+        EXPECT_THAT(dialogs(), ElementsAre(text("wanttoquitwhileplaying")));
+        tap("okButton");
+        table.finish({});
+        EXPECT_THAT(server.requests(), IsEmpty());
+
+        sign();
+        EXPECT_FALSE(table.isOpen());
+        advance(20s);
+        EXPECT_THAT(server.requests("quitTableConfig"), ElementsAre(request("quitTableConfig", table.id)));
+    }
+}
+
+TEST_F(NiuniuTable, AWinnerStaysUntilTheHandIsOver) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.send("tableWinner", QJsonObject{{"playerId", PLAYER}, {"winTiles", hand(NiuniuScript::NIU_8)}});
+    tap("quitBtn");
+    EXPECT_THAT(dialogs(), ElementsAre(text("stoppotwinnerfromquit")));
+    tap("okButton");
+    table.screen().RequestToStandUp();
+    EXPECT_THAT(dialogs(), ElementsAre(text("stoppotwinnerfromstandup")));
+    tap("okButton");
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    table.finish({{PLAYER, NiuniuScript::NIU_8, 10}});
+    tap("optionButton");
+    tap("standupButton");
+    tap("okButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("quitTableConfig", table.id)));
+}
+
+TEST_F(NiuniuTable, ClosingStopsEverythingOnceAndLeavesNothingForTheNextTable) {
+    advance(1s);
+    const int timersInLobby = clock.pendingCount();
+    table.seatPlayer(2, 20);
+    table.playUntilChoosing(CHAI);
+    table.send("playerConnectStatus", QJsonObject{{"playerId", DEWI}, {"disconnectExtraTime", 60}});
+    table.finish({{CHAI, NiuniuScript::NIUNIU, 1}});
+    table.send("playerSitout", PLAYER);
+    tap("quitBtn");
+
+    const auto screen = shared(&table.screen());
+    screen->Close();
+    screen->Close();
+    screen->clickSitDownHandler(NO_SEAT);
+    advance(1s);
+    EXPECT_LE(clock.pendingCount(), timersInLobby);
+    EXPECT_THAT(server.requests(), AllOf(Contains(request("quitTableConfig", table.id)).Times(1),
+                                         Not(Contains(requestNamed("requestBuyinRange")))));
+
+    NiuniuScript next(*this, "NIUNIU_normalTable_161_1");
+    next.watch();
+    EXPECT_EQ(&next.screen(), screen.get());
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_THAT(screen->log.systemLines(), IsEmpty());
+    for (const char* gone : {"imBackButton", "lastHandLabel", "dealerHat", "actionNotice"})
+        EXPECT_FALSE(isShown(gone)) << gone;
+}
+
+TEST_F(NiuniuTable, ATournamentTableOffersNoSeatsAndNoWayOutUntilItCloses) {
+    NiuniuScript tour(*this, "NIUNIU_tourTable_9_1");
+    tour.watch();
+    EXPECT_FALSE(isShown("sit1"));
+    tour.seatPlayer();
+    EXPECT_FALSE(isShown("quitBtn"));
+    EXPECT_FALSE(isShown("optionButton"));
+
+    tour.screen().RequestToCloseGameScreen();
+    EXPECT_EQ(textOf("okButton"), upper("backtolobby"));
+    tap("okButton");
+    EXPECT_FALSE(isShown("seats"));
+
+    server.send("tournamentTableClose", QJsonArray{"NIUNIU_tourTable_9_2", "NIUNIU_tournament_9"});
+    EXPECT_TRUE(tour.isOpen());
+    server.send("tournamentTableClose", QJsonArray{tour.id, "NIUNIU_tournament_9"});
+    EXPECT_FALSE(tour.isOpen());
+    EXPECT_THAT(server.requests(),
+                AllOf(Contains(request("quitObserveTable", tour.id)), Not(Contains(requestNamed("quitTableConfig")))));
+}
+
+TEST_F(NiuniuTable, SittingOutWaitsForTheEndOfTheHandAndImBackUndoesIt) {
+    table.seatPlayer(2, 150);
+    table.startHand();
+    flipOption("sitoutNextGameButton");
+    EXPECT_THAT(server.requests(), IsEmpty());
+    table.finish({});
+    table.finish({});
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+
+    table.send("playerSitout", PLAYER);
+    advance(6s);
+    tap("imBackButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("backMessage", table.id)));
+    table.send("playerBack", PLAYER);
+    EXPECT_FALSE(isShown("imBackButton"));
+}
+
+TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {
+    table.watch();
+    tap("sit4");
+    server.send("buyinRange", buyinRange(table.id, 300, 3000));
+    tap("joinInCashButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("requestBuyinRange", table.id),
+                                                   request("joinRegularTable", table.id, "300", 4, "REAL_CASH")));
+
+    updatePlayer({{"cash", 10}, {"bonusWallet", 0}});
+    tap("sit4");
+    EXPECT_THAT(dialogs(), ElementsAre(text("notenoughbuyincurrency")));
+    EXPECT_THAT(server.requests(), IsEmpty());
+    server.send("playerQuitObserve", QJsonObject{{"tableActorId", table.id}});
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_THAT(server.requests("quitObserveTable"), IsEmpty());
+}
+
+TEST_F(NiuniuTable, APlayerWhoRunsOutIsOfferedARebuyAndReturnsWhenItIsConfirmed) {
+    table.seatPlayer(2, 149.99);
+    table.send("playerSitout", PLAYER);
+    advance(4.9s);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    advance(0.2s);
+    server.send("buyinRange", buyinRange(table.id, 100, 3000));
+    tap("joinInCashButton");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(requestNamed("requestBuyinRange"), request("regularTableRebuyin", table.id, "100")));
+
+    table.send("playerRebuy", QJsonArray{DEWI, 100});
+    EXPECT_THAT(server.requests(), IsEmpty());
+    table.send("playerRebuy", QJsonArray{PLAYER, 100});
+    EXPECT_THAT(server.requests(), ElementsAre(request("backMessage", table.id)));
+}
+
+TEST_F(NiuniuTable, TheAutomaticRebuyRepeatsTheLastAmountWithinTheRangeAndOnlyOnce) {
+    table.seatPlayer();
+    flipOption("autoBuyInButton");
+    for (const auto& [last, expected] : std::map<double, QString>{{0, "150"}, {400, "400"}, {9000, "3000"}}) {
+        table.screen().gameData().lastBuyInAmount = last;
+        table.send("playerChips", byUser({{PLAYER, 0}}));
+        server.send("buyinRange", buyinRange(table.id, 150, 3000));
+        for (int twice = 0; twice < 2; ++twice) {
+            table.send("playerSitout", PLAYER);
+            server.send("buyinRange", buyinRange(table.id, 150, 3000));
+        }
+        table.send("playerRebuy", QJsonArray{PLAYER, expected.toDouble()});
+        EXPECT_THAT(server.takeRequests(),
+                    ElementsAre(request("requestBuyinRange", table.id),
+                                request("regularTableRebuyin", table.id, expected), request("backMessage", table.id)));
+    }
+
+    table.send("playerChips", byUser({{PLAYER, 0}}));
+    table.send("playerSitout", PLAYER);
+    tap("quitBtn");
+    tap("okButton");
+    server.send("buyinRange", buyinRange(table.id, 150, 3000));
+    EXPECT_THAT(server.requests(), ElementsAre(requestNamed("requestBuyinRange"), requestNamed("quitTableConfig")));
+}
+
+TEST_F(NiuniuTable, OnlyThisTablesRangeErrorAsksForTheRangeAgain) {
+    table.watch();
+    server.send("errorMessage", "buyInRangeError");
+    server.send("errorMessage", "buyInRangeError", "NIUNIU_normalTable_161_1");
+    EXPECT_THAT(server.requests("requestBuyinRange"), IsEmpty());
+    table.send("errorMessage", "buyInRangeError");
+    EXPECT_THAT(server.requests("requestBuyinRange"), SizeIs(1));
+}
+
+} // namespace
+} // namespace vx

@@ -1,0 +1,146 @@
+#include "scenarios/niuniu/NiuniuTable.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+using namespace samples;
+
+/// The numbers of the shown parts with this prefix, as "013".
+QString shown(const QString& prefix) {
+    QString numbers;
+    for (const int place : LOCAL_SEATS) {
+        if (StageDriver::isShown(prefix + QString::number(place)))
+            numbers += QString::number(place);
+    }
+    return numbers;
+}
+
+TEST_F(NiuniuTable, TheTableTurnsWhenThePlayerSitsAndTurnsBackWhenHeStands) {
+    table.settings["seatsPerTable"] = 4;
+    table.watch();
+    EXPECT_EQ(shown("seat"), "03");
+    EXPECT_EQ(shown("sit"), "12");
+
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(PLAYER), 2});
+    EXPECT_EQ(shown("seat"), "014");
+    EXPECT_EQ(shown("sit"), "");
+    tap("seat4");
+    EXPECT_EQ(textOf("toolTip4"), "Chai");
+    tap("seat0");
+    EXPECT_EQ(shown("toolTip"), "");
+
+    table.send("playerQuit", QJsonObject{{"userId", DEWI}});
+    EXPECT_EQ(shown("sit"), "");
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(PLAYER, {{"state", "quit"}}), 2});
+    EXPECT_EQ(shown("seat"), "0");
+    EXPECT_EQ(shown("sit"), "123");
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(NiuniuTable, ASeatThatNoTableHasOrThatIsThePlayersIsNotGivenAway) {
+    table.watch();
+    for (const int userId : {PLAYER, 7}) {
+        for (const int seat : {-1, 6, 1000})
+            table.send("playerJoinTable", QJsonArray{seatedPlayer(userId), seat});
+    }
+    EXPECT_EQ(shown("seat"), "03");
+    EXPECT_EQ(table.screen().gameData().gameMode, GameScreenData::MODE_OBSERVE);
+
+    table.seatPlayer();
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(7), 2});
+    EXPECT_THAT(table.screen().seats->getListAllSeatedUsersId(), ElementsAre(PLAYER, DEWI, CHAI));
+    EXPECT_THAT(logLines(), IsEmpty());
+}
+
+TEST_F(NiuniuTable, TheRosterIsLoggedWithNicknamesAsPlainText) {
+    table.seatPlayer();
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(7, {{"nickName", "<b>x</font>&"}}), 5});
+    table.send("playerSitout", 7);
+    EXPECT_EQ(textOf("seat3/finalStateDisplay"), upper("sitout"));
+    table.send("playerRebuy", QJsonArray{7, 0.1});
+    table.send("returnMoney", QJsonArray{0.2, 7});
+    table.send("playerBack", 7);
+
+    EXPECT_EQ(textOf("seat3/balanceLabel"), "¥ 1,000.30");
+    EXPECT_THAT(logLines(),
+                ElementsAre("<b>x</font>&: joined the table", "<b>x</font>& is sitting out", "<b>x</font>& is back"));
+}
+
+TEST_F(NiuniuTable, ASnapshotShowsAnswersAndBetsEvenOnAFreshScreen) {
+    table.seating = {{0, seatedPlayer(CHAI, {{"snatchDealer", true}})},
+                     {3, seatedPlayer(DEWI, {{"snatchDealer", false}})}};
+    table.watch();
+    table.send("tableUpdate", table.snapshot({{"state", "snatch_dealer"}}));
+    advance(0.5s);
+    EXPECT_EQ(textOf("dealerFlag0"), text("dealer"));
+    EXPECT_EQ(textOf("dealerFlag3"), text("reject"));
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "7");
+
+    table.screen().Close();
+    table.seating[3]["betTimes"] = 4;
+    table.seating[2] = seatedPlayer(PLAYER, {{"betTimes", 2}, {"state", "ingame"}});
+    const QJsonObject choosing = table.snapshot({{"state", "choose_card"}, {"dealerUserId", CHAI}});
+    table.send("tableReconnectMessage", QJsonArray{choosing, hand(NiuniuScript::DEALT)});
+    EXPECT_EQ(textOf("chipStack0"), "¥ 20.00");
+    EXPECT_EQ(textOf("chipStack1"), "¥ 40.00");
+    EXPECT_TRUE(isShown("seat4/dealerHat"));
+    EXPECT_TRUE(isShown("dealerCardsHighlight"));
+
+    server.clearRequests();
+    tap("buttonHint");
+    tap("buttonGo");
+    EXPECT_THAT(server.requests(), ElementsAre(requestNamed("chooseCardIn")));
+}
+
+TEST_F(NiuniuTable, ASnapshotLeavesThePlayerHisCardsHisOpenQuestionHisWishAndTheSettings) {
+    table.seatPlayer();
+    flipOption("sitoutNextGameButton");
+    for (auto& [seat, player] : table.seating)
+        player["state"] = "ingame";
+    table.startHand();
+    table.askForBets({1, 2});
+    table.send("tableUpdate", with(table.snapshot({{"state", "multi_bet"}}), {{"tableInfo", QJsonValue::Undefined}}));
+    EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥ 10.00", "¥ 20.00"));
+
+    table.deal();
+    table.seating[5] = table.seating.extract(0).mapped();
+    table.seating.erase(3);
+    table.send("tableUpdate", table.snapshot({{"state", "choose_card"}}));
+    EXPECT_THAT(ownCards(), SizeIs(5));
+    EXPECT_EQ(shown("seat"), "03");
+
+    EXPECT_THAT(server.requests(), IsEmpty());
+    table.finish({});
+    EXPECT_THAT(server.requests(), ElementsAre(request("awayMessage", table.id)));
+}
+
+TEST_F(NiuniuTable, ASnapshotWithoutThePlayerTakesHisSeatAndHisButtons) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.seating.erase(2);
+    table.send("tableUpdate", table.snapshot({{"state", "choose_card"}}));
+    EXPECT_EQ(shown("seat"), "03");
+    EXPECT_THAT(ownCards(), IsEmpty());
+    EXPECT_FALSE(isShown("buttonGo"));
+}
+
+TEST_F(NiuniuTable, EachOpenTableHearsOnlyItsOwnMessages) {
+    table.seatPlayer();
+    NiuniuScript other(*this, "NIUNIU_normalTable_161_1");
+    other.seatPlayer(5);
+    table.startHand();
+    EXPECT_FALSE(isShown("panelDealOrReject"));
+    EXPECT_EQ(shown("seat"), "014");
+    EXPECT_EQ(table.screen().status.turn(), Turn::Dealer);
+
+    advance(2s);
+    other.send("playerQuit", QJsonObject{{"userId", PLAYER}});
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "3");
+    server.clearRequests();
+    tap("buttonDealerAccept");
+    EXPECT_THAT(server.requests(), ElementsAre(request("snatchDealerIn", table.id, "dealer")));
+}
+
+} // namespace
+} // namespace vx
