@@ -4,7 +4,6 @@
 #include "client/protocol/GameScreenData.h"
 #include "client/session/Director.h"
 #include "client/session/IGameScreen.h"
-#include "client/session/ITableScreens.h"
 #include "client/widgets/LoadingAnimation.h"
 #include "client/widgets/LobbySingleton.h"
 #include "client/widgets/ViewSettings.h"
@@ -18,6 +17,8 @@
 #include "screens/lobby/UITopPanelMenu.h"
 #include "screens/lobby/handlers/LobbyHandlers.h"
 #include "screens/lobby/list/UILobbyTableListHolder.h"
+#include "screens/table/summary/UINotifyPanel.h"
+#include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
 
@@ -97,7 +98,8 @@ void UILobbyScreen::fitToStage() {
 }
 
 void UILobbyScreen::connectButtons() {
-    summaryButton->setText(Language::Obj().text("mytables"));
+    summaryButton->setText(Language::Obj().text("mytables", LetterCase::Upper));
+    summaryButton->clickTap.connect(lifetime(), [] { UISummaryForm::Obj().Show(); });
     for (UIRoomButton* button : roomButtons())
         button->clickTap.connect(lifetime(), [this, button] { setSelectedRoom(button->roomId()); });
 }
@@ -121,6 +123,7 @@ void UILobbyScreen::waitForPlayer() {
 
 void UILobbyScreen::focus() {
     refreshRoomButtonY();
+    UINotifyPanel::Obj().refreshView();
     animateNewsIfVisible(true);
 }
 
@@ -269,10 +272,7 @@ void UILobbyScreen::showTableList(const TableListOutData& list) {
 
 std::shared_ptr<IGameScreen> UILobbyScreen::loadGameScreenWithNewTable(RealTableData& table) {
     if (auto open = GetExistingScreenByTableActorId(table.actorId)) {
-        if (auto* summary = Runtime::find<ITableSummary>())
-            summary->ChangeGameScreenByActorId(table.actorId);
-        else
-            Director::instance().SwapScreen(*open);
+        UISummaryForm::Obj().ChangeGameScreenByActorId(table.actorId);
         return open;
     }
     if (openTableCount() >= LobbyScreenData::MAX_OPEN_TABLES_ALLOW) {
