@@ -1,5 +1,8 @@
+#include "engine/render/Renderer.h"
 #include "support/ChildProgram.h"
 #include "support/Figures.h"
+
+#include <QQuickWindow>
 
 #include <thread>
 
@@ -10,6 +13,11 @@ using namespace std::chrono_literals;
 
 /// The best of several starts counts, since whatever else the machine does can only add to the time.
 void startToLoginScreen(benchmark::State& state) {
+    // The bare window gets the renderer that the client chooses.
+    chooseRenderer();
+    if (QQuickWindow::sceneGraphBackend() == "software")
+        qputenv("QT_QUICK_BACKEND", "software");
+
     double bareTime = qInf();
     double clientTime = qInf();
     double megabytes = 0;

@@ -6,6 +6,7 @@
 #include "engine/base/Runtime.h"
 #include "engine/layout/Layout.h"
 #include "engine/net/DataLoader.h"
+#include "engine/render/RenderEngine.h"
 
 namespace vx {
 namespace {
@@ -24,8 +25,10 @@ void PreloaderAssets::initialise(Lifetime& lifetime, std::function<void()> onCom
     set.enqueueAtlas(NAME, "?v=" + GameSetting::Obj().VersionStr());
     set.enqueueSound("mouseClick");
     set.loadQueue(loading, [this](double progress) {
-        if (progress == 1)
-            loadLayout();
+        if (progress < 1)
+            return;
+        RenderEngine::Obj().prepareToDraw(set.getTextureAtlas(NAME));
+        loadLayout();
     });
 }
 

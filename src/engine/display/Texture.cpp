@@ -54,7 +54,7 @@ TexturePage::TexturePage(QByteArray file) : png(std::move(file)), info(inspectPn
 
 const QImage& TexturePage::image() const {
     if (image_.isNull())
-        image_ = decoding.valid() ? decoding.get() : decode(png);
+        image_ = decoding.valid() ? std::exchange(decoding, {}).get() : decode(png);
     if (image_.isNull()) {
         image_ = filledImage(size(), Qt::transparent);
         reportFailure("a picture could not be decoded");
@@ -66,9 +66,13 @@ std::shared_ptr<const TexturePage> TexturePage::decodedAhead() const {
     if (png.isEmpty())
         return nullptr;
     auto copy = std::make_shared<TexturePage>(*this);
-    if (!isDecoded())
-        copy->decoding = std::async(decode, png);
+    copy->decodeAhead();
     return copy;
+}
+
+void TexturePage::decodeAhead() const {
+    if (!isDecoded() && !decoding.valid())
+        decoding = std::async(decode, png);
 }
 
 void TexturePage::releaseImage() const {

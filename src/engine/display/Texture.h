@@ -23,6 +23,8 @@ public:
     QByteArray text(const QByteArray& keyword) const { return info.texts.value(keyword); }
     /// The pixels, premultiplied or opaque, decoded on first use. Never null.
     const QImage& image() const;
+    /// Starts decoding on another thread, for a page that is about to be drawn.
+    void decodeAhead() const;
     bool isDecoded() const { return !image_.isNull(); }
     /// Frees the pixels of a page that can decode them again, as after an upload to the GPU.
     void releaseImage() const;
@@ -33,7 +35,7 @@ private:
     QByteArray png;
     PngInfo info;
     mutable QImage image_;
-    std::shared_future<QImage> decoding;
+    mutable std::shared_future<QImage> decoding;
 };
 
 class Texture;

@@ -58,6 +58,13 @@ void RenderEngine::setViewportMode(ViewportMode value) {
     refit();
 }
 
+void RenderEngine::prepareToDraw(const TextureAtlasPtr& atlas) const {
+    if (!hasWindow || !atlas)
+        return;
+    for (const TexturePtr& texture : atlas->getTextures())
+        texture->page()->decodeAhead();
+}
+
 QTransform RenderEngine::transformMatrix() const {
     const double scale = fit.contentScale();
     return QTransform::fromTranslate(fit.viewport.x(), fit.viewport.y()).scale(scale, scale);
@@ -81,7 +88,7 @@ void RenderEngine::showStats() {
 }
 
 void RenderEngine::handleRenderStageResize() {
-    if (keepsStageSize && mode == ViewportMode::FULLSCREEN) {
+    if (hasWindow && mode == ViewportMode::FULLSCREEN) {
         // A screen of the starting shape is filled to the edge again, without a bar left over from rounding.
         const bool hasSameShape = fitScreen(mode, base, native.size(), fit).stageSize == fit.stageSize;
         hasSameShape ? refit() : refit(ViewportMode::LETTERBOX, fit.stageSize);

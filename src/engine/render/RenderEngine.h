@@ -4,6 +4,7 @@
 #include "engine/display/Juggler.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextureAtlas.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/ViewportMode.h"
 
@@ -44,9 +45,12 @@ public:
 
     ViewportMode viewportMode() const { return mode; }
     void setViewportMode(ViewportMode value);
-    /// Views are laid out once, so a window that its user can resize asks for this: a change of the screen then leaves
-    /// the size that `FULLSCREEN` gave the stage, and shows it scaled and centred.
-    void keepStageSizeOnResize() { keepsStageSize = true; }
+    /// Says that a real window shows the stage. Its user may resize it while views are laid out only once, so from now
+    /// on a resize leaves the size that `FULLSCREEN` gave the stage, and shows it scaled and centred.
+    void attachWindow() { hasWindow = true; }
+    /// Gets an atlas ready in the background, so that the first frame with it is not late. Without a window, or for
+    /// null, it does nothing.
+    void prepareToDraw(const TextureAtlasPtr& atlas) const;
 
     /// In device pixels.
     int screenWidth() const { return screen.width(); }
@@ -84,7 +88,7 @@ private:
     double baseAssetSize = 2;
     std::vector<double> assetSizes{1};
     std::optional<double> scaleFactor_ = 1;
-    bool keepsStageSize = false;
+    bool hasWindow = false;
     bool playing_ = false;
     Lifetime running;
 };

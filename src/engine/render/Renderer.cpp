@@ -53,7 +53,8 @@ bool hasRealGpu() {
 } // namespace
 
 void prepareGraphics() {
-    if (isChosenByUser() || hasGraphicsDevice())
+    const bool wantsSoftware = qgetenv("QT_QUICK_BACKEND") == "software";
+    if (!wantsSoftware && (isChosenByUser() || hasGraphicsDevice()))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -39,7 +39,7 @@ public:
         window.setColor(Qt::black);
         window.resize(size.isEmpty() ? sizeThatSuits(*window.screen()) : size);
         window.setMinimumSize(SMALLEST_SIZE.boundedTo(window.size()));
-        engine.keepStageSizeOnResize();
+        engine.attachWindow();
         reportSize();
 
         on(window, &QWindow::widthChanged, &Parts::reportSize);

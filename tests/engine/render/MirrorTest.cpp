@@ -6,6 +6,7 @@
 #include "engine/display/TextField.h"
 #include "support/ChildTest.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <random>
@@ -235,6 +236,19 @@ TEST_F(MirrorTest, AStronglyShrunkPictureIsAveragedAndNotThinnedOut) {
         QPainter(&stripes).fillRect(x, 0, 2, stripes.height(), Qt::white);
     root.add<Image>(Texture::fromImage(stripes, 2))->setScale(0.25);
     EXPECT_NEAR(qGray(window.grab().pixel(10, 10)), 64, 8);
+}
+
+TEST_F(MirrorTest, AnAtlasThatIsStillBeingDecodedIsWaitedFor) {
+    QImage picture(600, 600, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    const auto atlas = TextureAtlas::parse(
+        R"(<TextureAtlas><SubTexture name="felt" x="0" y="0" width="600" height="600"/></TextureAtlas>)", png.data());
+
+    engine.prepareToDraw(atlas);
+    root.add<Image>(atlas->getTexture("felt"));
+    EXPECT_EQ(window.grab().pixelColor(10, 10), Qt::red);
 }
 
 TEST_F(MirrorTest, DrawsOnlyWhenSomethingVisibleChangedAndNeverInTheBackground) {

@@ -73,7 +73,7 @@ TEST_F(RenderEngineTest, ChoosesTheNearestAssetSizeAndTheLargerOfTwo) {
 
 TEST_F(RenderEngineTest, AKeptStageIsScaledAndCentred) {
     native.resize({1280, 720});
-    engine.keepStageSizeOnResize();
+    engine.attachWindow();
 
     native.resize({1365, 1000});
     EXPECT_EQ(stageSize(), QSize(1365, 768));
