@@ -10,7 +10,9 @@ namespace vx {
 namespace {
 
 QString levelNameFor(const QString& serverName) {
-    const QString known = Language::Obj().text(serverName.simplified().remove(' '));
+    QString key = serverName.toLower();
+    key.removeIf([](QChar character) { return character.isSpace(); });
+    const QString known = Language::Obj().text(key);
     return known.isEmpty() ? serverName : known;
 }
 

@@ -7,14 +7,13 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
 
-#include <unordered_map>
-
 namespace vx {
 
 namespace {
 
 struct Registry {
-    std::unordered_map<QString, std::unique_ptr<BaseTableData>> items;
+    QHash<QString, BaseTableData*> byActorId;
+    std::vector<std::unique_ptr<BaseTableData>> items;
 };
 
 struct TableStandIns : TesterNames {
@@ -22,10 +21,10 @@ struct TableStandIns : TesterNames {
 };
 
 /// Empty for an id that names no running table.
-QString runningKindOf(const QString& actorId) {
+QLatin1String runningKindOf(const QString& actorId) {
     if (actorId.contains(BaseTableData::NORMAL_TABLE))
         return BaseTableData::NORMAL_TABLE;
-    return actorId.contains(BaseTableData::TOURNAMENT_TABLE) ? BaseTableData::TOURNAMENT_TABLE : QString();
+    return actorId.contains(BaseTableData::TOURNAMENT_TABLE) ? BaseTableData::TOURNAMENT_TABLE : QLatin1String();
 }
 
 std::unique_ptr<BaseTableData> makeItem(const QString& actorId) {
@@ -47,19 +46,22 @@ bool MiniLobbyTableData::loadFrom(const Json& data) {
     return true;
 }
 
-BaseTableData::BaseTableData(QString actorId, QString actorType)
-    : actorId(std::move(actorId)), actorType(std::move(actorType)) {}
+BaseTableData::BaseTableData(QString actorId, QLatin1String actorType)
+    : actorId(std::move(actorId)), actorType(actorType) {}
 
 BaseTableData* BaseTableData::getItemByActorId(const QString& actorId) {
-    auto& items = Runtime::get<Registry>().items;
-    if (const auto known = items.find(actorId); known != items.end())
-        return known->second.get();
+    Registry& registry = Runtime::get<Registry>();
+    if (BaseTableData* known = registry.byActorId.value(actorId))
+        return known;
     std::unique_ptr<BaseTableData> item = makeItem(actorId);
-    return item ? items.emplace(actorId, std::move(item)).first->second.get() : nullptr;
+    if (!item)
+        return nullptr;
+    registry.byActorId.insert(actorId, item.get());
+    return registry.items.emplace_back(std::move(item)).get();
 }
 
 bool BaseTableData::hasItemByActorId(const QString& actorId) {
-    return Runtime::get<Registry>().items.contains(actorId);
+    return Runtime::get<Registry>().byActorId.contains(actorId);
 }
 
 void BaseTableData::throwWrongKind(const QString& actorId) {
@@ -103,6 +105,7 @@ bool RealTableData::loadFrom(const Json& data) {
 
 void RealTableData::loadSeats(const Json& seats) {
     seatedPlayersMap.clear();
+    seatedPlayersMap.reserve(seats.size());
     for (const auto& [seat, player] : seats.members()) {
         SeatedPlayerData& seated = seatedPlayersMap.emplace_back();
         seated.loadFrom(player);

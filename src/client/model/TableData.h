@@ -59,7 +59,7 @@ public:
     static QString getTableId(const QString& actorId);
 
     QString actorId;
-    QString actorType;
+    QLatin1String actorType;
     QString roomCategoryId;
     TableInfoData tableInfo;
     /// The client's own notes, which no load touches.
@@ -76,7 +76,7 @@ public:
     virtual bool loadFromMiniData(const MiniLobbyTableData& item) = 0;
 
 protected:
-    BaseTableData(QString actorId, QString actorType);
+    BaseTableData(QString actorId, QLatin1String actorType);
 
     /// The table's name in the player's language, or the language's text of the key when it has no name.
     QString nameOr(const char* fallbackKey) const;

@@ -66,7 +66,7 @@ bool TableInfoData::loadFrom(const TableInfoData& other) {
 }
 
 void TableInfoData::loadFromTable(const Json& table) {
-    const Json info = table["tableInfo"];
+    const Json info = Json::indexed(table["tableInfo"]);
     if (!info.exists())
         return;
     loadFrom(info);

@@ -9,11 +9,11 @@ namespace vx {
 QString nameOf(Wallet wallet) {
     switch (wallet) {
     case Wallet::Cash:
-        return "REAL_CASH";
+        return QStringLiteral("REAL_CASH");
     case Wallet::Bonus:
-        return "BONUS_WALLET";
+        return QStringLiteral("BONUS_WALLET");
     case Wallet::PlayMoney:
-        return "PLAY_MONEY";
+        return QStringLiteral("PLAY_MONEY");
     case Wallet::None:
         break;
     }

@@ -45,13 +45,15 @@ bool TableListOutData::loadFrom(const Json& content) {
     return true;
 }
 
-void TableListOutData::loadItems(const Json& room, const std::vector<Json>& tables) {
+void TableListOutData::loadItems(const Json& room, std::vector<Json> tables) {
     roomCategoryId = room.text();
     defaultJoininTable = nullptr;
     items_.clear();
     byActorId.clear();
+    items_.reserve(tables.size());
     byActorId.reserve(std::ssize(tables));
-    for (const Json& description : tables) {
+    for (Json& element : tables) {
+        const Json description = Json::indexed(std::move(element));
         auto& table = BaseTableData::requireItem<BaseTableData>(description["actorId"].text());
         table.loadFrom(description);
         append(table);

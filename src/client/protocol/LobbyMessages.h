@@ -54,7 +54,7 @@ public:
     std::vector<BaseTableData*> apply(const MiniTableUpdateData& update);
 
 protected:
-    void loadItems(const Json& room, const std::vector<Json>& tables);
+    void loadItems(const Json& room, std::vector<Json> tables);
 
 private:
     void append(BaseTableData& table);

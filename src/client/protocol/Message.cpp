@@ -7,23 +7,21 @@ namespace vx {
 
 namespace {
 
-constexpr QLatin1String CODE_KEY{"messageCode"};
-constexpr QLatin1String CONTENT_KEY{"messageContent"};
-constexpr QLatin1String ACTOR_KEY{"actorId"};
+constexpr const char* CODE_KEY = "messageCode";
+constexpr const char* CONTENT_KEY = "messageContent";
+constexpr const char* ACTOR_KEY = "actorId";
 
-Json contentOf(const QJsonObject& envelope) {
-    const QJsonValue content = envelope[CONTENT_KEY];
-    const qsizetype keysBesideContent = envelope.size() - (content.isUndefined() ? 0 : 1);
-    if (keysBesideContent <= 1)
-        return content;
-
-    // Qt does not keep the order of an object's keys, and every record expects the actor id next to the content.
-    QJsonArray values{content.isUndefined() ? QJsonValue() : content};
-    if (const QJsonValue actorId = envelope[ACTOR_KEY]; !actorId.isUndefined())
-        values.append(actorId);
-    for (auto member = envelope.begin(); member != envelope.end() && values.size() < keysBesideContent; ++member) {
-        if (const QString key = member.key(); key != CODE_KEY && key != CONTENT_KEY && key != ACTOR_KEY)
-            values.append(member.value());
+/// Qt does not keep the order of an object's keys, and every record expects the actor id next to the content.
+Json contentWithFurtherValues(const Json& envelope, const Json& content, const Json& actorId, int furtherKeys) {
+    QJsonArray values{content.isAbsent() ? QJsonValue() : content.raw()};
+    if (!actorId.isAbsent()) {
+        values.append(actorId.raw());
+        if (furtherKeys == 1)
+            return values;
+    }
+    for (const auto& [key, value] : envelope.members()) {
+        if (key != CODE_KEY && key != CONTENT_KEY && key != ACTOR_KEY)
+            values.append(value.raw());
     }
     return values;
 }
@@ -44,7 +42,11 @@ std::optional<Envelope> Envelope::of(const Json& frame) {
     const Json envelope = frame.isArray() ? frame[0] : frame;
     if (!envelope.isObject())
         return std::nullopt;
-    return Envelope{envelope["messageCode"].text(), envelope["actorId"].text(), contentOf(envelope.raw().toObject())};
+    const Json actorId = envelope[ACTOR_KEY];
+    Json content = envelope[CONTENT_KEY];
+    if (const int furtherKeys = envelope.size() - (content.isAbsent() ? 1 : 2); furtherKeys > 0)
+        content = contentWithFurtherValues(envelope, content, actorId, furtherKeys);
+    return Envelope{envelope[CODE_KEY].text(), actorId.text(), std::move(content)};
 }
 
 Message Message::decode(const Envelope& envelope) {

@@ -19,6 +19,26 @@ std::optional<Json> Json::parse(const QByteArray& utf8) {
     return wrapped.size() == 1 ? std::optional<Json>(wrapped.first()) : std::nullopt;
 }
 
+Json Json::member(QLatin1String key) const {
+    if (!object)
+        return {};
+    if (keys.isEmpty())
+        return object->value(key);
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        const QString& candidate = keys[index];
+        if (std::equal(candidate.begin(), candidate.end(), key.begin(), key.end(),
+                       [](QChar own, char wanted) { return own == QLatin1Char(wanted); }))
+            return QJsonValue(object->begin()[index]);
+    }
+    return {};
+}
+
+Json Json::indexed(Json source) {
+    if (source.object)
+        source.keys = source.object->keys();
+    return source;
+}
+
 double Json::number() const {
     switch (value.type()) {
     case QJsonValue::Double:
@@ -37,13 +57,15 @@ double Json::number() const {
 QString Json::text() const {
     switch (value.type()) {
     case QJsonValue::String: {
-        const QString string = value.toString();
-        return string.isNull() ? QString("") : string;
+        QString string = value.toString();
+        if (string.isNull())
+            string = "";
+        return string;
     }
     case QJsonValue::Double:
         return numberText(value.toDouble());
     case QJsonValue::Bool:
-        return value.toBool() ? "true" : "false";
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array: {
         QStringList texts;
         for (const Json& item : items())
@@ -71,18 +93,20 @@ bool Json::truthy() const {
 }
 
 Json Json::required(const char* key, const char* owner) const {
-    Json member = (*this)[key];
-    if (!member.exists())
+    Json found = (*this)[key];
+    if (!found.exists())
         throw Error(QString("message %1 must have %2").arg(owner, key));
-    return member;
+    return found;
 }
 
 std::vector<Json> Json::items() const {
-    const QJsonArray array = value.toArray();
     std::vector<Json> result;
+    if (!isArray())
+        return result;
+    const QJsonArray array = value.toArray();
     result.reserve(array.size());
-    for (const QJsonValue item : array)
-        result.emplace_back(item);
+    for (const auto item : array)
+        result.emplace_back(QJsonValue(item));
     return result;
 }
 
@@ -101,16 +125,17 @@ std::vector<int> Json::integers() const {
 }
 
 std::vector<std::pair<QString, Json>> Json::members() const {
-    const QJsonObject object = value.toObject();
     std::vector<std::pair<QString, Json>> result;
-    result.reserve(object.size());
-    for (auto member = object.begin(); member != object.end(); ++member)
-        result.emplace_back(member.key(), QJsonValue(member.value()));
+    if (!object)
+        return result;
+    result.reserve(object->size());
+    for (auto each = object->begin(); each != object->end(); ++each)
+        result.emplace_back(each.key(), QJsonValue(each.value()));
     return result;
 }
 
 int Json::size() const {
-    return int(isArray() ? value.toArray().size() : value.toObject().size());
+    return int(object ? object->size() : value.toArray().size());
 }
 
 QByteArray Json::serialized() const {

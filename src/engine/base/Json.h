@@ -19,16 +19,19 @@ class Json {
 public:
     /// An absent value.
     Json() = default;
-    Json(QJsonValue value) : value(std::move(value)) {}
-    Json(const QJsonObject& object) : value(object) {}
+    Json(QJsonValue source) : value(std::move(source)), object(objectOf(value)) {}
+    Json(const QJsonObject& object) : value(object), object(object) {}
     Json(const QJsonArray& array) : value(array) {}
 
     /// Any JSON text, a bare number or string included; none when it is malformed.
     static std::optional<Json> parse(const QByteArray& utf8);
 
-    Json operator[](const char* key) const { return value[QLatin1String(key)]; }
-    Json operator[](const QString& key) const { return value[key]; }
+    Json operator[](const char* key) const { return member(QLatin1String(key)); }
+    Json operator[](const QString& key) const { return object ? Json(object->value(key)) : Json(); }
     Json operator[](int index) const { return value[index]; }
+
+    /// The same value, quicker to ask for many members of which a good part are absent.
+    static Json indexed(Json source);
 
     /// Whether the value is there and is not null.
     bool exists() const { return !value.isUndefined() && !value.isNull(); }
@@ -71,10 +74,20 @@ public:
     /// The compact JSON text. An absent value is written as null.
     QByteArray serialized() const;
 
-    bool operator==(const Json&) const = default;
+    bool operator==(const Json& other) const { return value == other.value; }
 
 private:
+    static std::optional<QJsonObject> objectOf(const QJsonValue& value) {
+        return value.isObject() ? std::optional(value.toObject()) : std::nullopt;
+    }
+
+    Json member(QLatin1String key) const;
+
     QJsonValue value{QJsonValue::Undefined};
+    /// The value again when it is an object. Asking the value for a member would convert it anew each time.
+    std::optional<QJsonObject> object;
+    /// The object's keys in their order; empty unless it is `indexed`.
+    QStringList keys;
 };
 
 } // namespace vx

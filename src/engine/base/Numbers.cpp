@@ -33,6 +33,8 @@ double parseNumber(QStringView text) {
     if (text.isEmpty())
         return 0;
     bool valid = false;
+    if (const int whole = text.toInt(&valid); valid)
+        return whole;
     const double number =
         text.startsWith(u"0x", Qt::CaseInsensitive) ? double(text.toULongLong(&valid, 16)) : text.toDouble(&valid);
     return valid && std::isfinite(number) ? number : NOT_A_NUMBER;

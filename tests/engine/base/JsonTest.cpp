@@ -64,5 +64,13 @@ TEST(Cents, RoundsAsTheDecimalWasWritten) {
     EXPECT_GT(Cents::nearest(1e300), Cents::nearest(1e12));
 }
 
+TEST(Json, AnIndexedValueGivesTheSameMembers) {
+    for (const char* text : {R"({"b": 1, "ab": null, "aa": [2], "é": 3, "": 4})", "{}", "[1]", "7"}) {
+        const Json plain = Json::parse(text).value();
+        for (const char* key : {"b", "ab", "aa", "a", "abc", "B", ""})
+            EXPECT_EQ(Json::indexed(plain)[key], plain[key]) << text << ' ' << key;
+    }
+}
+
 } // namespace
 } // namespace vx
