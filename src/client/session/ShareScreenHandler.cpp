@@ -78,8 +78,11 @@ void ShareScreenHandler::removeAlertForms() {
 void ShareScreenHandler::Reauthenticate() {
     Main::Obj().StartHttpConnecting(true);
     removeAlertForms();
-    if (auto* lobby = Runtime::find<ILobby>())
+    if (auto* lobby = Runtime::find<ILobby>(); lobby && lobby->lobbyData()) {
         lobby->CloseAllScreens();
+        // On an empty stack nobody would hear the new socket's proof.
+        Director::instance().push(lobby->screen());
+    }
 }
 
 QString ShareScreenHandler::getUniqueTableViewName(const BaseTableData& table) {

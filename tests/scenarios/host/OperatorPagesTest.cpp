@@ -1,5 +1,4 @@
 #include "app/Preloader.h"
-#include "client/session/ILobby.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -7,27 +6,11 @@ namespace {
 
 using namespace testing;
 
-class MockLobby final : public ILobby {
-public:
-    MOCK_METHOD(Screen&, screen, (), (override));
-    MOCK_METHOD(bool, IsShown, (), (const, override));
-    MOCK_METHOD(void, StartAllTimers, (bool), (override));
-    MOCK_METHOD(void, refreshBalance, (bool), (override));
-    MOCK_METHOD(LobbyScreenData*, lobbyData, (), (override));
-    MOCK_METHOD(void, requestLeaderBoardData, (const QString&, Callback<const LeaderBoardData*>), (override));
-    MOCK_METHOD(void, animateNewsIfVisible, (bool), (override));
-    MOCK_METHOD(void, addBackgroundClickHandler, (Lifetime&, std::function<void()>), (override));
-    MOCK_METHOD(void, CloseAllScreens, (), (override));
-    MOCK_METHOD(void, DestroyInstance, (), (override));
-};
-
 class OperatorPages : public Scenario {};
 
 TEST_F(OperatorPages, TheCashierOpensInTheAppAndRefreshesTheBalanceWhenItCloses) {
     options.pageQuery = "op=1";
-    start();
-    auto& lobby = Runtime::install<ILobby, MockLobby>();
-    EXPECT_CALL(lobby, refreshBalance(true)).Times(1);
+    logIn();
 
     host().OpenCashierWindow();
     EXPECT_THAT(webViews.current()->address(), hasText("redirect=/FundTransfer"));
@@ -36,6 +19,7 @@ TEST_F(OperatorPages, TheCashierOpensInTheAppAndRefreshesTheBalanceWhenItCloses)
     host().OpenCashierHistoryWindow();
     EXPECT_THAT(webViews.current()->address(), hasText("redirect=/History"));
     tap("closeButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("refreshWallet")));
     EXPECT_THAT(platform.browser.opened, IsEmpty());
 }
 
