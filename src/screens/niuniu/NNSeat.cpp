@@ -2,81 +2,36 @@
 
 #include "client/config/Language.h"
 #include "client/protocol/GameScreenData.h"
-#include "client/protocol/LobbyScreenData.h"
-#include "engine/base/Globalization.h"
-#include "engine/base/Text.h"
 #include "engine/display/Tween.h"
 
 namespace vx {
 
 namespace {
 
-constexpr QPointF FLAG_POSITION(-49, 11);
-constexpr double FLAG_SCALE = 0.8;
 constexpr double DIMMEST_BLINK = 0.3;
-constexpr double NO_EXTRA_TIME = -1;
-
-enum FinalStateFrame { PLAIN_STATE, WIN_STATE };
 
 } // namespace
 
 void NNSeat::declareParts(PartBinder& parts) {
-    parts.show<UIImage>("insideFrame");
+    SeatView::declareParts(parts);
     parts.bind("snatchAnimation", snatchAnimation);
-    parts.bind("profilePic", profilePic);
-    parts.bind("balanceLabel", balanceLabel);
-    parts.bind("nameOrActionLabel", nameOrActionLabel);
-    parts.bind("vipButton", vipButton);
-    parts.bind("finalStateDisplay", finalStateDisplay);
     parts.bind("dealerHat", dealerHat);
 }
 
 void NNSeat::built() {
-    setScaleWhenDown(1);
-    // The picture is a button too, but a tap on it is meant for the seat.
-    profilePic->setTouchable(false);
+    SeatView::built();
     snatchAnimation->setVisible(false);
     dealerHat->setText(Language::Obj().text("dealericontxt"));
-
-    flag = add<UICountryButton>();
-    flag->setName("flag");
-    flag->setScale(FLAG_SCALE);
-    flag->setPosition(FLAG_POSITION);
-    setVisible(false);
 }
 
-void NNSeat::Initialise(int localSeat, GameScreenData& gameData) {
-    seatData.initialise(localSeat, gameData);
-    SetUser(nullptr);
+void NNSeat::occupantChanged() {
+    totalChipsInPocketAndOnTable.reset();
+    hideSnatchinAnimation();
 }
 
-void NNSeat::SetUser(UserData* user) {
-    if (std::exchange(seatData.user, user) != user) {
-        totalChipsInPocketAndOnTable.reset();
-        setDisconnectExtraTimeCountDown(0);
-        hideSnatchinAnimation();
-    }
-    if (user)
-        seatData.position = user->GetMultiServerSeat(seatData.gameData->tableActorId());
-    refreshData();
-}
-
-void NNSeat::refreshData() {
-    const UserData* user = seatData.user;
-    setVisible(user != nullptr);
-    if (!user)
-        return;
-    profilePic->Refresh(*user);
-    flag->showFlagOf(user->currency, user->countryCode);
-    refreshVipBadge();
+void NNSeat::refreshOccupant() {
     refreshDealerStatus();
-    refreshBalance();
     displayUserName();
-}
-
-void NNSeat::refreshVipBadge() {
-    if (seatData.user)
-        vipButton->Refresh(*seatData.user);
 }
 
 void NNSeat::refreshDealerStatus(bool showWhenPossible) {
@@ -88,11 +43,9 @@ QPointF NNSeat::dealerHatCentre() const {
 }
 
 void NNSeat::setChips(double chips) {
-    if (!seatData.user)
-        return;
-    totalChipsInPocketAndOnTable = chips;
-    seatData.setChipsOfExistingUser(chips);
-    refreshBalance();
+    if (seatData.user)
+        totalChipsInPocketAndOnTable = chips;
+    SeatView::setChips(chips);
 }
 
 void NNSeat::placeChipOnTable(double amount) {
@@ -100,74 +53,19 @@ void NNSeat::placeChipOnTable(double amount) {
         return;
     if (!totalChipsInPocketAndOnTable)
         totalChipsInPocketAndOnTable = seatData.ChipsOfExistingUser();
-    seatData.setChipsOfExistingUser(*totalChipsInPocketAndOnTable - amount);
-    refreshBalance();
-}
-
-void NNSeat::refreshBalance() {
-    balanceLabel->setText(LobbyScreenData::getTableCurrencySymbol(*seatData.gameData->table) +
-                          Globalization::formatCurrency(seatData.ChipsOfExistingUser()));
+    SeatView::setChips(*totalChipsInPocketAndOnTable - amount);
 }
 
 void NNSeat::displayUserName() {
-    const bool holdsPlayer = seatData.user == &UserData::player();
-    nameOrActionLabel->setVisible(holdsPlayer);
-    if (holdsPlayer)
+    nameOrActionLabel->setVisible(holdsPlayer());
+    if (holdsPlayer())
         nameOrActionLabel->setText(seatData.user->nickName().toUpper());
     refreshFinalStateDisplay();
 }
 
 void NNSeat::showStateMessage(const QString& word) {
-    const QString state = word.toLower();
-    if (state == "win")
-        seatData.setIsWinner(true);
-    else if (state == "lose")
-        seatData.setIsLoser(true);
-    else if (state == "fold")
-        seatData.setIsFold(true);
+    markOccupant(word.toLower());
     displayUserName();
-}
-
-QString NNSeat::finalStateKey() const {
-    if (seatData.user && seatData.user->disconnect)
-        return "disconnected";
-    if (seatData.IsAway())
-        return "sitout";
-    if (seatData.IsWinner() || seatData.IsWinnerByOthersFold())
-        return "win";
-    if (seatData.IsLoser())
-        return "lose";
-    return seatData.IsFold() ? "fold" : "";
-}
-
-void NNSeat::refreshFinalStateDisplay() {
-    const QString key = finalStateKey();
-    const bool countsDown = key == "disconnected" && seatData.disconnectExtraTime >= 0;
-    const Language& language = Language::Obj();
-    const QString text = countsDown ? fillPlaceholder(language.text("disconnectextratime"), "seconds",
-                                                      numberText(seatData.disconnectExtraTime))
-                                    : language.text(key);
-    finalStateDisplay->setVisible(!key.isEmpty());
-    finalStateDisplay->jumpToFrame(key == "win" ? WIN_STATE : PLAIN_STATE);
-    finalStateDisplay->setText(text.toUpper());
-}
-
-void NNSeat::setDisconnectExtraTimeCountDown(double seconds) {
-    seatData.disconnectExtraTimeTimer.end();
-    seatData.disconnectExtraTime = seconds > 0 ? seconds : NO_EXTRA_TIME;
-    Clock::Obj().every(seatData.disconnectExtraTimeTimer, 1s, [this] {
-        --seatData.disconnectExtraTime;
-        showDisconnectExtraTime();
-    });
-    showDisconnectExtraTime();
-}
-
-void NNSeat::showDisconnectExtraTime() {
-    if (seatData.disconnectExtraTime < 0 || !seatData.user || !seatData.user->disconnect) {
-        seatData.disconnectExtraTimeTimer.end();
-        seatData.disconnectExtraTime = NO_EXTRA_TIME;
-    }
-    refreshFinalStateDisplay();
 }
 
 void NNSeat::BlinkSnatching(int count, Seconds duration, Callback<> onDone) {

@@ -1,28 +1,18 @@
 #pragma once
 
-#include "client/widgets/Flags.h"
-#include "client/widgets/UIAvatar.h"
-#include "client/widgets/UIPointDisplay.h"
-#include "client/widgets/VxButton.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/UIImage.h"
-#include "screens/table/TableSeat.h"
+#include "screens/table/SeatView.h"
 
 namespace vx {
 
 /// One place of a Niuniu table: who sits there and how he stands. An empty seat is invisible. Its origin is the middle
 /// of its top edge. Where it stands, its tool tip and its bet are the seat manager's.
-class NNSeat : public VxButton, public TableSeat {
+class NNSeat : public SeatView {
 public:
-    using VxButton::VxButton;
+    using SeatView::SeatView;
 
-    void Initialise(int localSeat, GameScreenData& gameData);
-
-    void SetUser(UserData* user) override;
-    void refreshData() override;
-    void refreshVipBadge() override;
     void setChips(double chips) override;
-    void setDisconnectExtraTimeCountDown(double seconds) override;
 
     /// Shows the chips less this bet. The bets of one hand do not add up.
     void placeChipOnTable(double amount);
@@ -41,21 +31,13 @@ public:
 private:
     void declareParts(PartBinder& parts) override;
     void built() override;
+    void occupantChanged() override;
+    void refreshOccupant() override;
 
-    void refreshBalance();
-    void refreshFinalStateDisplay();
-    QString finalStateKey() const;
-    void showDisconnectExtraTime();
     void blink(int blinksLeft, Seconds each, Callback<> onDone);
 
-    Part<UIAvatar> profilePic;
-    Part<UIPointDisplay> vipButton;
-    Part<UILabel> balanceLabel;
-    Part<UILabel> nameOrActionLabel;
-    Part<UILabel> finalStateDisplay;
     Part<UILabel> dealerHat;
     Part<UIImage> snatchAnimation;
-    std::shared_ptr<UICountryButton> flag;
 
     std::optional<double> totalChipsInPocketAndOnTable;
     Lifetime blinking;

@@ -1,29 +1,9 @@
 #pragma once
 
-#include "client/model/SeatRecords.h"
-#include "client/widgets/Backgrounds.h"
-#include "client/widgets/VxButton.h"
+#include "screens/table/SitDownButtons.h"
 
 namespace vx {
 
-/// The table's felt and logo, and a numbered button for each of the six places. The seat manager says which show.
-class NNSitDownButtons : public UIHolder {
-public:
-    using UIHolder::UIHolder;
-
-    Signal<int> onClickSitDown;
-    Signal<> backgroundTapped;
-
-    void sitDownVisibility(int localSeat, bool visible);
-
-private:
-    void declareParts(PartBinder& parts) override;
-    void built() override;
-    void spreadOverStage();
-
-    Part<UIBackgroundImage3> tableSymbol;
-    Part<UIBackgroundImage3> logo;
-    std::array<Part<VxButton>, SEATS_PER_TABLE> buttons;
-};
+using NNSitDownButtons = SitDownButtons;
 
 } // namespace vx

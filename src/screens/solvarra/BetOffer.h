@@ -25,7 +25,7 @@ struct BetOffer {
     /// The whole-cent amount within the bounds that is nearest to the value.
     Cents limit(double value) const;
     Kind kindOf(Cents amount) const;
-    /// The keys of the three words that the action notice lists.
+    /// The keys of the words that the action notice lists.
     QStringList choices() const;
 };
 

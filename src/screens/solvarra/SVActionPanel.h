@@ -6,7 +6,6 @@
 namespace vx {
 
 class GameScreenData;
-class ModalForm;
 
 /// The player's choices in his betting turn. It sends what he taps and then waits to be hidden; the notices of the turn
 /// are the screen's. Its layout is `TActionPanel`, and its parent is the screen.
@@ -38,6 +37,8 @@ private:
     void askToFold();
     void fold();
     void awaitAnswer(VxButton& pressed);
+    /// Null unlocks everything.
+    void lockAllBut(const VxButton* pressed);
 
     Part<VxButton> checkButton;
     Part<VxButton> foldButton;
@@ -49,7 +50,7 @@ private:
     BetOffer offer;
     Cents raise;
     double pot = 0;
-    std::weak_ptr<ModalForm> foldQuestion;
+    Lifetime foldQuestion;
     Lifetime spinner;
 };
 

@@ -28,7 +28,7 @@ private:
     double along(QPointF point) const override { return point.y(); }
     QPointF thumbPosition() const override { return betSliderThumb->position(); }
 
-    void showPotButton();
+    double lowerEnd() const;
 
     Part<UIImage> betSliderBackground;
     Part<VxButton> betSliderTrack;

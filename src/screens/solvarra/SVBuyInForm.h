@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/solvarra/UIBuyinSlider.h"
 #include "screens/table/BuyInForm.h"
 
 namespace vx {
@@ -9,9 +10,17 @@ class SVBuyInForm : public BuyInForm {
 public:
     SVBuyInForm();
 
-    void initialise(DisplayObjectContainer& screen, GameScreenData& gameData, bool isInGame,
-                    double playerChips) override;
-    void RefreshBuyinRange(const BuyinRangeData& range) override;
+private:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+    void offer(const BuyinRangeData& range) override;
+    Cents allowed(double wanted) const override;
+    void showAmount(Cents amount) override;
+
+    Part<UIBuyinSlider> slider;
+    Part<VxButton> cancelButton;
+    Cents lowest;
+    Cents highest;
 };
 
 } // namespace vx

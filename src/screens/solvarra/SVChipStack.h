@@ -42,7 +42,6 @@ private:
     void draw();
     void writeAmount(double amount);
 
-    Part<UIImage> chipShadow;
     Part<UIImage> chipAmountPlate;
     Part<UILabel> chipAmountLabel;
     std::shared_ptr<Sprite> chips;

@@ -30,6 +30,8 @@ private:
     Part<UIImage> discardPileThumb;
     std::shared_ptr<ScrollWindow> window;
     std::shared_ptr<Sprite> flightHolder;
+    /// How far down the landed tiles reach.
+    double depth = 0;
     UIInteractiveObjectSignalSet touches{*this};
     Lifetime flights;
 };

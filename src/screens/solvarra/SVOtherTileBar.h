@@ -18,6 +18,8 @@ public:
 
     using UIHolder::UIHolder;
 
+    Signal<> changed;
+
     const Holding& holding() const { return holding_; }
     void setHolding(Holding holding);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/layout/UIHolder.h"
+#include "client/widgets/CountdownClips.h"
 #include "screens/solvarra/SVOtherTileBar.h"
-#include "screens/table/TableSeat.h"
+#include "screens/table/SeatView.h"
 
 namespace vx {
 
@@ -11,21 +11,14 @@ class TableStatus;
 
 /// One place of a Solvarra table: who sits there, what he last did, how he stands, his time and his tiles. An empty
 /// seat is invisible. Its origin is the middle of its top edge. Where it stands and its bet are the seat manager's.
-class SVSeat : public UIHolder, public TableSeat {
+class SVSeat : public SeatView {
 public:
-    using UIHolder::UIHolder;
+    using SeatView::SeatView;
 
     Part<SVOtherTileBar> otherTileHolder;
 
     /// The player's own seat keeps its count-down and last action in the status, and lights his bar when he wins.
     void Initialise(int localSeat, GameScreenData& gameData, TableStatus& status, SVTileBar& ownTiles);
-
-    /// Null also takes away the tiles and stops the count-down.
-    void SetUser(UserData* user) override;
-    void refreshData() override;
-    void refreshVipBadge() override;
-    void setChips(double chips) override;
-    void setDisconnectExtraTimeCountDown(double seconds) override;
 
     /// Shows an action such as "call" for five seconds. "win", "lose" and "fold" mark the occupant instead.
     void showStateMessage(const QString& word);
@@ -40,6 +33,32 @@ public:
     void showFinishedTile(const Hand& hand);
     void takeOverTiles(const SVOtherTileBar::Holding& holding);
     bool noTileAtHand() const;
+
+private:
+    /// The frames of the name line.
+    enum State { CALL_STATE, RAISE_STATE, ALLIN_STATE, CHECK_STATE, FOLD_STATE, IDLE_STATE };
+
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+    void occupantChanged() override;
+    void refreshOccupant() override;
+
+    void showLine(const QString& text, State state);
+    void refreshStanding();
+    void placeRevealedTiles();
+
+    Part<UILabel> posLabel;
+    Part<UIImage> timeClipFace;
+    Part<UITimeClip> timeClip;
+
+    TableStatus* status = nullptr;
+    SVTileBar* ownTiles = nullptr;
+    /// None until the occupant's line is first shown.
+    std::optional<State> playerState;
+    /// Both outlast the player's leaving, so that the seat can undo what it did for him.
+    bool runsOwnCountDown = false;
+    bool lightsOwnTiles = false;
+    Lifetime countDown;
 };
 
 } // namespace vx

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "client/model/Wallet.h"
 #include "client/widgets/ModalForm.h"
+#include "client/widgets/VxButton.h"
+#include "engine/base/Numbers.h"
+#include "engine/layout/UIImage.h"
+#include "engine/layout/UITextInput.h"
 
 namespace vx {
 
 class GameScreenData;
 struct BuyinRangeData;
 
-/// What a table asks of its game's buy-in form. Each opening has a form of its own.
+/// Takes the amount that the player brings to a table, finds the wallet that pays it, and sends the join or the rebuy.
+/// A game adds its own way of choosing the amount. Each opening has a form of its own.
 class BuyInForm : public ModalForm {
 public:
     using ModalForm::ModalForm;
@@ -16,9 +22,46 @@ public:
     Signal<> OnJoined;
 
     /// Shows the form on the screen and asks the server for the range. In game means a rebuy.
-    virtual void initialise(DisplayObjectContainer& screen, GameScreenData& gameData, bool isInGame,
-                            double playerChips) = 0;
-    virtual void RefreshBuyinRange(const BuyinRangeData& range) = 0;
+    void initialise(DisplayObjectContainer& screen, GameScreenData& tableData, bool isInGame, double playerChips);
+    void RefreshBuyinRange(const BuyinRangeData& range);
+
+protected:
+    void declareParts(PartBinder& parts) override;
+    void built() override;
+
+    /// Shows what there is to choose from, and sets the first amount.
+    virtual void offer(const BuyinRangeData& range) = 0;
+    /// The amount within the offer that stands for the wanted one.
+    virtual Cents allowed(double wanted) const = 0;
+    /// Writes the amount into the input, and marks it among the choices.
+    virtual void showAmount(Cents amount) = 0;
+
+    void setAmount(double wanted);
+    /// The middle of the room between the input and the buttons.
+    QPointF chooserMiddle() const;
+
+    Part<UIImage> bg;
+    Part<UINumberInput> briAmt;
+    GameScreenData* gameData = nullptr;
+    bool isRebuy = false;
+    double chipsOnTable = 0;
+
+private:
+    bool isPlayMoneyTable() const;
+    void labelCurrencyAndButtons();
+    void takeTypedAmount();
+    /// None when no balance covers the amount.
+    Wallet walletFor(Cents price) const;
+    void join(const VxButton& tapped);
+
+    Part<UILabel> bringMoneyLabel;
+    Part<UILabel> briGameCurrency;
+    Part<UILabel> briAmtExchange;
+    Part<VxButton> joinInCashButton;
+    Part<VxButton> joinInBonusChipButton;
+    /// None until the server has told the range.
+    std::optional<Cents> chosen;
+    Lifetime awaitingRange;
 };
 
 } // namespace vx

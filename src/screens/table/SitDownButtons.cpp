@@ -1,17 +1,17 @@
-#include "screens/niuniu/NNSitDownButtons.h"
+#include "screens/table/SitDownButtons.h"
 
 #include "engine/display/Stage.h"
 #include "engine/platform/DeviceInfo.h"
 
 namespace vx {
 
-void NNSitDownButtons::declareParts(PartBinder& parts) {
+void SitDownButtons::declareParts(PartBinder& parts) {
     parts.bind("tableSymbol", tableSymbol);
     parts.bind("logo", logo);
     parts.bindEach("sit", buttons, 0);
 }
 
-void NNSitDownButtons::built() {
+void SitDownButtons::built() {
     for (int seat = 0; seat < SEATS_PER_TABLE; ++seat) {
         buttons[seat]->setText(QString::number(seat + 1));
         buttons[seat]->clickTap.connect(lifetime(), [this, seat] { onClickSitDown(seat); });
@@ -21,7 +21,7 @@ void NNSitDownButtons::built() {
     spreadOverStage();
 }
 
-void NNSitDownButtons::spreadOverStage() {
+void SitDownButtons::spreadOverStage() {
     tableSymbol->strechFullScreenOpaque();
     Helpers::AlignToStage(*logo, HAlign::Center);
 
@@ -32,7 +32,7 @@ void NNSitDownButtons::spreadOverStage() {
         buttons[right]->setX(stageWidth - buttons[1]->x());
 }
 
-void NNSitDownButtons::sitDownVisibility(int localSeat, bool visible) {
+void SitDownButtons::sitDownVisibility(int localSeat, bool visible) {
     buttons.at(localSeat)->setVisible(visible);
 }
 

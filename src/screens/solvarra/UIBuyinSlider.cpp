@@ -1,0 +1,51 @@
+#include "screens/solvarra/UIBuyinSlider.h"
+
+#include "engine/layout/UISprite.h"
+
+namespace vx {
+
+namespace {
+
+/// Without separators, so that an input can read it back.
+QString twoDecimals(double amount) {
+    return QString::number(amount, 'f', 2);
+}
+
+} // namespace
+
+void UIBuyinSlider::declareParts(PartBinder& parts) {
+    parts.show<UISprite>("touchArea");
+    parts.bind("sliderBg", sliderBg);
+    parts.bind("track", track);
+    parts.bind("dragButton", dragButton);
+    parts.bind("currentBuyinLabel", currentBuyinLabel);
+    parts.bind("minLabel", minLabel);
+    parts.bind("maxLabel", maxLabel);
+}
+
+void UIBuyinSlider::built() {
+    for (const auto& label : {currentBuyinLabel, minLabel, maxLabel})
+        label->setTouchable(false);
+    dragButton->alignPivot();
+    dragButton->setY(sliderBg->bounds().center().y());
+    setCursor(Cursor::Hand);
+    setVisible(false);
+}
+
+void UIBuyinSlider::setMinMaxAmount(double inMin, double inMax) {
+    initSlider(*this, *dragButton, HORIZONTAL, 0, sliderBg->width());
+    setMinimum(inMin);
+    setMaximum(inMax);
+    minLabel->setText(twoDecimals(inMin));
+    maxLabel->setText(twoDecimals(inMax));
+    setVisible(true);
+}
+
+void UIBuyinSlider::setValue(double value) {
+    UIBaseSlider::setValue(value);
+    track->setWidth(dragButton->x());
+    currentBuyinLabel->setText(twoDecimals(value));
+    currentBuyinLabel->setX(currentBuyinLabel->x() + dragButton->x() - currentBuyinLabel->bounds().center().x());
+}
+
+} // namespace vx
