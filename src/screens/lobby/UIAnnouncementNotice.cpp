@@ -3,7 +3,7 @@
 #include "client/config/Language.h"
 #include "client/widgets/ViewSettings.h"
 #include "engine/base/Text.h"
-#include "engine/layout/UIImage.h"
+#include "engine/platform/DeviceInfo.h"
 
 namespace vx {
 
@@ -21,11 +21,17 @@ QString timeText(int seconds) {
 UIAnnouncementNotice::UIAnnouncementNotice(const UISettings& settings) : UILabel(withAtlas(settings, "notify")) {}
 
 void UIAnnouncementNotice::declareParts(PartBinder& parts) {
-    parts.show<UIImage>("noticeBg");
+    parts.bind("noticeBg", noticeBg);
     parts.bind("closeButton", closeButton);
 }
 
 void UIAnnouncementNotice::built() {
+    // The banner stays centred by keeping its left margin on the right too.
+    const double growth = DeviceInfo::StageWidth() - 2 * x() - noticeBg->width();
+    noticeBg->setWidth(noticeBg->width() + growth);
+    setTextWidth(textField()->width() + growth);
+    closeButton->setX(closeButton->x() + growth);
+
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
     LoadContentNotice();
 }

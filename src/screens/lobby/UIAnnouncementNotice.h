@@ -2,6 +2,7 @@
 
 #include "client/protocol/TournamentMessages.h"
 #include "client/widgets/VxButton.h"
+#include "engine/layout/UIImage.h"
 
 namespace vx {
 
@@ -23,6 +24,7 @@ private:
     void LoadContentNotice();
     void countDown();
 
+    Part<UIImage> noticeBg;
     Part<VxButton> closeButton;
     std::vector<TournamentNoticeData> notices;
     std::size_t shownIndex = 0;

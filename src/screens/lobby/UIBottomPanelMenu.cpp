@@ -6,6 +6,7 @@
 #include "client/model/UserData.h"
 #include "client/widgets/Helpers.h"
 #include "screens/lobby/UILobbyOptionsForm.h"
+#include "screens/niuniu/GameGuide.h"
 
 namespace vx {
 
@@ -40,7 +41,7 @@ void UIBottomPanelMenu::built() {
     setUp(*chatBtn, "contactus", [] { GameSetting::Obj().preloader->OpenContactUsWindow(); });
     setUp(*promotionBtn, "promotions", showPromotions);
     setUp(*shareBtn, "sharefriends");
-    setUp(*gameRule, "gamerule");
+    setUp(*gameRule, "gamerule", [] { GameGuide::Obj().show(); });
     setUp(*fundTransferBtn, "funds", [] { GameSetting::Obj().preloader->OpenFundTransferWindow(); });
     setUp(*settingButton, "settings", [] { UILobbyOptionsForm::Obj().Show(); });
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr double PIXELS_PER_SECOND = 50;
 constexpr double RIGHT_INSET = 14;
-/// The line is drawn as one picture, so it has to end somewhere. A tap shows the rest.
+/// The line is drawn as one picture, which would blur if it were much longer. A tap shows the rest.
 constexpr qsizetype LONGEST_LINE = 400;
 
 QString withTitle(const AnnouncementMessageData::Item& item) {

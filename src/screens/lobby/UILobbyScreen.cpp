@@ -94,14 +94,18 @@ void UILobbyScreen::fitToStage() {
     lobbyBackground->strechFullScreenOpaque();
     bottomPanel->setY(DeviceInfo::StageHeight() - bottomPanel->barHeight());
     holder->setMaxHeight(bottomPanel->y() - holder->y() - LIST_BOTTOM_GAP);
-    Helpers::AlignToStage(*notice, HAlign::Center);
 }
 
 void UILobbyScreen::connectButtons() {
     summaryButton->setText(Language::Obj().text("mytables", LetterCase::Upper));
     summaryButton->clickTap.connect(lifetime(), [] { UISummaryForm::Obj().Show(); });
-    for (UIRoomButton* button : roomButtons())
-        button->clickTap.connect(lifetime(), [this, button] { setSelectedRoom(button->roomId()); });
+    for (UIRoomButton* button : roomButtons()) {
+        button->clickTap.connect(lifetime(), [this, button] {
+            // Until the server has listed its rooms, the buttons' ids are only guesses.
+            if (lobbyData.roomListData())
+                setSelectedRoom(button->roomId());
+        });
+    }
 }
 
 void UILobbyScreen::waitForPlayer() {

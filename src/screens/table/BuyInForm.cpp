@@ -50,7 +50,8 @@ void BuyInForm::initialise(DisplayObjectContainer& screen, GameScreenData& table
     const auto spinnerPlace = add<Sprite>();
     spinnerPlace->setPosition(chooserMiddle());
     LoadingAnimation::showOver(*spinnerPlace, SPINNER_SCALE, awaitingRange);
-    whileOpen().onEnd([this] { awaitingRange.end(); });
+    // A form that is let go while it is open ends `whileOpen` only after its members are gone.
+    whileOpen().onEnd(Callback<>(lifetime(), [this] { awaitingRange.end(); }));
     gameData->SendRequestBuyinRange();
 }
 

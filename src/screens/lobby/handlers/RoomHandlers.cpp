@@ -36,7 +36,8 @@ void alertIfSuspended(const QString& actorId) {
 }
 
 void handleRoomList(UILobbyScreen& lobby, const RoomListData& rooms) {
-    lobby.showRooms(rooms);
+    if (!rooms.list.empty())
+        lobby.showRooms(rooms);
 }
 
 void handleTableListOut(UILobbyScreen& lobby, const TableListOutData& list) {
