@@ -60,6 +60,18 @@ void DesktopTest::click(QPointF place) {
     xdotool({"mousemove", numberText(pixel.x()), numberText(pixel.y()), "click", "1"});
 }
 
+void DesktopTest::clickUntil(QPointF place, const QByteArrayList& texts) {
+    const auto isLogged = [this](const QByteArray& text) { return client->hasPrinted(text); };
+    const bool wasAnswered = waitUntil([&] {
+        if (std::ranges::any_of(texts, isLogged))
+            return true;
+        click(place);
+        return false;
+    });
+    if (!wasAnswered)
+        throw Error("no click led to " + texts.join(" or ") + ":\n" + client->output().right(2000));
+}
+
 void DesktopTest::type(const QString& text) {
     xdotool({"type", "--", text});
 }

@@ -24,6 +24,8 @@ protected:
     Program& launch(const QStringList& arguments);
 
     void click(QPointF place);
+    /// Clicks again and again, for a button that may still be on its way in, until the client logs one of the texts.
+    void clickUntil(QPointF place, const QByteArrayList& texts);
     void type(const QString& text);
     /// A key by its X name, such as "Return".
     void pressKey(const QString& key);

@@ -13,6 +13,8 @@ public:
     /// Waits for the text on either output, after whatever was awaited before, and gives the rest of its line. Throws
     /// with the last of the output when it does not come.
     QByteArray awaitOutput(const QByteArray& text);
+    /// Whether `awaitOutput` would find the text without waiting.
+    bool hasPrinted(const QByteArray& text) { return output().indexOf(text, awaitedUpTo) >= 0; }
     const QByteArray& output();
 
     void setPaused(bool paused);

@@ -37,8 +37,8 @@ TEST_F(Screenshots, NiuniuHand) {
     advance(5s);
     shoot("niuniu-5-choosing");
 
-    table.finish({{1, Script::NIU_3, -1250},
-                  {2, Script::NIUNIU, 1200},
+    table.finish({{1, Script::NIU_3, -930},
+                  {2, Script::NIUNIU, 800},
                   {3, Script::NO_NIU, -20},
                   {4, Script::NIU_8, 100},
                   {11, Script::NO_NIU, -10},

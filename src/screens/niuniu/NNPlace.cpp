@@ -26,12 +26,13 @@ void NNPlace::settle(double shift) {
     clear();
 }
 
-void NNPlace::arrangeForPlayer(double seatX, double cardsY) {
+void NNPlace::arrangeForPlayer(double seatX, QPointF cards) {
     constexpr double SEAT_Y = 604, NIU_Y = 690, RESULT_Y = 512;
     seat->setPosition(seatX, SEAT_Y);
-    dealerFlag->setY(cardsY);
+    dealerFlag->setPosition(cards);
     niuAmountLabel->setY(NIU_Y);
     niuAmountLabel->setRestingScale(1.2);
+    winOrLoseLabel->setX(cards.x());
     winOrLoseLabel->setScale(1.3);
     resultY = RESULT_Y;
 }

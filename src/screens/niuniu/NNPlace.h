@@ -22,7 +22,7 @@ public:
     /// Moves the whole place sideways from where the layout has it, and makes that its home.
     void settle(double shift);
     /// Only the bottom place has two looks: the player's own leaves the middle to his cards.
-    void arrangeForPlayer(double seatX, double cardsY);
+    void arrangeForPlayer(double seatX, QPointF cards);
     void arrangeForOthers();
 
     void showSnatchChoice(SnatchChoice choice);

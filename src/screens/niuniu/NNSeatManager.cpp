@@ -146,7 +146,7 @@ void NNSeatManager::occupantChanged(int localSeat) {
 
     levelBar->setVisible(holdsPlayer(place));
     if (holdsPlayer(place)) {
-        place.arrangeForPlayer(seatAt(LOWER_LEFT).x(), controls.playerTileHolder->y());
+        place.arrangeForPlayer(seatAt(LOWER_LEFT).x(), controls.playerTileHolder->position());
         refreshLevelBar();
     } else {
         place.arrangeForOthers();

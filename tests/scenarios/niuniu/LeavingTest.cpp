@@ -155,6 +155,18 @@ TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {
     EXPECT_THAT(server.requests("quitObserveTable"), IsEmpty());
 }
 
+TEST_F(NiuniuTable, AGuestAtACashTableIsSentToLogInWithoutAWordToTheTable) {
+    table.watch();
+    updatePlayer({{"trialUser", true}, {"cash", 0}, {"bonusWallet", 0}});
+    tap("sit4");
+    EXPECT_THAT(dialogs(), ElementsAre(text("pleaselogin")));
+    tap("okButton");
+    advance(1s);
+    EXPECT_TRUE(isShown("loginButton"));
+    EXPECT_FALSE(table.isOpen());
+    EXPECT_THAT(server.requests("quitObserveTable"), IsEmpty());
+}
+
 TEST_F(NiuniuTable, APlayerWhoRunsOutIsOfferedARebuyAndReturnsWhenItIsConfirmed) {
     table.seatPlayer(2, 149.99);
     table.send("playerSitout", PLAYER);

@@ -1,0 +1,93 @@
+#include "client/widgets/RadioButton.h"
+#include "desktop/DesktopTest.h"
+#include "support/EventLoop.h"
+#include "support/scenario/NiuniuScript.h"
+#include "support/scenario/RoomSamples.h"
+#include "support/scenario/ScriptedClient.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+
+/// Where the buttons are, as a scripted client that goes the same way finds them.
+struct Buttons {
+    Buttons() {
+        ScriptedClient twin;
+        twin.start();
+        playForFun = twin.middleOf("playForFunButton");
+        twin.logIn(Account::Guest);
+        twin.server.send("tableListOut", samples::tableList({samples::listedConfig({.room = "free"})}));
+        twin.advance(1s);
+        firstTable = twin.middleOf("joinButton");
+
+        twin.updatePlayer({{"trialUser", false}, {"bonusWallet", 0}});
+        NiuniuScript table(twin);
+        table.watch();
+        twin.tap("sit1");
+        twin.server.send("buyinRange", samples::buyinRange(table.id, 150, 5000));
+        tenRounds = twin.middleOf(*twin.viewsOf<RadioButton>().at(2));
+        buyIn = twin.middleOf("joinInCashButton");
+
+        table.seatPlayer();
+        table.startHand();
+        twin.advance(1s);
+        pass = twin.middleOf("buttonDealerReject");
+        table.askForBets({1});
+        twin.advance(1s);
+        // Off the middle, this lies on a button whether the panel offers an odd or an even number of bets.
+        bet = twin.middleOf("x1") - QPointF(30, 0);
+        table.deal();
+        hint = twin.middleOf("buttonHint");
+        go = twin.middleOf("buttonGo");
+        quit = twin.middleOf("quitBtn");
+        twin.tap("quitBtn");
+        ok = twin.middleOf("okButton");
+    }
+
+    QPointF playForFun, firstTable, tenRounds, buyIn, pass, bet, hint, go, quit, ok;
+};
+
+QByteArray received(const QByteArray& code) {
+    return R"("messageCode":")" + code + '"';
+}
+
+QByteArray sent(const QByteArray& request) {
+    return R"(SEND    >> [")" + request + '"';
+}
+
+TEST_F(DesktopTest, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
+    const Buttons buttons;
+    startServer({"--seed", "7", "--speed", "2"});
+    startClient();
+    click(buttons.playForFun);
+    client->awaitOutput(received("tableListOut"));
+    clickUntil(buttons.firstTable, {sent("joinTableConfig")});
+    client->awaitOutput(received("buyinRange"));
+    // The gold button comes with the options. The least amount would not outlast a lost hand.
+    ASSERT_TRUE(waitUntil([&] { return qRed(screen().pixel(buttons.buyIn.toPoint() - QPoint(0, 20))) > 160; }));
+    click(buttons.tenRounds);
+    clickUntil(buttons.buyIn, {sent("joinRegularTable")});
+    client->awaitOutput(received("tableJoinSuccess"));
+
+    for (int hand = 0; hand < 2; ++hand) {
+        client->awaitOutput(received("gameStart"));
+        clickUntil(buttons.pass, {sent("snatchDealerIn")});
+        client->awaitOutput(received("betNotice"));
+        // The deal may fall to a player who passed, and the dealer does not bet.
+        clickUntil(buttons.bet, {sent("multiBetIn"), received("betBroadCast")});
+        client->awaitOutput(received("chooseCardNotice"));
+        click(buttons.hint);
+        clickUntil(buttons.go, {sent("chooseCardIn"), sent("suggestCardIn")});
+        client->awaitOutput(received("gameFinish"));
+    }
+
+    click(buttons.quit);
+    clickUntil(buttons.ok, {sent("quitTableConfig")});
+    client->awaitOutput(sent("quitObserveTable"));
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+    EXPECT_THAT(client->output().toStdString(), AllOf(HasSubstr("multiBetIn"), Not(HasSubstr("errorMessage"))));
+}
+
+} // namespace
+} // namespace vx
