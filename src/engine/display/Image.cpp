@@ -64,6 +64,16 @@ void drawScaled(QPainter& painter, const QRectF& target, const QImage& image, co
     painter.drawImage(target, part.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
+/// Two patches that meet in the very middle of a pixel could otherwise both leave it out.
+QRectF onWholePixels(const QRectF& rect, const QTransform& transform) {
+    if (transform.isRotating())
+        return rect;
+    const QRectF pixels = transform.mapRect(rect).translated(1e-3, 1e-3);
+    const QPointF first(std::round(pixels.left()), std::round(pixels.top()));
+    const QPointF last(std::round(pixels.right()), std::round(pixels.bottom()));
+    return transform.inverted().mapRect(QRectF(first, last));
+}
+
 } // namespace
 
 Image::Image(TexturePtr texture) : texture_(std::move(texture)) {}
@@ -128,8 +138,10 @@ void Image::paint(QPainter& painter) const {
         pixels = pixels.copy(texture_->region()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         applyFilter(ColorMatrixFilter::tint(color_), pixels, texture_->scale());
     }
-    for (const Patch& patch : patches())
-        drawScaled(painter, patch.target, pixels, patch.source.translated(-origin));
+    for (const Patch& patch : patches()) {
+        const QRectF target = scale9Grid_ ? onWholePixels(patch.target, painter.transform()) : patch.target;
+        drawScaled(painter, target, pixels, patch.source.translated(-origin));
+    }
 }
 
 } // namespace vx

@@ -89,11 +89,14 @@ void GameGuide::built() {
 
 void GameGuide::widenForStage() {
     const double shift = Helpers::widenWithStage(*this, *bg, *closeButton);
-    body->setX(body->x() - shift);
+    const auto keepLeft = [shift](DisplayObject& part) { part.setX(part.x() - shift); };
+    keepLeft(*body);
+    keepLeft(*payouts);
     body->setWidth(body->width() + 2 * shift);
     for (int i = 0; i < PARAGRAPH_COUNT; ++i) {
-        numbers[i]->setX(numbers[i]->x() - shift);
-        paragraphs[i]->setX(paragraphs[i]->x() - shift);
+        keepLeft(*numbers[i]);
+        keepLeft(*paragraphs[i]);
+        keepLeft(*rankings[i]);
         paragraphs[i]->setTextWidth(paragraphs[i]->width() + 2 * shift);
     }
 }

@@ -49,6 +49,23 @@ TEST_F(Animation, ATweenReadsItsStartAfterTheDelayEndsExactlyAndThenAsksForNoFra
     EXPECT_EQ(clock.pendingCount(), 0);
 }
 
+TEST_F(Animation, AStreamedClipDrawsEachFrameAndKeepsThePixelsOfNoneThatHasPassed) {
+    Textures files;
+    for (Rgb color = 1; color <= 8; ++color)
+        files.push_back(Texture::fromPng(toPng(filled(4, 4, color))));
+    const auto clip = stage->add<MovieClip>(files);
+    clip->streamFrames();
+    for (const int frame : {0, 1, 7, 2}) {
+        clip->setCurrentFrame(frame);
+        EXPECT_EQ(colorAt(2, 2), Rgb(frame + 1));
+        EXPECT_FALSE(files[frame]->page()->isDecoded());
+    }
+
+    const std::weak_ptr<const TexturePage> passed = clip->texture()->page();
+    clip->setCurrentFrame(3);
+    EXPECT_TRUE(passed.expired());
+}
+
 TEST_F(Animation, AKilledTweenStopsWhereItIsWithoutCallingBack) {
     Lifetime owner;
     Tween move;

@@ -1,0 +1,83 @@
+#include "support/Scenario.h"
+#include "support/scenario/NiuniuScript.h"
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class NiuniuBuyInForm : public Scenario {
+protected:
+    void openAtSeatOne(const QJsonObject& balances) {
+        logIn();
+        updatePlayer(balances);
+        table.watch();
+        tap("sit1");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("requestBuyinRange", table.id)));
+    }
+
+    void tellRange() { server.send("buyinRange", samples::buyinRange(table.id, 150, 3000)); }
+
+    NiuniuScript table{*this};
+};
+
+TEST_F(NiuniuBuyInForm, OffersNothingUntilTheRangeIsKnownAndClosesWithoutARequest) {
+    openAtSeatOne({});
+    EXPECT_FALSE(isShown("joinInCashButton") || isShown("joinInBonusChipButton") || canTap("briAmt"));
+
+    tap("TMobileBuyinForm/closeButton");
+    tellRange();
+    EXPECT_FALSE(isShown("TMobileBuyinForm"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(NiuniuBuyInForm, TheButtonFollowsTheWalletThatCoversTheAmount) {
+    openAtSeatOne({{"bonusWallet", 200}, {"cash", 5000}, {"currency", "THB"}, {"currencyRate", 5}});
+    tellRange();
+    EXPECT_TRUE(isShown("joinInBonusChipButton") && !isShown("joinInCashButton"));
+
+    tapText("10 rounds\n1,500.00");
+    EXPECT_FALSE(isShown("joinInBonusChipButton") || isShown("joinInCashButton"));
+
+    tapText("5 rounds\n750.00");
+    EXPECT_EQ(textOf("briAmtExchange"), "750.00 RMB = 3,750.00 THB");
+    tap("joinInCashButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "750", 1, "REAL_CASH")));
+    EXPECT_FALSE(isShown("TMobileBuyinForm"));
+}
+
+TEST_F(NiuniuBuyInForm, ATypedAmountIsSentInWholeCentsAndNeverFromAWalletThatLacksIt) {
+    openAtSeatOne({{"bonusWallet", 200}});
+    tellRange();
+    type("briAmt", ".");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(textOf("briAmt"), "150");
+
+    type("briAmt", "240.201");
+    tap("joinInBonusChipButton");
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    tap("joinInCashButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "240.21", 1, "REAL_CASH")));
+}
+
+TEST_F(NiuniuBuyInForm, APlayMoneyTableTakesOnlyPlayMoneyAlsoForARebuy) {
+    table.settings["currency"] = "PLAY_MONEY";
+    openAtSeatOne({{"bonusWallet", 5000}});
+    tellRange();
+    EXPECT_FALSE(isShown("briGameCurrency"));
+    tap("joinInCashButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("joinRegularTable", table.id, "150", 1, "PLAY_MONEY")));
+
+    table.send("playerJoinTable", QJsonArray{samples::seatedPlayer(samples::PLAYER_ID, {{"chips", 20}}), 1});
+    table.send("playerSitout", samples::PLAYER_ID);
+    tap("imBackButton");
+    server.send("buyinRange", samples::buyinRange(table.id, 130, 2980, 500));
+    server.clearRequests();
+    tap("joinInCashButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("regularTableRebuyin", table.id, "130")));
+}
+
+} // namespace
+} // namespace vx
