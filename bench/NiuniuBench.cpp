@@ -1,54 +1,11 @@
-#include "engine/render/Window.h"
 #include "support/Figures.h"
+#include "support/MeasuredClient.h"
 #include "support/scenario/NiuniuScript.h"
-
-#include <QCoreApplication>
-#include <QQuickWindow>
 
 namespace vx {
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
 using Script = NiuniuScript;
-
-/// The whole client in a window, with a note of what each frame costs in logic and scene-graph sync.
-class MeasuredClient : public ScriptedClient {
-public:
-    MeasuredClient() {
-        QQuickWindow* quick = &window.quickWindow();
-        QObject::connect(quick, &QQuickWindow::beforeSynchronizing, &listener,
-                         [this] { syncStart = Stopwatch::now(); });
-        QObject::connect(quick, &QQuickWindow::afterSynchronizing, &listener,
-                         [this] { sync += Stopwatch::now() - syncStart; });
-        logIn(Account::Guest);
-        window.show();
-    }
-
-    /// Counts all that the step does as one frame, though it may deliver several messages.
-    void frame(const std::function<void()>& step) {
-        const auto start = Stopwatch::now();
-        step();
-        const Seconds logic = Stopwatch::now() - start;
-        sync = {};
-        QEvent update(QEvent::UpdateRequest);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendEvent(&window.quickWindow(), &update);
-        costs.push_back(logic + sync);
-    }
-
-    void play(Seconds span) {
-        for (int left = int(span / Clock::FRAME); left > 0; --left)
-            frame([this] { clock.advanceFrames(); });
-    }
-
-    std::vector<Seconds> costs;
-
-private:
-    Window window{{1024, 768}};
-    QObject listener;
-    Stopwatch::time_point syncStart;
-    Seconds sync{};
-};
 
 void playHand(MeasuredClient& client, Script& table) {
     const auto then = [&](const std::function<void()>& step, Seconds pause) {
@@ -83,13 +40,9 @@ void niuniuHand(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state)
         playHand(client, table);
 
-    std::ranges::sort(client.costs);
-    const auto costAt = [&](double share) {
-        return client.costs.at(std::size_t(share * double(client.costs.size() - 1))).count() * 1000;
-    };
-    report(state, "Niuniu, a first six-seat hand: logic and sync, 99th percentile frame", costAt(0.99), "ms",
-           atMost(2));
-    report(state, "Niuniu, a first six-seat hand: logic and sync, dearest frame", costAt(1), "ms");
+    report(state, "Niuniu, a first six-seat hand: logic and sync, 99th percentile frame", client.millisecondsAt(0.99),
+           "ms", atMost(2));
+    report(state, "Niuniu, a first six-seat hand: logic and sync, dearest frame", client.millisecondsAt(1), "ms");
 }
 BENCHMARK(niuniuHand)->Iterations(1);
 

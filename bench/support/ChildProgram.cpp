@@ -25,8 +25,8 @@ std::optional<double> ChildProgram::millisecondsUntil(const QByteArray& text) {
     return double(sinceStart.nsecsElapsed()) / 1e6;
 }
 
-double ChildProgram::residentMegabytes() const {
-    QFile status(QString("/proc/%1/status").arg(process.processId()));
+double residentMegabytesOf(qint64 processId) {
+    QFile status(QString("/proc/%1/status").arg(processId));
     if (!status.open(QIODevice::ReadOnly))
         return qQNaN();
     return QRegularExpression(R"(VmRSS:\s*(\d+) kB)").match(QString(status.readAll())).captured(1).toDouble() / 1024;

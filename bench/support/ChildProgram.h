@@ -7,6 +7,9 @@
 
 namespace vx {
 
+/// Not a number where the system does not tell.
+double residentMegabytesOf(qint64 processId);
+
 /// One of the programs beside the benchmark ("vantorix", "practice-server", "bare-window"), running for as long as this
 /// object exists.
 class ChildProgram {
@@ -18,7 +21,7 @@ public:
     std::optional<double> millisecondsUntil(const QByteArray& text);
     const QByteArray& output() const { return printed; }
 
-    double residentMegabytes() const;
+    double residentMegabytes() const { return residentMegabytesOf(process.processId()); }
 
 private:
     QProcess process;

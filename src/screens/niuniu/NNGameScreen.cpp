@@ -69,13 +69,8 @@ void NNGameScreen::DisplayNextBlindUpdate(bool show, const BlindInfoData& next) 
 }
 
 std::shared_ptr<DisplayObject> NNGameScreen::copyOwnHand() const {
-    constexpr double SCALE = 0.45;
     const NNTileBar& cards = *seats->controls.playerTileHolder;
-    if (cards.tilesCount() == 0)
-        return nullptr;
-    auto copy = cards.copyOfCards();
-    copy->setScale(SCALE);
-    return copy;
+    return cards.tilesCount() > 0 ? cards.copyOfCards() : nullptr;
 }
 
 void NNGameScreen::gameModeSet() {

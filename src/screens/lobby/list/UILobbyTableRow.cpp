@@ -11,7 +11,6 @@ namespace {
 
 constexpr double JOIN_SHARE = 0.3;
 constexpr double JOIN_MAX_WIDTH = 240;
-constexpr double JOIN_MARGIN = 15;
 constexpr double JOIN_PRESS_SCALE = 0.9;
 constexpr double TEXT_TO_JOIN = 12;
 constexpr double STAKE_TO_COIN = 40;
@@ -19,6 +18,11 @@ constexpr double ICON_TO_TEXT = 6;
 constexpr double TEXT_TO_ICON = 16;
 /// A name that does not fit at this size is cut.
 constexpr double SMALLEST_NAME = 18;
+
+/// A stripe reaches under the list's scroll bar, and its button has to keep clear of that.
+double rightMarginOf(LobbyId skin) {
+    return skin == LobbyId::Solvarra ? 28 : 15;
+}
 
 double rightOf(const DisplayObject& part) {
     return part.x() + part.width();
@@ -81,7 +85,8 @@ void UILobbyTableRowBase::setRowWidth(double width) {
     const QSizeF design = joinButton->layoutSize();
     const double scale = std::min(JOIN_SHARE * width, JOIN_MAX_WIDTH) / design.width();
     joinButton->setScale(scale);
-    joinButton->setPosition(width - scale * design.width() - JOIN_MARGIN, (bg->height() - scale * design.height()) / 2);
+    joinButton->setPosition(width - scale * design.width() - rightMarginOf(skin),
+                            (bg->height() - scale * design.height()) / 2);
     textEnd = joinButton->x() - TEXT_TO_JOIN;
     for (UILabel* label : {normalTableName.get(), tourName.get(), tourBuyin.get()})
         label->setTextWidth(textEnd - label->x());
@@ -127,7 +132,7 @@ void UILobbyTableRowBase::showRegistrations(int count, bool withRegisteredMark) 
     totalPlayersLabel->setX(rightOf(*totalPlayersIcon) + ICON_TO_TEXT);
     timeIcon->setX(endOfText(*totalPlayersLabel) + TEXT_TO_ICON);
     timeLabel->setX(rightOf(*timeIcon) + ICON_TO_TEXT);
-    timeLabel->setTextWidth((joinButton->visible() ? textEnd : rowWidth - JOIN_MARGIN) - timeLabel->x());
+    timeLabel->setTextWidth((joinButton->visible() ? textEnd : rowWidth - rightMarginOf(skin)) - timeLabel->x());
 }
 
 } // namespace vx

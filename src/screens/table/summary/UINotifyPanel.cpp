@@ -12,7 +12,8 @@ namespace {
 constexpr int NUM_ROWS = 5;
 constexpr double GAP = 2;
 constexpr double RIGHT_MARGIN = 10;
-constexpr double FIRST_Y = 600;
+/// Just above the buttons that a table has in that corner.
+constexpr double FIRST_Y = 536;
 
 } // namespace
 

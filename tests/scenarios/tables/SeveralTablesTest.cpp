@@ -1,0 +1,303 @@
+#include "engine/base/Globalization.h"
+#include "screens/niuniu/NNGameScreen.h"
+#include "screens/table/summary/NotifyBetDiscardButton.h"
+#include "screens/table/summary/UISummaryForm.h"
+#include "screens/table/summary/UISummaryTableButton.h"
+#include "support/Scenario.h"
+#include "support/scenario/FiveTables.h"
+#include "support/scenario/RoomSamples.h"
+
+namespace vx {
+namespace {
+
+using namespace samples;
+using namespace testing;
+
+constexpr int LOBBY = -1;
+
+class SeveralTables : public Scenario {
+protected:
+    void sitAt(int count, bool withSummaryButton = true) {
+        options.deployment = {{"showTableSummaryButton", withSummaryButton}};
+        logIn();
+        tables.seatPlayer(count);
+    }
+
+    /// The views of a class from the top of the stage down.
+    template <typename View>
+    static std::vector<View*> fromTheTop() {
+        auto views = viewsOf<View>();
+        std::ranges::sort(views, {}, [](View* view) { return view->localToGlobal({}).y(); });
+        return views;
+    }
+
+    static QStringList notices() {
+        QStringList texts;
+        for (const auto* notice : fromTheTop<NotifyBetDiscardButton>())
+            texts << notice->text();
+        return texts;
+    }
+
+    static QString notice(int table, const char* turnKey) {
+        return QString("(%1) %2").arg(160 + table).arg(text(turnKey));
+    }
+
+    static UISummaryTableButton& row(std::size_t place) { return *fromTheTop<UISummaryTableButton>().at(place); }
+
+    template <typename Part = DisplayObject>
+    static Part& partOf(DisplayObjectContainer& view, const QString& name) {
+        return dynamic_cast<Part&>(*view.childByName(name));
+    }
+
+    static QStringList rowNames() {
+        QStringList names;
+        for (auto* each : fromTheTop<UISummaryTableButton>())
+            names << partOf<UILabel>(*each, "tableLabel").text().section(" 16", 0, 0);
+        return names;
+    }
+
+    void goToLobby() {
+        tap("summaryButton");
+        tap("backToLobbyButton");
+    }
+
+    FiveTables tables{*this};
+};
+
+/// Plays by the notices alone, which both editions have.
+class BothEditions : public SeveralTables, public WithParamInterface<bool> {
+protected:
+    void follow(int table, const char* turnKey) {
+        if (tables.inFront() != table)
+            tapText(notice(table, turnKey));
+        ASSERT_EQ(tables.inFront(), table);
+        advance(0.6s);
+    }
+
+    static QString money(double amount) { return "¥ " + Globalization::formatCurrency(amount); }
+};
+
+TEST_P(BothEditions, NoMessageAndNoTapReachesAnotherTable) {
+    sitAt(5, GetParam());
+    EXPECT_EQ(isShown("summaryButton"), GetParam());
+
+    for (const int n : {2, 0, 4, 1, 3})
+        tables[n].startHand(7'000'000 + n);
+    for (const int n : {0, 3, 1, 4, 2}) {
+        follow(n, "insnatchingdealer");
+        tap("buttonDealerReject");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("snatchDealerIn", tables[n].id, "reject")));
+    }
+
+    for (const int n : {4, 1, 0, 3, 2})
+        tables[n].nameDealer(FiveTables::opponentAt(n), {FiveTables::opponentAt(n)});
+    advance(3s);
+    for (const int n : {1, 2, 3, 0, 4})
+        tables[n].askForBets({n + 1, 9});
+
+    // Each table is dealt as soon as it has its bet, so the tables are in different phases.
+    for (const int n : {3, 0, 2, 4, 1}) {
+        follow(n, "inbet");
+        tap("x1");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("multiBetIn", tables[n].id, n + 1)));
+        EXPECT_EQ(textOf("chipStack0"), money(10 * (n + 1) * (n + 1)));
+        tables[n].deal(FiveTables::cardsAt(n));
+    }
+
+    for (const int n : {4, 0, 1, 2, 3}) {
+        follow(n, "inchoosecards");
+        EXPECT_THAT(tables[n].screen().seats->controls.playerTileHolder->getCurrentHandTileValues().at(0),
+                    UnorderedElementsAreArray(FiveTables::cardsAt(n).at(0)));
+        EXPECT_TRUE(canTap("buttonHint"));
+        tap("buttonGo");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("suggestCardIn", tables[n].id)));
+    }
+    for (const int n : {3, 1, 4, 0, 2}) {
+        const double won = 11 * (n + 1);
+        tables[n].finish(
+            {{PLAYER_ID, NiuniuScript::NIU_8, won}, {FiveTables::opponentAt(n), NiuniuScript::NIU_3, -won}});
+    }
+    EXPECT_THAT(notices(), IsEmpty());
+    advance(10s);
+
+    for (int n = 0; n < FiveTables::COUNT; ++n) {
+        UISummaryForm::Obj().ChangeGameScreenByActorId(tables[n].id);
+        EXPECT_EQ(textOf("seat0/balanceLabel"), money(1000 + 11 * (n + 1)));
+        EXPECT_EQ(textOf(QString("seat%1/balanceLabel").arg(5 - n)), money(1000 - 11 * (n + 1)));
+        EXPECT_THAT(textOf("lastHandLabel"), hasText(QString("**0000%1").arg(n)));
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SummaryButton, BothEditions, Bool());
+
+TEST_F(SeveralTables, AnOpponentAtTwoTablesLeavesOnlyOne) {
+    sitAt(2);
+    tables[1].startHand();
+    const QStringList before = shownTexts();
+    ASSERT_THAT(before, Contains("¥ 501.00"));
+
+    const int opponent = FiveTables::opponentAt(0);
+    tables[0].send("playerChips", byUser({{opponent, 77}}));
+    tables[0].send("playerSitout", opponent);
+    tables[0].send("playerQuit", QJsonObject{{"userId", opponent}});
+    EXPECT_EQ(shownTexts(), before);
+
+    tables[1].finish({{opponent, NiuniuScript::NIU_8, 5}, {PLAYER_ID, NiuniuScript::NIU_3, -5}});
+    advance(10s);
+    EXPECT_EQ(textOf("seat4/balanceLabel"), "¥ 1,005.00");
+    tap("summaryButton");
+    tap(row(1));
+    EXPECT_FALSE(isShown("seat5"));
+}
+
+TEST_F(SeveralTables, AFingerThatRestsOnATableWhileAnotherComesToTheFrontChoosesNothing) {
+    sitAt(2);
+    tables[0].startHand();
+    tables[1].startHand();
+    advance(1s);
+    press("buttonDealerAccept");
+    tables[2].seatPlayer();
+    ASSERT_EQ(tables.inFront(), 2);
+    tables[2].startHand();
+    release();
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(SeveralTables, TheSixthTableIsRefusedButAnOpenOneStillComesToTheFront) {
+    sitAt(5);
+    goToLobby();
+    const Stakes sixth{.creatorId = 170, .stake = 1};
+    tap("realTableFilterBtn");
+    server.send("tableListOut", tableList({listedTable(sixth), tables[1].snapshot()}));
+    advance(20ms);
+
+    tap("tableRow[0]/joinButton");
+    advance(1s);
+    EXPECT_THAT(dialogs(), ElementsAre(text("maxtablesreach")));
+    EXPECT_THAT(server.requests(), IsEmpty());
+    tap("okButton");
+    tap("tableRow[1]/joinButton");
+    advance(1s);
+    EXPECT_EQ(tables.inFront(), 1);
+
+    tables[3].send("playerQuit", QJsonObject{{"userId", PLAYER_ID}});
+    goToLobby();
+    tap("tableRow[0]/joinButton");
+    advance(1s);
+    EXPECT_THAT(server.requests(), Contains(request("observeTable", sixth.tableId())));
+}
+
+TEST_F(SeveralTables, NoticesStackUpwardForEveryTableButTheOneInFront) {
+    sitAt(3);
+    tables[3].watch();
+    for (const int n : {1, 3, 0, 2})
+        tables[n].startHand();
+    tables[1].askForBets();
+    EXPECT_THAT(notices(),
+                ElementsAre(notice(2, "insnatchingdealer"), notice(0, "insnatchingdealer"), notice(1, "inbet")));
+
+    tapText(notice(0, "insnatchingdealer"));
+    EXPECT_THAT(notices(), ElementsAre(notice(2, "insnatchingdealer"), notice(1, "inbet")));
+    goToLobby();
+    EXPECT_THAT(notices(), SizeIs(3));
+
+    server.send("gameStop", tables[2].id);
+    tables[0].send("playerQuit", QJsonObject{{"userId", PLAYER_ID}});
+    EXPECT_THAT(notices(), ElementsAre(notice(1, "inbet")));
+
+    tables[1].send("betNotice", 10);
+    advance(5s);
+    const auto& ring = find<UIImageClip>("roundTimer1");
+    EXPECT_NEAR(ring.currentFrame(), ring.totalFrames() / 2, 1);
+}
+
+TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {
+    sitAt(5);
+    tap("summaryButton");
+    EXPECT_THAT(rowNames(), ElementsAre("Current - Imperial", "Amber Hall", "Lotus Court", "Peony Room", "Phoenix"));
+
+    drag(row(2), {0, -30});
+    EXPECT_EQ(tables.inFront(), 4);
+    tap(row(2));
+    EXPECT_EQ(tables.inFront(), 1);
+    EXPECT_THAT(rowNames(), ElementsAre("Current - Lotus Court", "Amber Hall", "Imperial", "Peony Room", "Phoenix"));
+
+    tap("backToLobbyButton");
+    EXPECT_EQ(tables.inFront(), LOBBY);
+    EXPECT_THAT(rowNames(), IsEmpty());
+    tap("summaryButton");
+    EXPECT_THAT(rowNames(), ElementsAre("Amber Hall", "Imperial", "Peony Room", "Phoenix", "Lotus Court"));
+    for (const char* button : {"backToLobbyButton", "quitTableButton", "standupButton", "imBackButton"})
+        EXPECT_FALSE(isShown(button)) << button;
+
+    drag(row(2), {0, -1000});
+    tap(row(4));
+    EXPECT_EQ(tables.inFront(), 1);
+    tapAt({700, 300});
+    EXPECT_THAT(rowNames(), IsEmpty());
+}
+
+TEST_F(SeveralTables, ARowShowsWhatHappenedWhileThePanelWasClosed) {
+    sitAt(2);
+    tables[0].playUntilChoosing(1);
+    tables[2].seatPlayer();
+    advance(9s);
+    tap("summaryButton");
+
+    auto& countDown = partOf<SVCurrentPlayerCountDown>(row(1), "currentPlayerCountDown");
+    const auto& hand = partOf<UIHolder>(row(1), "tileHolder");
+    EXPECT_THAT(textsIn(row(1)), ElementsAre(hasText("Amber Hall"), text("inchoosecards")));
+    ASSERT_EQ(hand.numChildren(), 1);
+    EXPECT_EQ(hand.childAt(0)->asContainer()->numChildren(), 5);
+    EXPECT_NEAR(countDown.playerTimeBar->currentFrame(), countDown.playerTimeBar->totalFrames() / 4, 2);
+
+    advance(3.1s);
+    EXPECT_TRUE(countDown.isShown());
+    EXPECT_FALSE(countDown.playerTimeBar->isShown());
+    server.send("gameStop", tables[0].id);
+    EXPECT_FALSE(countDown.isShown());
+    EXPECT_EQ(hand.numChildren(), 0);
+}
+
+TEST_F(SeveralTables, ThePanelsActionsGoToTheTableInFront) {
+    sitAt(2);
+    tables[0].send("playerSitout", PLAYER_ID);
+    advance(10s);
+    tap("summaryButton");
+    EXPECT_FALSE(isShown("imBackButton"));
+    tap(row(1));
+    tap("TMobileSummaryForm/imBackButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("backMessage", tables[0].id)));
+    EXPECT_THAT(rowNames(), IsEmpty());
+
+    tap("summaryButton");
+    tap(row(1));
+    tap("standupButton");
+    tap("okButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("quitTableConfig", tables[1].id)));
+
+    tap("summaryButton");
+    tables[1].send("playerQuit", QJsonObject{{"userId", PLAYER_ID}});
+    EXPECT_THAT(rowNames(), IsEmpty());
+    EXPECT_EQ(UISummaryForm::tableCount(), 1);
+}
+
+TEST_F(SeveralTables, ALostSessionTakesThePanelAndTheNoticesWithIt) {
+    sitAt(3);
+    for (const int n : {0, 1, 2})
+        tables[n].startHand();
+    tap("summaryButton");
+    server.closeConnection();
+    advance(1s);
+    EXPECT_THAT(notices(), IsEmpty());
+    EXPECT_THAT(rowNames(), IsEmpty());
+
+    tap("okButton");
+    logIn();
+    EXPECT_FALSE(isShown("summaryButton"));
+    EXPECT_EQ(UISummaryForm::tableCount(), 0);
+}
+
+} // namespace
+} // namespace vx
