@@ -3,7 +3,7 @@
 #include "client/model/TableData.h"
 #include "client/widgets/DisplayLayers.h"
 #include "client/widgets/ViewSettings.h"
-#include "engine/layout/UISprite.h"
+#include "engine/platform/DeviceInfo.h"
 #include "screens/solvarra/SVActionPanel.h"
 #include "screens/solvarra/SVDiscardPile.h"
 #include "screens/solvarra/SVPotPools.h"
@@ -97,8 +97,23 @@ private:
             seats[place]->Initialise(place, gameData, status, *ownTiles);
         pots->Initialise(gameData, *this);
         panel = add<SVActionPanel>(viewSettings("game_Solvarra/TActionPanel"));
-        panel->setPosition(778, 463);
         panel->Initialise(gameData);
+        spreadOverStage();
+    }
+
+    void spreadOverStage() {
+        const double growth = DeviceInfo::StageWidth() - 1024;
+        const auto shift = [growth](DisplayObject& view, double share) { view.setX(view.x() + share * growth); };
+        for (int place = 0; const double share : {0.5, 0.0, 0.0, 0.5, 1.0, 1.0}) {
+            shift(*seats[place], share);
+            shift(highlights->markAt(place), share);
+            shift(dealerFlags->markAt(place), share);
+            stacks[place]->setHome(stacks[place]->home() + QPointF(share * growth, 0));
+            ++place;
+        }
+        shift(*pile, 0.5);
+        shift(*dice, 0.5);
+        panel->setPosition(778 + growth, 463);
     }
 };
 

@@ -18,6 +18,8 @@ public:
     void hideAll() { showAt(NO_SEAT); }
     /// Leaves a mark at another seat alone.
     void hideAt(int localSeat);
+    /// For moving it with its seat.
+    DisplayObject& markAt(int localSeat) const { return *marks.at(localSeat); }
 
 protected:
     SeatMarks(UISettings settings, QString partPrefix)

@@ -1,5 +1,6 @@
 #include "screens/table/summary/UINotifyPanel.h"
 
+#include "client/config/Deployment.h"
 #include "client/session/Director.h"
 #include "engine/platform/DeviceInfo.h"
 #include "screens/table/TableScreen.h"
@@ -14,6 +15,8 @@ constexpr double GAP = 2;
 constexpr double RIGHT_MARGIN = 10;
 /// Just above the buttons that a table has in that corner.
 constexpr double FIRST_Y = 536;
+/// Above the bet slider, which is taller than Niuniu's buttons.
+constexpr double FIRST_Y_IN_SOLVARRA = 406;
 
 } // namespace
 
@@ -48,7 +51,8 @@ void UINotifyPanel::refreshView() {
     if (row == 0) {
         removeFromParent();
     } else if (!parent()) {
-        setPosition(DeviceInfo::StageWidth() - RIGHT_MARGIN - width(), FIRST_Y);
+        setPosition(DeviceInfo::StageWidth() - RIGHT_MARGIN - width(),
+                    Deployment::Obj().entersSolvarra() ? FIRST_Y_IN_SOLVARRA : FIRST_Y);
         director.MenuLayer().addChild(shared(this));
     }
 }
