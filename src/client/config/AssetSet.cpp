@@ -2,7 +2,9 @@
 
 #include "client/config/EmbeddedAssets.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Guard.h"
 #include "engine/net/DataLoader.h"
+#include "engine/net/Package.h"
 
 namespace vx {
 namespace {
@@ -27,8 +29,16 @@ void AssetSet::enqueueAtlas(const QString& name, const QString& query) {
     enqueue(EmbeddedAssets::mainAssetPath + name + ".png" + query);
 }
 
-void AssetSet::enqueueTexture(const QString& path) {
-    enqueue(EmbeddedAssets::mainAssetPath + path, path);
+TexturePtr AssetSet::findTexture(const QString& name) {
+    if (unread.remove(name)) {
+        const QString url = EmbeddedAssets::mainAssetPath + name;
+        try {
+            loose.insert(name, Texture::fromPng(Package::Obj().read(url), ART_SCALE));
+        } catch (const Error& error) {
+            failed(url, error.what());
+        }
+    }
+    return loose.contains(name) ? loose.value(name) : getTexture(name);
 }
 
 void AssetSet::enqueueSound(const QString& name) {

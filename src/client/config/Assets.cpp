@@ -33,7 +33,7 @@ TextureAtlasPtr Assets::getTextureAtlas(const QString& name) const {
 }
 
 TexturePtr Assets::getTexture(const QString& name) const {
-    const TexturePtr texture = set ? set->getTexture(name) : nullptr;
+    const TexturePtr texture = set ? set->findTexture(name) : nullptr;
     return texture ? texture : PreloaderAssets::Obj().getTexture(name);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/display/Texture.h"
 
 #include "engine/base/Guard.h"
+#include "engine/display/PngDecoder.h"
 
 namespace vx {
 
@@ -18,8 +19,8 @@ QImage readyToDraw(QImage image) {
     return image;
 }
 
-QImage decode(const QByteArray& png) {
-    return readyToDraw(QImage::fromData(png, "PNG"));
+QImage decode(const QByteArray& png, QSize size) {
+    return readyToDraw(decodePng(png, size));
 }
 
 QRect frameFromText(const QByteArray& text) {
@@ -54,7 +55,7 @@ TexturePage::TexturePage(QByteArray file) : png(std::move(file)), info(inspectPn
 
 const QImage& TexturePage::image() const {
     if (image_.isNull())
-        image_ = decoding.valid() ? std::exchange(decoding, {}).get() : decode(png);
+        image_ = decoding.valid() ? std::exchange(decoding, {}).get() : decode(png, size());
     if (image_.isNull()) {
         image_ = filledImage(size(), Qt::transparent);
         reportFailure("a picture could not be decoded");
@@ -72,7 +73,7 @@ std::shared_ptr<const TexturePage> TexturePage::decodedAhead() const {
 
 void TexturePage::decodeAhead() const {
     if (!isDecoded() && !decoding.valid())
-        decoding = std::async(decode, png);
+        decoding = std::async(decode, png, size());
 }
 
 void TexturePage::releaseImage() const {

@@ -30,6 +30,8 @@ TEST_F(ShippedPackage, HoldsEverythingThatEitherEditionLists) {
 
     EXPECT_EQ(Assets::Obj().Progress(), 1);
     EXPECT_THAT(EmbeddedAssets::getTextureNames(), SizeIs(222));
+    for (const QString& name : EmbeddedAssets::getTextureNames())
+        EXPECT_TRUE(Assets::Obj().getTexture(name)) << name.toStdString();
     EXPECT_EQ(log.text(), "");
 }
 
