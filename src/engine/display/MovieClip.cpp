@@ -24,6 +24,7 @@ void MovieClip::setFrames(Textures textures) {
 
 void MovieClip::streamFrames() {
     streams = true;
+    addedToStage.connect(lifetime(), [this] { show(currentFrame_); });
     show(currentFrame_);
 }
 
@@ -41,6 +42,11 @@ void MovieClip::show(int frame) {
 }
 
 TexturePtr MovieClip::streamedFrame() {
+    // Nobody sees a clip that is off the stage, such as one at a table in the background.
+    if (!stage()) {
+        streamed.clear();
+        return frames[currentFrame_];
+    }
     const int last = std::min(currentFrame_ + FRAMES_DECODED_AHEAD, numFrames() - 1);
     std::erase_if(streamed, [&](const auto& entry) { return entry.first < currentFrame_ || entry.first > last; });
     for (int frame = currentFrame_; frame <= last; ++frame) {

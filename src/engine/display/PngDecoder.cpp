@@ -3,6 +3,7 @@
 #include "engine/display/PngChunks.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include <cstring>
 
@@ -19,6 +20,29 @@ constexpr std::size_t PIXEL_SIZE = 4;
 
 /// The compiler adds all the bytes of a block at once. Rows are read and written in whole blocks.
 using Block = uchar __attribute__((vector_size(32)));
+
+/// Memory for one picture, straight from the system. The heap would hold on to what an animation's frames give back,
+/// and would hand out an atlas in thousands of small pages.
+class PixelMemory {
+public:
+    explicit PixelMemory(std::size_t length)
+        : length(length), start(mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) {
+        if (start == MAP_FAILED)
+            throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+        madvise(start, length, MADV_HUGEPAGE);
+#endif
+    }
+    PixelMemory(const PixelMemory&) = delete;
+    PixelMemory& operator=(const PixelMemory&) = delete;
+    ~PixelMemory() { munmap(start, length); }
+
+    uchar* bytes() const { return static_cast<uchar*>(start); }
+
+private:
+    std::size_t length;
+    void* start;
+};
 
 bool inflate(const std::vector<PngChunk>& chunks, uchar* rows, std::size_t length) {
     std::string stream;
@@ -43,29 +67,32 @@ void addRow(uchar* sums, const uchar* differences, std::size_t length) {
     }
 }
 
-/// Each stored row has its filter's number in front, so the finished rows can move up within the same buffer.
+void premultiplyRow(QRgb* pixels, const uchar* rgba, int width) {
+    for (int x = 0; x < width; ++x, rgba += PIXEL_SIZE) {
+        const QRgb color = qRgba(rgba[0], rgba[1], rgba[2], rgba[3]);
+        pixels[x] = rgba[3] == 255 ? color : qPremultiply(color);
+    }
+}
+
+/// Each stored row has its filter's number in front, so the finished rows can move up within the same memory.
 QImage decodePlain(const std::vector<PngChunk>& chunks, QSize size) {
     const std::size_t rowLength = size.width() * PIXEL_SIZE;
     const std::size_t height = size.height();
-    auto pixels = std::make_unique_for_overwrite<uchar[]>((rowLength + 1) * height + sizeof(Block));
-    if (!inflate(chunks, pixels.get(), (rowLength + 1) * height))
+    auto memory = std::make_unique<PixelMemory>((rowLength + 1) * height + sizeof(Block));
+    uchar* const bytes = memory->bytes();
+    if (!inflate(chunks, bytes, (rowLength + 1) * height))
         return {};
 
     std::vector<uchar> row(rowLength + sizeof(Block));
     for (std::size_t y = 0; y < height; ++y) {
-        const uchar* stored = &pixels[y * (rowLength + 1)];
+        const uchar* stored = bytes + y * (rowLength + 1);
         if (*stored != UP_FILTER)
             return {};
         addRow(row.data(), stored + 1, rowLength);
-        std::memcpy(&pixels[y * rowLength], row.data(), rowLength);
+        premultiplyRow(reinterpret_cast<QRgb*>(bytes + y * rowLength), row.data(), size.width());
     }
-    uchar* const owned = pixels.release();
-    return {owned,
-            size.width(),
-            size.height(),
-            QImage::Format_RGBA8888,
-            [](void* buffer) { delete[] static_cast<uchar*>(buffer); },
-            owned};
+    const auto release = [](void* owner) { delete static_cast<PixelMemory*>(owner); };
+    return {bytes, size.width(), size.height(), QImage::Format_ARGB32_Premultiplied, release, memory.release()};
 }
 
 } // namespace

@@ -43,7 +43,12 @@ TEST(PngDecoder, GivesThePixelsThatQtGivesWhateverTheWidthAndFilters) {
             const QByteArray file = pngOf({width, 3}, filters);
             const QImage expected = QImage::fromData(file, "PNG");
             ASSERT_FALSE(expected.isNull());
-            EXPECT_EQ(decodePng(file, {width, 3}).convertedTo(expected.format()), expected) << width;
+            const QImage decoded = decodePng(file, {width, 3}).convertedTo(QImage::Format_ARGB32_Premultiplied);
+            for (int at = 0; at < 3 * width; ++at) {
+                const QPoint point(at % width, at / width);
+                const QRgb pixel = reinterpret_cast<const QRgb*>(decoded.constScanLine(point.y()))[point.x()];
+                ASSERT_EQ(pixel, qPremultiply(expected.pixel(point))) << width << ' ' << at;
+            }
         }
     }
 }
