@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QProcess>
 
 #include <iostream>
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     qunsetenv(QUERY_VARIABLE);
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
+    // Qt remarks on every font that it passes over on its way to the Khmer one.
+    QLoggingCategory::setFilterRules("qt.text.font.db.warning=false");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
     try {

@@ -6,6 +6,12 @@
 
 namespace vx {
 
+void ModalForm::build() {
+    // A form that is let go while open must fall silent at once, and clean up while all of it still exists.
+    lifetime().onEnd([this] { showing.end(); });
+    UIHolder::build();
+}
+
 void ModalForm::showModal(double darkness, DisplayObjectContainer* container) {
     (container ? *container : DisplayLayers::Obj().topLayer()).addChild(shared(this));
     centreOverDarkLayer(darkness);

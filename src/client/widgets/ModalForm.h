@@ -19,10 +19,12 @@ public:
     void adjustDarkLayer();
 
 protected:
+    void build() override;
+
     /// Puts the form on top of the container's children; null means the top layer.
     void showModal(double darkness, DisplayObjectContainer* container = nullptr);
 
-    /// Ends when the form closes: for the timers and replies of one showing.
+    /// Ends when the form closes or is let go: for the timers and replies of one showing.
     Lifetime& whileOpen() { return showing; }
 
 private:
