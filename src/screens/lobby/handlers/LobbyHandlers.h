@@ -9,12 +9,16 @@ namespace vx {
 void answerSessionMessages(UILobbyScreen& lobby);
 void answerRoomMessages(UILobbyScreen& lobby);
 void answerTableMessages(UILobbyScreen& lobby);
+void raiseTournamentAlerts(UILobbyScreen& lobby);
+void answerTournamentMessages(UILobbyScreen& lobby);
 
 /// A message that concerns several subjects reaches them in this order.
 inline void answerLobbyMessages(UILobbyScreen& lobby) {
     answerSessionMessages(lobby);
     answerRoomMessages(lobby);
     answerTableMessages(lobby);
+    raiseTournamentAlerts(lobby);
+    answerTournamentMessages(lobby);
 }
 
 /// Lets a function answer a message for as long as the lobby lives.

@@ -1,0 +1,135 @@
+#include "client/model/UserData.h"
+#include "scenarios/tournament/TournamentScenario.h"
+#include "support/scenario/NiuniuScript.h"
+
+namespace vx {
+namespace {
+
+using namespace samples;
+using namespace testing;
+
+class TournamentResult : public TournamentScenario {
+protected:
+    void finish(int place, const QString& tableId = {}) {
+        server.send("tournamentFinish", QJsonArray{QJsonArray{place, tableId}, id});
+    }
+
+    void award(const QJsonObject& prize, bool toBonusWallet = false) {
+        server.send(
+            "tournamentAward",
+            QJsonObject{{"tourActorId", details["actorId"]}, {"rewardToBonusWallet", toBonusWallet}, {"award", prize}});
+    }
+};
+
+/// The parameter is the edition's `showTournamentRoom`.
+class TournamentLife : public TournamentResult, public WithParamInterface<bool> {
+protected:
+    TournamentLife() {
+        options.deployment = {{"showTournamentRoom", GetParam()}};
+        logIn();
+    }
+
+    /// Goes by the room where the edition has one, and else by a ticket's chooser.
+    void findAndRegister() {
+        if (GetParam()) {
+            tap("tournamentButton");
+            server.send("tableListOut", tableList({details}));
+            advance(1s);
+            tap("joinButton");
+            advance(1s);
+        } else {
+            server.send("tournamentInfoForTicket", ticketTournaments(2));
+            tapText("Satellite 1");
+        }
+        update();
+        tap("registerButton");
+        EXPECT_THAT(server.takeRequests(),
+                    IsSupersetOf({request("observeTournament", id), request("tournamentRegist", id, 1)}));
+        settle("register", "success");
+    }
+
+    NiuniuScript tournamentTable(int number) {
+        NiuniuScript table(*this, QString("NIUNIU_tourTable_1_%1").arg(number));
+        table.settings = with(table.settings, {{"creatorActorId", id}, {"currency", "TOURNAMENT"}});
+        return table;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutItsRoom, TournamentLife, Bool());
+
+TEST_P(TournamentLife, FromRegistrationToThePrize) {
+    findAndRegister();
+    server.send("tournamentNotice",
+                QJsonObject{{"tourId", 1}, {"tourName", "Lantern Cup"}, {"tourNoticeCountDownSec", 30}});
+    // The chooser covers the lobby and its notices.
+    EXPECT_EQ(shownTexts().contains("Lantern Cup starts in 30 seconds."), GetParam());
+    update({{"state", "RUNNING"}});
+    server.send("tournamentStarted", id);
+    EXPECT_FALSE(isShown("registerButton"));
+
+    NiuniuScript first = tournamentTable(1);
+    first.seating[2] = seatedPlayer(PLAYER_ID);
+    first.send("tableJoinSuccess", first.snapshot());
+    EXPECT_THAT(server.requests(), Contains(request("quitObserveTournament", id)));
+    EXPECT_THAT(dialogs(), IsEmpty());
+    first.startHand();
+    advance(1s);
+    EXPECT_TRUE(canTap("buttonDealerReject"));
+
+    server.send("tournamentTableClose", QJsonArray{first.id, id});
+    NiuniuScript last = tournamentTable(2);
+    last.seatPlayer(4);
+    EXPECT_FALSE(first.isOpen());
+    server.send("blindUpdate", QJsonArray{QJsonObject{{"minBetAmount", 40}, {"minJoinAmount", 600}}, id});
+    EXPECT_THAT(shownTexts(), Contains(AllOf(hasText("40.00"), hasText("600.00"))));
+
+    finish(2, last.id);
+    EXPECT_FALSE(last.isOpen());
+    const QString place = "You (Ann) complete Lantern Cup (id : 1).\n You are in the 2 place.";
+    EXPECT_THAT(dialogs(), ElementsAre(place));
+    award({{"reward", 150}, {"moneyType", "CASH"}}, true);
+    EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet] .");
+
+    openPopup();
+    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID : 1)");
+    server.send("tournamentCompletelyFinish", "NIUNIU_tournament_2");
+    EXPECT_TRUE(popupIsOpen());
+    server.send("tournamentCompletelyFinish", id);
+    EXPECT_TRUE(canTap("cashGameButton"));
+}
+
+TEST_P(TournamentLife, ACancellationEndsTheRegistration) {
+    findAndRegister();
+    takeAlert();
+    update({{"state", "CANCELLED"}});
+    server.send("tournamentCancelled", QJsonArray{id, "Lantern Cup"});
+    EXPECT_EQ(takeAlert(), "Tournament Lantern Cup is canceled.");
+    EXPECT_FALSE(UserData::player().registeredTourInfos.contains(id));
+    EXPECT_FALSE(isShown("registerButton"));
+}
+
+TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
+    playerInfo = with(playerInfo, {{"currency", "USD"}, {"currencyRate", 0.5}});
+    logIn();
+    const std::pair<QJsonObject, QString> cases[]{
+        {{{"reward", 0}, {"ticketAmount", 2}}, "2 Ticket(s)"},
+        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1 Ticket"},
+        {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet] "},
+    };
+    for (int number = 1; const auto& [prize, expected] : cases) {
+        details["actorId"] = QString("NIUNIU_tournament_%1").arg(number++);
+        award(prize);
+        EXPECT_EQ(takeAlert(), "Congratulations! You win " + expected + '.');
+    }
+}
+
+TEST_F(TournamentResult, ThePlaceMayFollowThePrizeAndHasItsArticleOnlyInEnglish) {
+    options.language = "th";
+    logIn();
+    award({{"ticketAmount", 1}});
+    finish(3);
+    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("1 " + text("ticket")))));
+}
+
+} // namespace
+} // namespace vx
