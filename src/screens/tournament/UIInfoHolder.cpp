@@ -23,7 +23,7 @@ using Action = UIRegisterButton::Action;
 constexpr double PENDING_ALPHA = 0.6;
 // Both hold before an option is scaled to its row.
 constexpr double OPTION_GAP = 20;
-constexpr double OPTION_FONT_SIZE = 26;
+constexpr double OPTION_FONT_SIZE = 24;
 
 QString textKeyOf(Action action, bool isPending) {
     if (action == Action::LogIn)

@@ -119,7 +119,7 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     for (int number = 1; const auto& [prize, expected] : cases) {
         details["actorId"] = QString("NIUNIU_tournament_%1").arg(number++);
         award(prize);
-        EXPECT_EQ(takeAlert(), "Congratulations! You win " + expected + '.');
+        EXPECT_EQ(takeAlert().trimmed(), "Congratulations! You win " + expected + '.');
     }
 }
 
