@@ -11,6 +11,7 @@ void answerRoomMessages(UILobbyScreen& lobby);
 void answerTableMessages(UILobbyScreen& lobby);
 void raiseTournamentAlerts(UILobbyScreen& lobby);
 void answerTournamentMessages(UILobbyScreen& lobby);
+void answerAccountReplies(UILobbyScreen& lobby);
 
 /// A message that concerns several subjects reaches them in this order.
 inline void answerLobbyMessages(UILobbyScreen& lobby) {
@@ -19,6 +20,7 @@ inline void answerLobbyMessages(UILobbyScreen& lobby) {
     answerTableMessages(lobby);
     raiseTournamentAlerts(lobby);
     answerTournamentMessages(lobby);
+    answerAccountReplies(lobby);
 }
 
 /// Lets a function answer a message for as long as the lobby lives.
