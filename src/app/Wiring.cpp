@@ -6,6 +6,7 @@
 #include "screens/lobby/CurrentLobby.h"
 #include "screens/login/CurrentLoginScreen.h"
 #include "screens/niuniu/NNGameScreen.h"
+#include "screens/solvarra/SVGameScreen.h"
 #include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
@@ -23,6 +24,7 @@ public:
 private:
     const std::map<QString, std::function<std::shared_ptr<IGameScreen>()>> factories{
         {BaseTableData::GAMECODE_NIUNIU, NNGameScreen::Get},
+        {BaseTableData::GAMECODE_VTRX, SVGameScreen::Get},
     };
 };
 

@@ -10,6 +10,15 @@
 
 namespace vx {
 
+/// How the client logs a message that it has got, and a request.
+inline QByteArray received(const QByteArray& code) {
+    return R"("messageCode":")" + code + '"';
+}
+
+inline QByteArray sent(const QByteArray& request) {
+    return R"(SEND    >> [")" + request + '"';
+}
+
 /// The base of tests of the real program: an X server of its own, the practice server, and real clicks and keys.
 /// The window is 1024 by 768, so its places are those of a `ScriptedClient`'s stage.
 class DesktopTest : public testing::Test {

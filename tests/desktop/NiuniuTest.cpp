@@ -48,14 +48,6 @@ struct Buttons {
     QPointF playForFun, firstTable, tenRounds, buyIn, pass, bet, hint, go, quit, ok;
 };
 
-QByteArray received(const QByteArray& code) {
-    return R"("messageCode":")" + code + '"';
-}
-
-QByteArray sent(const QByteArray& request) {
-    return R"(SEND    >> [")" + request + '"';
-}
-
 TEST_F(DesktopTest, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
     const Buttons buttons;
     startServer({"--seed", "7", "--speed", "2"});

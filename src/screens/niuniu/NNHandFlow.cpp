@@ -43,7 +43,7 @@ NNHandFlow::NNHandFlow(TableScreen& screen, NNSeatManager& seats)
 void NNHandFlow::connectMessages() {
     screen.forward(&NNHandFlow::handleNewGameCountdown, *this);
     screen.forward(&NNHandFlow::handleGameStart, *this);
-    screen.forward(&NNHandFlow::handlePlayerChips, *this);
+    screen.forward(&TableRoster::handlePlayerChips, screen.roster());
     screen.forward(&NNHandFlow::handleSnatchDealerNotice, *this);
     screen.forward(&NNHandFlow::handleDealerNotice, *this);
     screen.forward(&NNHandFlow::handleBetNotice, *this);
@@ -67,12 +67,6 @@ void NNHandFlow::connectMessages() {
     screen.onOwnTable<InitHandData>(lifetime, [this](const InitHandData& deal) { showOwnCards(deal.handCardValues); });
     screen.onOwnTable<SuggestCardOutData>(lifetime, [this](const SuggestCardOutData& split) {
         seats.showFinishedTile(playerId(), split.handCardValues);
-    });
-    screen.onOwnTable<ReturnMoneyData>(
-        lifetime, [this](const ReturnMoneyData& refund) { screen.roster().addChips(refund.userId, refund.money); });
-    screen.onOwnTable<TableWinnerByOthersFoldData>(lifetime, [this](const TableWinnerByOthersFoldData& winner) {
-        if (TableSeat* seat = seats.getExistingSeatByUserId(winner.userId))
-            seat->seatData.setIsWinnerByOthersFold(true);
     });
 }
 
@@ -119,14 +113,6 @@ void NNHandFlow::handleGameStart(const GameStartData& start) {
     gameData.table->tableInfo.loadFrom(start.tableInfo);
     SetGameStarted(true);
     screen.RefreshLastHandId();
-}
-
-void NNHandFlow::handlePlayerChips(const PlayerChipsData& players) {
-    seats.SetAllUsersNotPlaying();
-    for (std::size_t index = 0; index < players.userIds.size(); ++index) {
-        screen.roster().setChips(players.userIds[index], players.chips.at(index));
-        seats.SetPlayingUser(players.userIds[index], true);
-    }
 }
 
 void NNHandFlow::handleSnatchDealerNotice(const SnatchDealerNoticeData& notice) {
@@ -246,7 +232,7 @@ void NNHandFlow::handleTableWinner(const TableWinnerData& winner) {
         return;
     seats.announceHand(winner.userId, winner.handTileValues);
     seats.showStateMessage(winner.userId, "win");
-    screen.log.appendSystemMessage(TableLog::nameOf(winner.userId), Language::Obj().text("win"));
+    logWinner(screen.log, winner.userId);
 }
 
 void NNHandFlow::resume(const RealTableData& snapshot) {

@@ -31,7 +31,6 @@ private:
 
     void handleNewGameCountdown(const NewGameCountdownData& countdown);
     void handleGameStart(const GameStartData& start);
-    void handlePlayerChips(const PlayerChipsData& players);
     void handleSnatchDealerNotice(const SnatchDealerNoticeData& notice);
     void handleDealerNotice(const DealerNoticeData& notice);
     void handleBetNotice(const BetNoticeData& notice);

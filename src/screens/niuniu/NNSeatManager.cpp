@@ -11,8 +11,6 @@ namespace {
 
 constexpr int CARDS_PER_HAND = 5;
 constexpr int LOWER_LEFT = 1;
-/// How much of a wide stage's extra width each place moves by: none on the left, half in the middle, all on the right.
-constexpr std::array<double, SEATS_PER_TABLE> SHARE_OF_GROWTH{0.5, 0, 0, 0.5, 1, 1};
 
 } // namespace
 

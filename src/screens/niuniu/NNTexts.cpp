@@ -4,7 +4,6 @@
 #include "client/model/UserData.h"
 #include "client/protocol/LobbyScreenData.h"
 #include "engine/base/Globalization.h"
-#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -15,10 +14,6 @@ QString moneyText(double amount, bool isCash) {
 }
 
 } // namespace
-
-QString twoDecimals(double amount) {
-    return QString::number(Cents::nearest(amount).amount(), 'f', 2);
-}
 
 QString stakesText(const BlindInfoData& stakes, const QString& currencySymbol) {
     const Language& language = Language::Obj();
@@ -33,15 +28,8 @@ void logBet(TableLog& log, const RealTableData& table, int userId, double amount
 }
 
 void logResult(TableLog& log, const RealTableData& table, const PlayerGameFinishData& result) {
-    const Language& language = Language::Obj();
     const QString amount = moneyText(std::abs(result.winLoseAmount), table.tableInfo.currency == "CASH");
-    const bool hasWon = result.winLoseAmount > 0;
-    if (hasWon && result.userId == UserData::player().id)
-        log.appendSystemMessage(fillPlaceholder(language.text("youwin"), "nickname", result.nickName()) + ' ' + amount +
-                                " !");
-    else
-        log.appendSystemMessage(TableLog::nameOf(result.userId),
-                                language.text(hasWon ? "win" : "lose").toLower() + ' ' + amount);
+    logOutcome(log, result, Language::Obj().text(outcomeKey(result)).toLower(), amount);
 }
 
 } // namespace vx

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "client/model/TableData.h"
-#include "screens/table/TableLog.h"
+#include "screens/table/HandLog.h"
 
 namespace vx {
 
 // How a Niuniu table words its amounts, bets and results.
 
-/// "1234.50"
-QString twoDecimals(double amount);
 /// "Min. bet: ¥ 2.00; Min. buy-in: ¥ 30.00"
 QString stakesText(const BlindInfoData& stakes, const QString& currencySymbol);
 

@@ -1,17 +1,9 @@
 #include "screens/solvarra/UIBuyinSlider.h"
 
 #include "engine/layout/UISprite.h"
+#include "screens/table/HandLog.h"
 
 namespace vx {
-
-namespace {
-
-/// Without separators, so that an input can read it back.
-QString twoDecimals(double amount) {
-    return QString::number(amount, 'f', 2);
-}
-
-} // namespace
 
 void UIBuyinSlider::declareParts(PartBinder& parts) {
     parts.show<UISprite>("touchArea");

@@ -66,6 +66,19 @@ void TableRoster::handleTableChatOut(const TableChatOutData& chat) {
     log.appendChatMessage(speaker + ": ", *message);
 }
 
+void TableRoster::handlePlayerChips(const PlayerChipsData& players) {
+    seats.SetAllUsersNotPlaying();
+    for (std::size_t index = 0; index < players.userIds.size(); ++index) {
+        setChips(players.userIds[index], players.chips.at(index));
+        seats.SetPlayingUser(players.userIds[index], true);
+    }
+}
+
+void TableRoster::handleTableWinnerByOthersFold(const TableWinnerByOthersFoldData& winner) {
+    if (TableSeat* seat = seats.getExistingSeatByUserId(winner.userId))
+        seat->seatData.setIsWinnerByOthersFold(true);
+}
+
 void TableRoster::takeSnapshot(const RealTableData& snapshot) {
     gameData.table->tableInfo.loadFrom(snapshot.tableInfo);
     gameData.curHandId = snapshot.gameRecordId;

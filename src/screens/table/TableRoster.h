@@ -26,6 +26,10 @@ public:
     void handlePlayerRebuy(const PlayerRebuyData& rebuy);
     void handlePlayerConnectStatus(const PlayerConnectStatusData& status);
     void handleTableChatOut(const TableChatOutData& chat);
+    /// Those who are listed play the hand, and nobody else.
+    void handlePlayerChips(const PlayerChipsData& players);
+    void handleReturnMoney(const ReturnMoneyData& refund) { addChips(refund.userId, refund.money); }
+    void handleTableWinnerByOthersFold(const TableWinnerByOthersFoldData& winner);
 
     /// Takes the table's settings from a snapshot, and makes the seats agree with it. Nobody is greeted.
     void takeSnapshot(const RealTableData& snapshot);

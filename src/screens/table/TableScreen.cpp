@@ -73,6 +73,8 @@ void TableScreen::connectMessages() {
     forward(&TableRoster::handlePlayerRebuy, roster());
     forward(&TableRoster::handlePlayerConnectStatus, roster());
     forward(&TableRoster::handleTableChatOut, roster());
+    forward(&TableRoster::handleReturnMoney, roster());
+    forward(&TableRoster::handleTableWinnerByOthersFold, roster());
     forward(&TableBuyIn::handleBuyinRange, buyIn());
     onOwnTable<PlayerQuitData>(&TableScreen::handlePlayerQuit);
     onOwnTable<PlayerQuitObserveData>(lifetime(), [this] { Close({.sendQuitObserveTable = false}); });

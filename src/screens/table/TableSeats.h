@@ -11,6 +11,8 @@
 namespace vx {
 
 inline constexpr std::array<int, SEATS_PER_TABLE> LOCAL_SEATS{0, 1, 2, 3, 4, 5};
+/// How much of a wide stage's extra width each place moves by: none on the left, half in the middle, all on the right.
+inline constexpr std::array<double, SEATS_PER_TABLE> SHARE_OF_GROWTH{0.5, 0, 0, 0.5, 1, 1};
 
 /// The base of both seat managers: who sits at which of the six places, which free places are offered, and who plays.
 /// It draws nothing; the game's manager supplies the views. Places are "local seats", counted from the bottom.

@@ -7,59 +7,14 @@ namespace vx {
 using namespace samples;
 
 NiuniuScript::NiuniuScript(ScriptedClient& client, QString tableId)
-    : id(std::move(tableId)),
-      settings{{"creatorActorId", "NIUNIU_tableConfig_" + BaseTableData::getCreatorId(id)},
-               {"displayName", "Jade Pavilion"},
-               {"currency", "CASH"},
-               {"seatsPerTable", 6},
-               {"minBetAmount", 10},
-               {"minJoinAmount", 150}},
-      seating{{0, seatedPlayer(1)}, {3, seatedPlayer(2)}},
-      client(client) {}
-
-QJsonObject NiuniuScript::snapshot(const QJsonObject& changes) const {
-    return with(runningTable(id, settings, seating), changes);
-}
-
-void NiuniuScript::send(const QString& code, const QJsonValue& content) const {
-    client.server.send(code, content, id);
-}
+    : TableScript(client, std::move(tableId), {{"minBetAmount", 10}, {"minJoinAmount", 150}}) {}
 
 NNGameScreen& NiuniuScript::screen() const {
-    if (!isOpen())
-        throw Error(id + " is not open");
-    return dynamic_cast<NNGameScreen&>(*ShareScreenHandler::GetExistingScreenByTableActorId(id));
-}
-
-bool NiuniuScript::isOpen() const {
-    return ShareScreenHandler::GetExistingScreenByTableActorId(id) != nullptr;
-}
-
-void NiuniuScript::watch() const {
-    auto& table = BaseTableData::requireItem<RealTableData>(id);
-    table.loadFrom(snapshot());
-    ShareScreenHandler::GetGameScreenByTable(table);
-    send("tableUpdate", snapshot());
-    client.server.clearRequests();
-}
-
-void NiuniuScript::seatPlayer(int seat, double chips) {
-    seating[seat] = seatedPlayer(PLAYER_ID, {{"chips", chips}});
-    send("tableJoinSuccess", snapshot());
-    client.server.clearRequests();
-}
-
-void NiuniuScript::fillSeats() {
-    for (const auto& [seat, userId] : std::map<int, int>{{1, 3}, {2, 6}, {4, 4}, {5, 11}})
-        seating.try_emplace(seat, seatedPlayer(userId));
+    return dynamic_cast<NNGameScreen&>(openScreen());
 }
 
 void NiuniuScript::startHand(int handId) const {
-    std::map<int, double> chips;
-    for (const auto& [seat, player] : seating)
-        chips[player["userId"].toInt()] = player["chips"].toDouble();
-    send("gameStart", QJsonArray{handId, settings});
-    send("playerChips", byUser(chips));
+    dealIn(handId);
     send("snatchDealerNotice", 7);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "support/scenario/ScriptedClient.h"
-#include "support/scenario/TableSamples.h"
+#include "support/scenario/TableScript.h"
 
 namespace vx {
 
 class NNGameScreen;
 
 /// The server's side of one Niuniu table, step by step, for a client that is logged in.
-class NiuniuScript {
+class NiuniuScript : public TableScript {
 public:
     struct Result {
         int userId;
@@ -23,24 +22,11 @@ public:
     static inline const Hand NO_NIU{{101, 102, 104, 206, 409}};
     static inline const Hand NIUNIU{{113, 212, 110}, {301, 209}};
 
+    /// Six seats, a stake of 10 and a least buy-in of 150.
     explicit NiuniuScript(ScriptedClient& client, QString tableId = "NIUNIU_normalTable_160_1");
 
-    const QString id;
-    /// Six seats, a stake of 10 and a least buy-in of 150.
-    QJsonObject settings;
-    /// At first, users 1 and 2 at seats 0 and 3.
-    samples::Seating seating;
-
-    QJsonObject snapshot(const QJsonObject& changes = {}) const;
-    void send(const QString& code, const QJsonValue& content = QJsonValue::Undefined) const;
     /// The table's screen, shown or not. Throws when it is not open.
     NNGameScreen& screen() const;
-    bool isOpen() const;
-
-    /// These two open the table, and clear the requests.
-    void watch() const;
-    void seatPlayer(int seat = 2, double chips = 1000);
-    void fillSeats();
 
     /// Each step is the messages of one phase, for everybody in `seating`.
     void startHand(int handId = 20481957) const;
@@ -52,7 +38,6 @@ public:
     void playUntilChoosing(int dealerId);
 
 private:
-    ScriptedClient& client;
     int dealer = 0;
 };
 

@@ -1,0 +1,299 @@
+#include "screens/solvarra/SVGameScreen.h"
+#include "support/Scenario.h"
+#include "support/scenario/SolvarraScript.h"
+
+namespace vx {
+namespace {
+
+using namespace testing;
+using namespace samples;
+using Script = SolvarraScript;
+
+constexpr int CHAI = 1;
+constexpr int DEWI = 2;
+
+/// The player sits at server seat 2, so Chai shows at place 4 and Dewi at place 1.
+class SolvarraTable : public Scenario {
+protected:
+    void SetUp() override {
+        options.deployment = Script::EDITION;
+        logIn();
+        table.seatPlayer();
+    }
+
+    SVSeatManager& seats() const { return *table.screen().seats; }
+    double chipsOf(int userId) const { return seats().seatOfUser(userId)->seatData.ChipsOfExistingUser(); }
+    double stackOf(int userId) const { return seats().findChipStackByUserId(userId)->amount(); }
+    const Hand& revealedBy(int userId) const { return seats().seatOfUser(userId)->otherTileHolder->holding().revealed; }
+    std::vector<int> ownTiles() const { return seats().playerTileHolder->getCurrentHandTileValues().at(0); }
+    QString lastLogLine() const { return table.screen().log.systemLines().back(); }
+
+    void tapTile(int code) {
+        const auto& tiles = seats().playerTileHolder->tiles();
+        tapAt(middleOf(**std::ranges::find(tiles, code, &SVTile::value)));
+    }
+
+    void switchOption(const char* button) {
+        tap("optionButton");
+        tap(button);
+        tap("closeButton");
+    }
+
+    Script table{*this};
+};
+
+TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
+    table.deal();
+    EXPECT_EQ(chipsOf(DEWI), 990);
+    EXPECT_EQ(stackOf(CHAI), 5);
+    EXPECT_THAT(ownTiles(), ElementsAre(11, 12, 25, 33, 45, 45, 51));
+    EXPECT_TRUE(isShown("dealerFlag0"));
+
+    table.askToBet(PLAYER_ID, 10, 20);
+    EXPECT_EQ(textOf("actionNotice"), "Call / Fold / Raise");
+    EXPECT_TRUE(isShown("currentPlayerCountDown"));
+    EXPECT_EQ(table.screen().status.turn(), Turn::Bet);
+    tap("callButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("betIn", table.id, "10")));
+    table.bet(PLAYER_ID, 10);
+    for (const char* part : {"actionsPane", "actionNotice", "currentPlayerCountDown"})
+        EXPECT_FALSE(isShown(part)) << part;
+
+    table.collectBets({25});
+    advance(3s);
+    EXPECT_EQ(stackOf(DEWI), 0);
+    table.draw(13);
+    table.discard({{PLAYER_ID, 33}, {DEWI, 41}, {99, 42}});
+    EXPECT_THAT(ownTiles(), ElementsAre(11, 12, 13, 25, 45, 45, 51));
+    EXPECT_EQ(seats().discardPile->tilesOnTables(), 2);
+
+    table.declareWinner(DEWI);
+    EXPECT_EQ(revealedBy(DEWI), Script::WINNING);
+    table.finish({{DEWI, Script::WINNING, 1500}, {CHAI, Script::DEALT, -5, true}, {PLAYER_ID, Script::DEALT, 0}});
+    EXPECT_EQ(chipsOf(DEWI), 2500);
+    EXPECT_THAT(revealedBy(CHAI), ElementsAre(Each(Tile::FACE_DOWN)));
+    EXPECT_THAT(lastLogLine(), AllOf(hasText(text("lose")), hasText("0.00")));
+    EXPECT_THAT(textOf("lastHandLabel"), hasText("**81957"));
+    EXPECT_FALSE(isShown("dealerFlag0"));
+
+    advance(7.9s);
+    EXPECT_EQ(revealedBy(DEWI), Script::WINNING);
+    advance(0.2s);
+    EXPECT_THAT(revealedBy(DEWI), IsEmpty());
+    EXPECT_THAT(ownTiles(), IsEmpty());
+
+    table.deal();
+    table.declareWinner(CHAI);
+    EXPECT_EQ(revealedBy(CHAI), Script::WINNING) << "The last hand's muck must not hide this one.";
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(SolvarraTable, ABetIsNamedByItsAmountInExactCents) {
+    table.startHand();
+    const std::tuple<double, double, const char*> bets[]{
+        {0, 0, "check"}, {0.3, 0.1 + 0.2, "call"}, {10, 40.1, "raise"}, {959.6, 959.6, "allin"}};
+    for (const auto& [toCall, amount, word] : bets) {
+        table.askToBet(DEWI, toCall, 2 * toCall);
+        table.bet(DEWI, amount);
+        EXPECT_EQ(textOf("seat1/nameOrActionLabel"), text(word).toUpper());
+    }
+    EXPECT_EQ(chipsOf(DEWI), 0);
+
+    table.send("blindBet", QJsonObject{{"1", QJsonObject{{"blindType", "ANTE"}, {"blindValue", 2}}}});
+    table.bet(CHAI, -50);
+    table.send("betBroadCast", QJsonArray{CHAI, "much"});
+    EXPECT_EQ(chipsOf(CHAI), 998);
+    EXPECT_EQ(stackOf(CHAI), 0);
+}
+
+TEST_F(SolvarraTable, CheckOrFoldChecksForFreeAndFoldsOnlyOnce) {
+    table.deal();
+    switchOption("foldToAnyRaiseButton");
+    table.askToBet(DEWI, 0, 10);
+    table.askToBet(PLAYER_ID, 0, 10);
+    table.askToBet(PLAYER_ID, 10, 20);
+    EXPECT_FALSE(isShown("actionsPane"));
+    table.askToBet(PLAYER_ID, 10, 20);
+    EXPECT_TRUE(isShown("actionsPane"));
+    EXPECT_THAT(server.requests(), ElementsAre(request("betIn", table.id, "0"), request("foldIn", table.id)));
+
+    table.send("foldOut", PLAYER_ID);
+    EXPECT_FALSE(isShown("actionsPane"));
+    EXPECT_THAT(ownTiles(), IsEmpty());
+    EXPECT_EQ(table.screen().status.turn(), std::nullopt);
+}
+
+TEST_F(SolvarraTable, ThePanelOutlastsASnapshotButNotTheTurn) {
+    for (auto& [seat, player] : table.seating)
+        player["state"] = "inBet";
+    table.deal();
+    table.askToBet(PLAYER_ID, 10, 20);
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_TRUE(canTap("callButton"));
+    EXPECT_EQ(table.screen().status.turn(), Turn::Bet);
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+
+    table.askToBet(DEWI, 10, 20);
+    EXPECT_FALSE(isShown("actionsPane"));
+    EXPECT_TRUE(isShown("hl1"));
+}
+
+TEST_F(SolvarraTable, TheLastTileChosenIsSentASecondBeforeTheLimit) {
+    table.deal();
+    table.draw(13);
+    EXPECT_EQ(textOf("actionNotice"), text("pleasediscard"));
+    advance(3s);
+    tapTile(25);
+    advance(10.8s);
+    tapTile(33);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    advance(0.3s);
+    tapTile(11);
+    advance(5s);
+    EXPECT_THAT(server.requests(), ElementsAre(request("discardIn", table.id, 33)));
+    EXPECT_EQ(seats().playerTileHolder->selectedTile()->value, 33);
+}
+
+TEST_F(SolvarraTable, ALateDiscardGoesAtOnceAndAnOverdueOrOvertakenOneNever) {
+    table.deal();
+    table.draw(13);
+    advance(14.5s);
+    tapTile(25);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("discardIn", table.id, 25)));
+
+    table.send("drawNoticeAgain", 15);
+    advance(15.2s);
+    tapTile(33);
+    table.send("drawNoticeAgain", "soon");
+    tapTile(33);
+
+    const std::function<void()> endings[]{[&] { table.discard({}); }, [&] { table.send("discardTimeout"); },
+                                          [&] { table.send("drawNoticeAgain", 15); },
+                                          [&] { table.send("playerSitout", PLAYER_ID); }};
+    for (const auto& endStep : endings) {
+        table.send("drawNoticeAgain", 15);
+        tapTile(12);
+        endStep();
+        advance(20s);
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(SolvarraTable, TheDealerIsFlaggedWhenTheDiceHaveRested) {
+    table.startHand();
+    table.send("dealerNotice", QJsonArray{DEWI, 2, 8});
+    advance(2.3s);
+    EXPECT_TRUE(isShown("diceLocation"));
+    EXPECT_FALSE(isShown("dealerFlag1"));
+    advance(0.4s);
+    EXPECT_FALSE(isShown("diceLocation"));
+    EXPECT_TRUE(isShown("dealerFlag1"));
+
+    table.declareWinner(CHAI);
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(PLAYER_ID, {{"state", "quit"}}), 2});
+    EXPECT_TRUE(isShown("dealerFlag3")) << "The flag and the tiles follow their owners when the table turns back.";
+    EXPECT_EQ(revealedBy(CHAI), Script::WINNING);
+    EXPECT_EQ(find("seat0").x(), find("seat3").x());
+}
+
+TEST_F(SolvarraTable, TheCountDownsBetweenHandsShareOneLabel) {
+    table.send("delayResultCountDown", 2);
+    table.send("newGameCountdown", 5);
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "Next hand in 5 s");
+    advance(4.1s);
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "Next hand in 1 s");
+    advance(1s);
+    EXPECT_FALSE(isShown("noticeCountDownLabel"));
+    EXPECT_FALSE(isShown("actionNotice"));
+
+    table.send("delayResultCountDown", 2);
+    table.send("newGameCountdownOff", table.id);
+    EXPECT_EQ(textOf("noticeCountDownLabel"), "Tables merge in 2 s");
+    advance(2s);
+    EXPECT_EQ(textOf("actionNotice"), text("waitforseat"));
+
+    BlindInfoData next;
+    next.smallBlind = 500;
+    next.bigBlind = 1000;
+    next.ante = 50;
+    table.screen().DisplayNextBlindUpdate(true, next);
+    EXPECT_EQ(textOf("actionNotice"), "Next level blinds: 500 / 1000  ante 50");
+    advance(5.1s);
+    EXPECT_FALSE(isShown("actionNotice"));
+}
+
+TEST_F(SolvarraTable, AWishToSitOutSurvivesASnapshotAndIsSentOnceAfterTheHand) {
+    table.deal();
+    switchOption("sitoutNextGameButton");
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_THAT(server.requests(), IsEmpty());
+    table.finish({});
+    table.finish({});
+    table.send("playerSitout", PLAYER_ID);
+    tap("imBackButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("awayMessage", table.id), request("backMessage", table.id)));
+}
+
+TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
+    table.deal();
+    table.finish({{PLAYER_ID, Script::DEALT, -1000}});
+    table.send("playerSitout", PLAYER_ID);
+    server.send("buyinRange", buyinRange(table.id, 100, 2000));
+    tap("joinInCashButton");
+    EXPECT_THAT(server.requests(), ElementsAre(requestNamed("requestBuyinRange"), requestNamed("regularTableRebuyin")));
+}
+
+TEST_F(SolvarraTable, AReconnectRestoresTheHand) {
+    table.screen().Close({.doNotSendServerAnything = true});
+    table.seating[0]["state"] = "fold";
+    table.seating[2]["state"] = table.seating[3]["state"] = "inGame";
+    table.reconnect({{"allDiscardPile", QJsonArray{QJsonObject{{"tile", 41}}, QJsonObject{{"tile", 777}}}}});
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+    EXPECT_EQ(seats().discardPile->tilesOnTables(), 2);
+
+    table.draw(13);
+    EXPECT_TRUE(isShown("seat1/timeClip"));
+    EXPECT_FALSE(isShown("seat4/timeClip"));
+    EXPECT_EQ(table.screen().status.turn(), Turn::Discard);
+}
+
+TEST_F(SolvarraTable, APooledScreenKeepsTheMuckOptionAndNothingElseOfItsLastTable) {
+    switchOption("muckCardButton");
+    table.deal();
+    table.collectBets({15});
+    table.bet(DEWI, 40);
+    table.discard({{DEWI, 41}});
+    table.draw(13);
+    tapTile(25);
+    table.askToBet(PLAYER_ID, 40, 80);
+    table.send("delayResultCountDown", 3);
+    table.send("dealerNotice", QJsonArray{DEWI, 2, 8});
+    const SVGameScreen* first = &table.screen();
+    table.screen().Close();
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("muckCard", table.id), requestNamed("quitTableConfig")));
+
+    Script next(*this, "VTRX_normalTable_160_2");
+    next.watch();
+    ASSERT_EQ(&next.screen(), first);
+    EXPECT_THAT(server.allRequests(), Contains(request("muckCard", next.id)));
+    for (const Seconds wait : {0s, 20s}) {
+        advance(wait);
+        for (const char* part :
+             {"actionsPane", "actionNotice", "noticeCountDownLabel", "diceLocation", "potpool0", "hl0", "dealerFlag0",
+              "dealerFlag3", "currentPlayerCountDown", "levelBar", "chipAmountLabel"})
+            EXPECT_FALSE(isShown(part)) << part;
+        EXPECT_THAT(viewsOf<SVTile>(), IsEmpty());
+    }
+    EXPECT_THAT(server.requests("discardIn"), IsEmpty());
+}
+
+TEST_F(SolvarraTable, TheLogShowsANicknameAsPlainText) {
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(7, {{"nickName", "<b>x</b>"}}), 5});
+    table.bet(7, 0);
+    tap("chatButton");
+    EXPECT_THAT(textsIn("systemMessageHolder").back(), hasText("<b>x</b> Check"));
+    EXPECT_FALSE(isShown("chatMessageHolder"));
+}
+
+} // namespace
+} // namespace vx
