@@ -17,6 +17,11 @@ namespace {
 const QString TESTER_EDITION = QStringLiteral("ze2016");
 const QString CHIPS_EDITION = QStringLiteral("VQD");
 
+/// The "host" of "app:/vantorix" would turn "m.{domain}" into a stranger's site.
+QString ownDomain(const LaunchOptions& launch) {
+    return launch.isOnTheWeb() ? launch.pageDomain() : Deployment::Obj().siteAddress;
+}
+
 } // namespace
 
 GameSetting& GameSetting::Obj() {
@@ -55,15 +60,12 @@ QString GameSetting::windowLocation() const {
 }
 
 QString GameSetting::siteDomain() const {
-    return launch.requestedDomain().value_or(launch.pageDomain());
+    return launch.requestedDomain().value_or(ownDomain(launch));
 }
 
 QString GameSetting::trustedSiteDomain() const {
     const QString domain = siteDomain();
-    if (Deployment::Obj().trustedSiteDomains.contains(domain, Qt::CaseInsensitive))
-        return domain;
-    // The "host" of "app:/vantorix" would turn "m.{domain}" into a stranger's site.
-    return launch.isOnTheWeb() ? launch.pageDomain() : Deployment::Obj().siteAddress;
+    return Deployment::Obj().trustedSiteDomains.contains(domain, Qt::CaseInsensitive) ? domain : ownDomain(launch);
 }
 
 void GameSetting::onCheckBalanceCallback() const {

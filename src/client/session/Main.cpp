@@ -16,6 +16,7 @@
 #include "client/session/ShareScreenHandler.h"
 #include "client/widgets/AvatarClip.h"
 #include "client/widgets/Helpers.h"
+#include "engine/base/Debug.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
 #include "engine/platform/Browser.h"
@@ -47,7 +48,8 @@ void takeProvisionalPlayer(const LaunchOptions& launch) {
     UserData& player = UserData::player();
     player.id = user.exists() ? user.integer() : userToken.integer();
     player.token = user.exists() ? numberText(player.id) : userToken.text();
-    player.setNickName(player.token);
+    // The nickname may be shown, which a token must never be.
+    player.setNickName(numberText(player.id));
 }
 
 } // namespace
@@ -210,10 +212,13 @@ void Main::Logout() {
 }
 
 void Main::requestGameNameDictionaryData() {
+    Debug::log("requestGameNameDictionaryData");
     callEndpoint(GameSetting::Obj().authenticateConfigData.getGameNameDictionaryURL(),
                  QJsonObject{{"language", storedLanguageOrEnglish()}}, lifetime, [](const EndpointReply& reply) {
                      if (!reply.failed())
                          ReferenceData::Obj().gameNameDictionaryData.loadFrom(reply.content);
+                     else if (Debug::DEBUG())
+                         Debug::log("onGameNameDictionary Error " + reply.transportError);
                  });
 }
 

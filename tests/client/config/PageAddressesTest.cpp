@@ -23,13 +23,14 @@ protected:
     static const PageAddresses& pages() { return setting().pages; }
 };
 
-TEST_F(Pages, TheSiteDomainIsThePlainDomainOfTheQueryOrTheEndOfThePagesHost) {
+TEST_F(Pages, TheSiteDomainComesFromTheQueryOrThePagesHostOrTheDeployment) {
     const std::pair<QString, QString> cases[] = {
         {"https://play.eu.site.example:8080/game", "site.example:8080"},
         {"http://localhost?a=b/c", "localhost"},
         {"http://10.1.2.3/", "2.3"},
-        {"app:/vantorix?from=http://evil.example/", "app:"},
-        {"", ""},
+        {"app:/vantorix?from=http://evil.example/", "vantorix.example"},
+        {"", "vantorix.example"},
+        {"app:/vantorix?domain=other.example", "other.example"},
         {"https://site.example/?domain=other.example:81", "other.example:81"},
         {"https://site.example/?domain=evil.example/x", "site.example"},
         {"https://site.example/?domain=a@evil.example", "site.example"},

@@ -41,6 +41,14 @@ TEST_F(StartUp, ReachesTheLoginScreenAndLoadsTheMainAssetsBehindIt) {
     EXPECT_EQ(clock.pendingCount(), 0) << "An untouched login screen must let the program sleep.";
 }
 
+TEST_F(StartUp, AHandedOverTokenNeverBecomesTheNickname) {
+    options.startParameters = {{"userToken", "s3cret-token"}};
+    start();
+
+    EXPECT_EQ(UserData::player().token, "s3cret-token");
+    EXPECT_FALSE(UserData::player().nickName().contains("s3cret"));
+}
+
 struct BrokenFile {
     const char* name;
     QString path;
