@@ -83,7 +83,7 @@ void SolvarraScript::finish(const std::vector<Result>& results) const {
 }
 
 void SolvarraScript::reconnect(const QJsonObject& changes) const {
-    send("tableReconnectMessage", QJsonArray{QJsonArray{snapshot(changes), hand(DEALT)}, id});
+    send("tableReconnectMessage", QJsonArray{snapshot(changes), hand(DEALT)});
 }
 
 } // namespace vx
