@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/TerminationSignals.h"
 #include "app/Wiring.h"
+#include "client/session/FakeData.h"
 #include "client/session/TcpStream.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLoggingCategory>
 #include <QProcess>
 
 #include <iostream>
@@ -35,6 +35,8 @@ void installSurroundings(const CommandLine& options) {
     Runtime::install<Clock, SystemClock>();
     installSystemServices(DeviceFacts::ofThisDevice(options.startParameters));
     Runtime::install<Package>(packageFolder(), options.overlayFolder);
+    if (options.offline)
+        return FakeData::install();
     Runtime::install<HttpTransport, NetworkTransport>();
     Runtime::install<ByteStreams, TcpStreams>();
 }
@@ -83,8 +85,6 @@ int main(int argc, char** argv) {
     qunsetenv(QUERY_VARIABLE);
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
-    // Qt remarks on every font that it passes over on its way to the Khmer one.
-    QLoggingCategory::setFilterRules("qt.text.font.db.warning=false");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
     try {

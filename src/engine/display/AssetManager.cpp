@@ -21,7 +21,7 @@ bool isAtlasDescription(const QByteArray& xml) {
     return reader.readNextStartElement() && reader.name() == u"TextureAtlas";
 }
 
-const QByteArray& wellFormed(const QByteArray& xml) {
+QByteArray wellFormed(const QByteArray& xml) {
     QXmlStreamReader reader(xml);
     while (!reader.atEnd())
         reader.readNext();

@@ -50,8 +50,7 @@ void BuyInForm::initialise(DisplayObjectContainer& screen, GameScreenData& table
     const auto spinnerPlace = add<Sprite>();
     spinnerPlace->setPosition(chooserMiddle());
     LoadingAnimation::showOver(*spinnerPlace, SPINNER_SCALE, awaitingRange);
-    // A form that is let go while it is open ends `whileOpen` only after its members are gone.
-    whileOpen().onEnd(Callback<>(lifetime(), [this] { awaitingRange.end(); }));
+    whileOpen().onEnd([this] { awaitingRange.end(); });
     gameData->SendRequestBuyinRange();
 }
 

@@ -17,7 +17,7 @@ std::u32string decode(const Texts::Text& text) {
         throw SourceError(text.place, "the text is not UTF-8");
     std::u32string characters;
     for (const char* at = text.value.c_str(); *at; at = g_utf8_next_char(at))
-        characters += g_utf8_get_char(at);
+        characters += static_cast<char32_t>(g_utf8_get_char(at));
     return characters;
 }
 
