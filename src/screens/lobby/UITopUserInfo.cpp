@@ -6,6 +6,9 @@
 #include "client/session/IGameScreen.h"
 #include "client/widgets/Helpers.h"
 #include "engine/base/Text.h"
+#include "screens/account/profile/LevelChangeForm.h"
+#include "screens/account/profile/PlayerProfileForm.h"
+#include "screens/lobby/UILobbyOptionsForm.h"
 
 namespace vx {
 
@@ -16,6 +19,11 @@ void UITopUserInfo::declareParts(PartBinder& parts) {
 
 void UITopUserInfo::built() {
     setVisible(false);
+    avatarLobby->clickTap.connect(lifetime(), [] {
+        if (auto* menu = UILobbyOptionsForm::ifShown())
+            menu->Close();
+        PlayerProfileForm::Obj().show();
+    });
 }
 
 void UITopUserInfo::refresh() {
@@ -39,7 +47,10 @@ bool UITopUserInfo::announceLevelChange(const UserData& player) {
         announceDowngrade(player);
         return true;
     }
-    return player.vipAlertStatus == UserData::UPGRADE;
+    if (player.vipAlertStatus != UserData::UPGRADE)
+        return false;
+    LevelChangeForm::Obj().show(player);
+    return true;
 }
 
 void UITopUserInfo::announceDowngrade(const UserData& player) {

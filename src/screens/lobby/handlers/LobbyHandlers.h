@@ -7,6 +7,7 @@ namespace vx {
 // The lobby's answers to the server, one file for each subject. Each function registers its subject's handlers.
 
 void answerSessionMessages(UILobbyScreen& lobby);
+void answerProfileMessages(UILobbyScreen& lobby);
 void answerRoomMessages(UILobbyScreen& lobby);
 void answerTableMessages(UILobbyScreen& lobby);
 void raiseTournamentAlerts(UILobbyScreen& lobby);
@@ -16,6 +17,7 @@ void answerAccountReplies(UILobbyScreen& lobby);
 /// A message that concerns several subjects reaches them in this order.
 inline void answerLobbyMessages(UILobbyScreen& lobby) {
     answerSessionMessages(lobby);
+    answerProfileMessages(lobby);
     answerRoomMessages(lobby);
     answerTableMessages(lobby);
     raiseTournamentAlerts(lobby);

@@ -1,0 +1,117 @@
+#include "client/widgets/UILevelProgressBar.h"
+#include "screens/account/profile/AvatarStrip.h"
+#include "support/Scenario.h"
+
+namespace vx {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Profile : public Scenario {
+protected:
+    void submitNickname(const QString& name) {
+        type("txtNickName", name);
+        tap("OKButton");
+    }
+    void openPicker() {
+        tap("avatarLobby");
+        tap("noteIcon");
+    }
+};
+
+TEST_F(Profile, ANewPlayersNicknameIsCheckedBeforeItIsSent) {
+    logIn();
+    server.send("newPlayer");
+    const std::pair<const char*, QString> cases[] = {
+        {"", text("nicknamelimit")},
+        {"Bob", text("nicknamelimit")},
+        {"Check", text("nicknameillegal")},
+        {"Enter a nickname", text("nicknameillegal")},
+        {"classtest", R"(A nickname may not contain "test", "ass".)"},
+    };
+    for (const auto& [name, objection] : cases) {
+        submitNickname(name);
+        EXPECT_EQ(textOf("txtMessage"), objection) << name;
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Profile, ANewPlayerTriesAgainAfterARefusalUntilTheRecordArrives) {
+    logIn();
+    server.send("newPlayer");
+    tap("avatar2");
+    submitNickname("Meiling");
+    server.send("nickNameReplicated");
+    EXPECT_EQ(textOf("txtMessage"), text("nicknameexists"));
+
+    submitNickname("Meiling88");
+    EXPECT_THAT(server.requests(),
+                ElementsAre(request("newUserRegister", "Meiling", 2), request("newUserRegister", "Meiling88", 2)));
+    updatePlayer({{"nickName", "Meiling88"}});
+    EXPECT_FALSE(isShown("AvatarSelection"));
+    EXPECT_EQ(textOf("userNameLabel"), "MEILING88");
+}
+
+TEST_F(Profile, ThePickerSendsOnlyAChangeAndADragChoosesNothing) {
+    playerInfo["nickName"] = "Al";
+    logIn();
+    openPicker();
+    drag("avatar4", {-150, 0});
+    tap("OKButton");
+    EXPECT_FALSE(isShown("AvatarSelection"));
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    tap("CurrentAvatar");
+    tap("avatar4");
+    tap("OKButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("changeAvatar", 4)));
+}
+
+TEST_F(Profile, ABoughtAvatarIsKeptWhileItsPictureIsStillOnItsWay) {
+    playerInfo["avatarIndex"] = 501;
+    playerInfo["userAvatarInfos"] = QJsonArray{501};
+    logIn();
+    openPicker();
+    EXPECT_EQ(find<AvatarStrip>("avatarStrip").chosenId(), 501);
+    tap("OKButton");
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Profile, AnExpiredAvatarIsReplacedByForce) {
+    logIn();
+    server.send("avatarExpired");
+    tap("okButton");
+    tap("OKButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("forceChangeAvatar", 0)));
+}
+
+TEST_F(Profile, ShowsTheWayToTheNextLevelAndFollowsThePlayersRecord) {
+    logIn();
+    tap("avatarLobby");
+    updatePlayer({{"vipLevel", samples::vipLevel(1001)}, {"totalMonthlyVipPoint", 1.65}});
+    EXPECT_EQ(textOf("levelLabel"), "EARTH DRAGON");
+    EXPECT_EQ(textOf("vipLabel"), "1.65 / 750");
+    EXPECT_EQ(textOf("levelNoteTxt"), "Earn 748 more points within 20 days to reach the next level.");
+
+    updatePlayer({{"vipLevel", samples::vipLevel(1003)}, {"totalMonthlyVipPoint", 5000}});
+    EXPECT_NEAR(find<UIImage>("levelMaskedBlueBar").width() / find<UIImage>("innerBackground").width(), 2.0 / 3, 0.01);
+    EXPECT_NEAR(find<UIImage>("levelMaskedRedBar").width() / find<UIImage>("innerBackground").width(), 0.2, 0.01);
+}
+
+TEST_F(Profile, ARiseInLevelIsAnnouncedOnceAndForFiveSeconds) {
+    logIn();
+    updatePlayer({{"vipAlertStatus", "UPGRADE"}, {"totalFppEarned", 12.5}});
+    EXPECT_EQ(textOf("totalFppEarnedLabel"), "+12.50");
+    advance(4s);
+    updatePlayer({});
+    EXPECT_EQ(countOf("Level Change"), 1);
+    advance(1s);
+    EXPECT_FALSE(isShown("Level Change"));
+
+    updatePlayer({{"trialUser", true}});
+    EXPECT_FALSE(isShown("Level Change"));
+}
+
+} // namespace
+} // namespace vx
