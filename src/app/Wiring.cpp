@@ -6,6 +6,7 @@
 #include "screens/lobby/CurrentLobby.h"
 #include "screens/login/CurrentLoginScreen.h"
 #include "screens/niuniu/NNGameScreen.h"
+#include "screens/social/SocialLayer.h"
 #include "screens/solvarra/SVGameScreen.h"
 #include "screens/table/summary/UISummaryForm.h"
 
@@ -30,6 +31,7 @@ private:
 
 void installScreens() {
     Runtime::install<ILoginScreen, CurrentLoginScreen>();
+    Runtime::install<ISocialLayer, SocialLayer>();
     Runtime::install<ILobby, CurrentLobby>();
     Runtime::install<ITableScreens, TableScreens>();
     Runtime::install<ITableSummary, CurrentTableSummary>();

@@ -22,7 +22,7 @@ public:
     /// Runs once, before the first screen. The stored invitation times are absent when there are none.
     virtual void start(const Json& lastTimeInvitedFriends) = 0;
 
-    /// Asks the social platform for the player's app requests, after which it is the platform that calls
+    /// Asks the social platform for the player's app requests, after which it is the social layer that calls
     /// `Main::StartHttpConnecting`. False when no platform is registered.
     virtual bool requestAppRequests() = 0;
     /// Whether the player came through a friend's invitation.

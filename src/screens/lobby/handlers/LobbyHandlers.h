@@ -14,8 +14,12 @@ void raiseTournamentAlerts(UILobbyScreen& lobby);
 void answerTournamentMessages(UILobbyScreen& lobby);
 void answerAccountReplies(UILobbyScreen& lobby);
 
+/// Posts the player's tournament wins to the feed of the social network.
+void shareTournamentWins(UILobbyScreen& lobby);
+
 /// A message that concerns several subjects reaches them in this order.
 inline void answerLobbyMessages(UILobbyScreen& lobby) {
+    shareTournamentWins(lobby);
     answerSessionMessages(lobby);
     answerProfileMessages(lobby);
     answerRoomMessages(lobby);
