@@ -102,7 +102,8 @@ void NNHandFlow::handleNewGameCountdown(const NewGameCountdownData& countdown) {
 }
 
 void NNHandFlow::handleGameStart(const GameStartData& start) {
-    const bool followsHand = gameData.waitForNewGameTimer.isInUse();
+    // However the last hand ended, a player who wants to leave is not dealt into another.
+    const bool followsHand = !gameData.gameStarted || gameData.waitForNewGameTimer.isInUse();
     if (followsHand && gameData.quiteGameAfterGameFinish)
         return screen.Close();
 

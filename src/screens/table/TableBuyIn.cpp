@@ -62,10 +62,13 @@ void TableBuyIn::playerRebought() {
 }
 
 void TableBuyIn::handleBuyinRange(const BuyinRangeData& range) {
-    if (formIsOpen())
+    if (formIsOpen()) {
+        // The form has used the answer up, so a later one must not buy in unasked.
+        automaticRebuy = AutomaticRebuy::None;
         form->RefreshBuyinRange(range);
-    else if (automaticRebuy == AutomaticRebuy::AwaitsRange)
+    } else if (automaticRebuy == AutomaticRebuy::AwaitsRange) {
         rebuyAutomatically(range);
+    }
 }
 
 void TableBuyIn::amountWasRefused() {
@@ -95,7 +98,7 @@ bool TableBuyIn::playerIsOutOfChips() const {
 void TableBuyIn::offerRebuy() {
     CloseBuyinForm();
     const TableSeat* seat = seats.playerSeat();
-    if (!seat)
+    if (!seat || gameData.sentQuitRequest)
         return;
     const double chips = seat->seatData.ChipsOfExistingUser();
     if (covers(chips, gameData.table->tableInfo.minJoinAmount) || !balanceAllowsBuyIn(chips))

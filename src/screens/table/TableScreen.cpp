@@ -175,6 +175,9 @@ void TableScreen::RequestToStandUp() {
 }
 
 void TableScreen::SendRequestToStandUpNow() {
+    // The seat may have gone while the question was open.
+    if (!seats().playerSeat())
+        return;
     data.SendQuitTableConfig();
     refreshOffers();
 }

@@ -53,6 +53,41 @@ TEST_F(NiuniuTable, OnceTheDealerIsKnownThePlayerLeavesAtTheFirstSignOfTheNextHa
     }
 }
 
+TEST_F(NiuniuTable, APlayerWhoWantsToLeaveIsNotDealtInAfterAHandThatWasStopped) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    tap("quitBtn");
+    tap("okButton");
+    server.send("gameStop", table.id);
+    table.send("gameStart", QJsonArray{2, table.settings});
+    EXPECT_FALSE(table.isOpen());
+    EXPECT_THAT(server.requests(), Contains(request("quitTableConfig", table.id)));
+}
+
+TEST_F(NiuniuTable, APlayerOnHisWayOutIsOfferedNoRebuyAndGivesUpHisSeatOnlyOnce) {
+    table.seatPlayer(2, 20);
+    table.send("playerSitout", PLAYER);
+    table.screen().RequestToStandUp();
+    tap("okButton");
+    advance(6s);
+
+    table.screen().RequestToStandUp();
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(PLAYER, {{"state", "quit"}}), 2});
+    tap("okButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("quitTableConfig", table.id)));
+}
+
+TEST_F(NiuniuTable, ARangeThatTheFormHasUsedLeavesNoAutomaticRebuyWaiting) {
+    table.seatPlayer(2, 20);
+    flipOption("autoBuyInButton");
+    table.screen().RequestImBack();
+    table.send("errorMessage", "buyInRangeError");
+    server.send("buyinRange", buyinRange(table.id, 150, 3000));
+    tap("closeButton");
+    server.send("buyinRange", buyinRange(table.id, 150, 3000));
+    EXPECT_THAT(server.requests("regularTableRebuyin"), IsEmpty());
+}
+
 TEST_F(NiuniuTable, AWinnerStaysUntilTheHandIsOver) {
     table.seatPlayer();
     table.playUntilChoosing(CHAI);
