@@ -47,6 +47,7 @@ bool Deployment::loadFrom(const Json& data) {
     take(data["guestProofConstant"], guestProofConstant);
     take(data["memberTokenKey"], memberTokenKey);
     take(data["siteAddress"], siteAddress);
+    take(data["shareLinks"], shareLinks);
     take(data["trustedSiteDomains"], trustedSiteDomains);
     take(data["testDomainMarker"], testDomainMarker);
     take(data["testMemberHost"], testMemberHost);

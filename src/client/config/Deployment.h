@@ -41,6 +41,8 @@ public:
     QString testMemberHost;
 
     QStringList geoLocationServices;
+    /// The two addresses in the message with which a player recommends the client.
+    QStringList shareLinks;
 
     /// What nicknames and table chat must not contain, in lower case and in the order in which it is masked.
     QStringList blockedWords;

@@ -6,6 +6,8 @@
 #include "client/model/UserData.h"
 #include "client/widgets/Helpers.h"
 #include "screens/lobby/UILobbyOptionsForm.h"
+#include "screens/account/ShareForm.h"
+#include "screens/account/reports/HistoryForm.h"
 #include "screens/niuniu/GameGuide.h"
 
 namespace vx {
@@ -37,10 +39,10 @@ void UIBottomPanelMenu::built() {
     Helpers::ScaleToStage(*bg, Stretch::Horizontal);
     bg->setTouchable(false);
 
-    setUp(*historyButton, "history");
+    setUp(*historyButton, "history", [] { HistoryForm::Obj().show(); });
     setUp(*chatBtn, "contactus", [] { GameSetting::Obj().preloader->OpenContactUsWindow(); });
     setUp(*promotionBtn, "promotions", showPromotions);
-    setUp(*shareBtn, "sharefriends");
+    setUp(*shareBtn, "sharefriends", [] { ShareForm::Obj().show(); });
     setUp(*gameRule, "gamerule", [] { GameGuide::Obj().show(); });
     setUp(*fundTransferBtn, "funds", [] { GameSetting::Obj().preloader->OpenFundTransferWindow(); });
     setUp(*settingButton, "settings", [] { UILobbyOptionsForm::Obj().Show(); });

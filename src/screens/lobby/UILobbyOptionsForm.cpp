@@ -1,5 +1,6 @@
 #include "screens/lobby/UILobbyOptionsForm.h"
 
+#include "screens/account/reports/TransactionForm.h"
 #include "client/config/GameSetting.h"
 #include "client/config/IPreloader.h"
 #include "client/config/Language.h"
@@ -53,7 +54,7 @@ void UILobbyOptionsForm::built() {
     setUp(*cashierButton, "fundtransfer", [] { host().OpenCashierWindow(); });
     setUp(*depositButton, "deposit", [] { host().OpenDepositWindow(); });
     setUp(*fundHistoryButton, "cashierhistory", [] { host().OpenCashierHistoryWindow(); });
-    setUp(*transactionButton, "transaction");
+    setUp(*transactionButton, "transaction", [] { TransactionForm::Obj().show(); });
     setUp(*logoutButton, "logout", [this] { logOut(); });
     shareFontSize(entries(), soundButton->fontSize());
 

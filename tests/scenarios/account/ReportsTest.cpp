@@ -1,0 +1,179 @@
+#include "client/session/Main.h"
+#include "client/widgets/ViewSettings.h"
+#include "screens/account/reports/HistoryForm.h"
+#include "screens/account/reports/TransactionForm.h"
+#include "screens/account/reports/UIHistoryDetailForm.h"
+#include "support/ReportSamples.h"
+#include "support/Scenario.h"
+#include "support/scenario/NiuniuScript.h"
+
+namespace vx {
+namespace {
+
+using namespace samples;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Reports : public Scenario {
+protected:
+    Reports() {
+        clock.setNow(QDate(2026, 3, 7).startOfDay().addSecs(12 * 3600));
+        options.pageQuery = "op=1";
+        logIn();
+    }
+
+    void answer(const QString& endpoint, const QJsonObject& content) {
+        server.http.last(endpoint).answer(FakeHttp::envelope(content));
+    }
+    void searchHistory() {
+        tap("historyButton");
+        tap("searchButton");
+        answer("gameHistory", historyPage(100));
+    }
+    /// March 2026 begins on a Sunday, in the calendar's seventh cell.
+    static QString dayOfMarch(int day) { return "day" + QString::number(day + 5); }
+};
+
+TEST_F(Reports, TheHistoryAsksForTheChosenDaysPageByPage) {
+    tap("historyButton");
+    tap("reportFromButton");
+    tap(dayOfMarch(2));
+    tap("searchButton");
+    EXPECT_EQ(server.http.last("gameHistory").data(),
+              QJsonObject({{"gameType", "Cash"}, {"p2pGameCode", "NIUNIU"}, {"page", 1}, {"pageSize", 5},
+                           {"fromDate", "2026-03-02T00:00:00.000+08:00"}, {"toDate", "2026-03-07T23:59:59.999+08:00"}}));
+    EXPECT_THAT(server.http.last("gameHistory").request.url.toStdString(), HasSubstr("%2B08"));
+
+    answer("gameHistory", historyPage(100));
+    EXPECT_THAT(textOf("UIHistoryForm/titleLabel[0]"), hasText("-747.50"));
+    tap("rightArrow");
+    EXPECT_EQ(server.http.last("gameHistory").data()["page"], 2);
+}
+
+TEST_F(Reports, AnImpossiblePeriodIsNeverAskedFor) {
+    tap("historyButton");
+    for (const auto& [button, alert] : {std::pair{"reportFromButton", "fromgreaterthanto"}, {"reportToButton", "todategreaterthantoday"}}) {
+        tap(button);
+        tap(dayOfMarch(8));
+        tap("searchButton");
+        EXPECT_THAT(dialogs(), ElementsAre(text(alert)));
+        tap("okButton");
+    }
+    EXPECT_THAT(server.http.requests("gameHistory"), IsEmpty());
+}
+
+TEST_F(Reports, OnlyTheLatestAnswerFillsTheGridAndNoneAfterClosing) {
+    searchHistory();
+    tap("rightArrow");
+    const auto second = server.http.last("gameHistory");
+    tap("rightArrow");
+    answer("gameHistory", historyPage(300));
+    second.answer(FakeHttp::envelope(historyPage(200)));
+    EXPECT_THAT(textsIn("recordHolder"), Contains("300"));
+
+    tap("leftArrow");
+    tap("UIHistoryForm/closeButton");
+    answer("gameHistory", historyPage(200));
+    tap("historyButton");
+    EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
+}
+
+TEST_F(Reports, ABadAnswerLeavesThePageAsItWas) {
+    searchHistory();
+    const std::pair<HttpReply, QString> cases[] = {
+        {FakeHttp::envelope({{"errorCode", 301}}), text("error301") + "\nError code : 301"},
+        {FakeHttp::envelope({{"errorCode", -1}}), text("searcherror") + "\nError code : -1"},
+        {FakeHttp::envelope({{"recordList", QJsonArray{QJsonObject()}}}), ""},
+        {FakeHttp::body("<html>"), ""},
+        {FakeHttp::failure(), ""},
+    };
+    for (const auto& [reply, alert] : cases) {
+        tap("searchButton");
+        server.http.last("gameHistory").answer(reply);
+        EXPECT_EQ(dialogs().join(""), alert);
+        EXPECT_THAT(textsIn("recordHolder"), Contains("100"));
+        if (!alert.isEmpty())
+            tap("okButton");
+    }
+    tap("searchButton");
+    answer("gameHistory", {{"totalCount", 0}});
+    EXPECT_THAT(dialogs(), ElementsAre(text("norecordfound")));
+    EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
+}
+
+TEST_F(Reports, ARowOpensItsHandWithTheNamesAsPlainText) {
+    searchHistory();
+    tap("recordHolder/detail[1]");
+    EXPECT_EQ(server.http.last("historyDetail").data(), QJsonObject({{"gameType", "Cash"}, {"detailId", 101}}));
+
+    answer("historyDetail", with(handDetail(), {{"tableName", "<b>Hall"}}));
+    const QStringList shown = textsIn("UIHistoryDetailForm");
+    EXPECT_THAT(shown, testing::IsSupersetOf(QStringList{"RAKE: 7%", "NIU 8", "DEWI (" + text("dealericontxt") + ')'}));
+    EXPECT_THAT(shown, Contains(hasText("<b>Hall")));
+    EXPECT_EQ(countOf("card"), 30);
+}
+
+TEST_F(Reports, ATablesLastHandStandsAloneAndIsDroppedAfterALogout) {
+    NiuniuScript table(*this);
+    table.watch();
+    table.playUntilChoosing(1);
+    table.finish({{1, NiuniuScript::NIUNIU, 10}, {2, NiuniuScript::NIU_3, -10}});
+    advance(14s);
+    tap("lastHandLabel");
+    answer("historyDetail", handDetail());
+    EXPECT_FALSE(isShown("lastHandLabel"));
+    tap("arrowIcon");
+
+    tap("lastHandLabel");
+    Main::Obj().Logout();
+    advance(1s);
+    answer("historyDetail", handDetail());
+    EXPECT_FALSE(isShown("UIHistoryDetailForm"));
+}
+
+TEST_F(Reports, ATournamentsPlacesArePaged) {
+    QJsonArray players;
+    for (int place = 1; place <= 7; ++place)
+        players.append(QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
+    UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
+    answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    tap("rightArrow");
+    EXPECT_THAT(textsIn("recordHolder"), ElementsAre("P7", "7", "-"));
+}
+
+TEST_F(Reports, TheTransactionsFollowTheirFilter) {
+    tap("settingButton");
+    tap("transactionButton");
+    tap("searchButton");
+    answer("winLose", transactionPage());
+    EXPECT_THAT(textsIn("UITransactionForm"), testing::IsSupersetOf(QStringList{"Amount (RMB)", "Cash-out", "-300.00"}));
+
+    // The shipped layouts show no filter, so the test adds one.
+    TransactionForm& form = TransactionForm::Obj();
+    UISettings settings = viewSettings("lobby_common/UITransactionForm");
+    settings.layout = settings.layout->getChildByName("reportFromButton");
+    const auto filter = form.add<UIReportButton>(settings, UIReportButton::TYPE_TRANSACTION);
+    filter->onValueChanged.connect(lifetime, [&](const QString& type) { form.refreshGrid(type); });
+    tap("reportFromButton");
+    tap("roomDropDownButton2");
+    EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
+    tap("searchButton");
+    EXPECT_EQ(server.http.last("winLose").data()["cashType"], "FppTransaction");
+    answer("winLose", transactionPage());
+    EXPECT_EQ(countOf("recordHolder/fppPurchase"), 5);
+
+    tap("UITransactionForm/closeButton");
+    EXPECT_TRUE(canTap("historyButton"));
+}
+
+TEST_F(Reports, SharingCopiesBothLinksAndSaysSo) {
+    tap("shareBtn");
+    tap("OKButton");
+    EXPECT_THAT(platform.clipboard.text, hasText("https://vantorix.example/download or read more at https://vantorix.example"));
+    EXPECT_TRUE(isShown("copiedLabel"));
+}
+
+} // namespace
+} // namespace vx
