@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 
+#include "client/session/IAccountFeatures.h"
 #include "client/session/IGameScreen.h"
 #include "client/session/ITableScreens.h"
 #include "engine/base/Runtime.h"
+#include "screens/account/reports/UIHistoryDetailForm.h"
 #include "screens/lobby/CurrentLobby.h"
 #include "screens/login/CurrentLoginScreen.h"
 #include "screens/niuniu/NNGameScreen.h"
@@ -29,7 +31,16 @@ private:
     };
 };
 
+class AccountFeatures final : public IAccountFeatures {
+public:
+    void showPointsStore() override {}
+    void showHandDetail(const QString& gameType, int handId) override {
+        UIHistoryDetailForm::Obj().requestHistoryDetail(gameType, handId, UIHistoryDetailForm::Backdrop::Nothing);
+    }
+};
+
 void installScreens() {
+    Runtime::install<IAccountFeatures, AccountFeatures>();
     Runtime::install<ILoginScreen, CurrentLoginScreen>();
     Runtime::install<ISocialLayer, SocialLayer>();
     Runtime::install<ILobby, CurrentLobby>();

@@ -4,9 +4,16 @@
 #include "client/config/IPreloader.h"
 #include "client/protocol/SessionMessages.h"
 #include "client/session/Director.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
 
 namespace vx {
+
+namespace {
+
+constexpr Seconds GIVE_UP_AFTER = 10s;
+
+} // namespace
 
 bool SocketSession::createSocketAndStartConnecting() {
     CloseCurrentSocket();
@@ -19,6 +26,7 @@ bool SocketSession::createSocketAndStartConnecting() {
 }
 
 void SocketSession::CloseCurrentSocket() {
+    givingUp.end();
     if (const auto socket = std::exchange(current, nullptr))
         socket->close();
 }
@@ -43,6 +51,7 @@ bool SocketSession::connectToSelected(bool firstTime) {
 }
 
 void SocketSession::prove() {
+    givingUp.end();
     current->setSelectingValidSocket(true);
     requests::ping();
 }
@@ -52,8 +61,12 @@ void SocketSession::failOver(const QString& reason) {
         Debug::log("The connection failed: " + reason);
     current->setValid(false);
     current->setSelectingValidSocket(false);
-    if (!connectToSelected(false))
-        Director::instance().broadcastMessage(ConnFailData());
+    if (connectToSelected(false))
+        return;
+
+    // The alert has no button and only a request retries, so without this the player would be locked out for minutes.
+    Clock::Obj().after(givingUp, GIVE_UP_AFTER, [this] { CloseSocketHandler(); });
+    Director::instance().broadcastMessage(ConnFailData());
 }
 
 } // namespace vx

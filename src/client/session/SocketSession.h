@@ -32,6 +32,7 @@ private:
     IPreloader& host;
     std::shared_ptr<ISocket> current;
     Lifetime listening;
+    Lifetime givingUp;
 };
 
 } // namespace vx

@@ -181,7 +181,7 @@ void DataLoader::start(Load& load) {
 void DataLoader::finish(const Load& load, const HttpReply& reply) {
     // The load leaves the list before anybody is called, since a callback may start the same load anew.
     const auto entry = std::ranges::find(loads, &load, &std::shared_ptr<Load>::get);
-    const std::shared_ptr<Load> finished = *entry;
+    const std::shared_ptr<Load> finished = std::move(*entry);
     loads.erase(entry);
 
     const DataLoaderResponse response = responseTo(finished->options, reply);

@@ -54,8 +54,9 @@ void ShareForm::Close() {
 void ShareForm::share() {
     const Language& language = Language::Obj();
     const QStringList& links = Deployment::Obj().shareLinks;
-    Clipboard::Obj().setText(language.text("sharetitle") + '\n' +
-                             fillPlaceholders(language.text("sharemsg"), {{"url1", links.value(0)}, {"url2", links.value(1)}}));
+    Clipboard::Obj().setText(
+        language.text("sharetitle") + '\n' +
+        fillPlaceholders(language.text("sharemsg"), {{"url1", links.value(0)}, {"url2", links.value(1)}}));
     copiedLabel->setVisible(true);
 }
 

@@ -5,9 +5,9 @@
 #include "client/config/Language.h"
 #include "client/model/UserData.h"
 #include "client/widgets/Helpers.h"
-#include "screens/lobby/UILobbyOptionsForm.h"
 #include "screens/account/ShareForm.h"
 #include "screens/account/reports/HistoryForm.h"
+#include "screens/lobby/UILobbyOptionsForm.h"
 #include "screens/niuniu/GameGuide.h"
 
 namespace vx {

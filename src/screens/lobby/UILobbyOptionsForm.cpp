@@ -1,6 +1,5 @@
 #include "screens/lobby/UILobbyOptionsForm.h"
 
-#include "screens/account/reports/TransactionForm.h"
 #include "client/config/GameSetting.h"
 #include "client/config/IPreloader.h"
 #include "client/config/Language.h"
@@ -10,6 +9,7 @@
 #include "client/session/ILobby.h"
 #include "client/session/Main.h"
 #include "client/widgets/ViewSettings.h"
+#include "screens/account/reports/TransactionForm.h"
 
 namespace vx {
 

@@ -41,9 +41,12 @@ TEST_F(Reports, TheHistoryAsksForTheChosenDaysPageByPage) {
     tap("reportFromButton");
     tap(dayOfMarch(2));
     tap("searchButton");
-    EXPECT_EQ(server.http.last("gameHistory").data(),
-              QJsonObject({{"gameType", "Cash"}, {"p2pGameCode", "NIUNIU"}, {"page", 1}, {"pageSize", 5},
-                           {"fromDate", "2026-03-02T00:00:00.000+08:00"}, {"toDate", "2026-03-07T23:59:59.999+08:00"}}));
+    EXPECT_EQ(server.http.last("gameHistory").data(), QJsonObject({{"gameType", "Cash"},
+                                                                   {"p2pGameCode", "NIUNIU"},
+                                                                   {"page", 1},
+                                                                   {"pageSize", 5},
+                                                                   {"fromDate", "2026-03-02T00:00:00.000+08:00"},
+                                                                   {"toDate", "2026-03-07T23:59:59.999+08:00"}}));
     EXPECT_THAT(server.http.last("gameHistory").request.url.toStdString(), HasSubstr("%2B08"));
 
     answer("gameHistory", historyPage(100));
@@ -54,7 +57,8 @@ TEST_F(Reports, TheHistoryAsksForTheChosenDaysPageByPage) {
 
 TEST_F(Reports, AnImpossiblePeriodIsNeverAskedFor) {
     tap("historyButton");
-    for (const auto& [button, alert] : {std::pair{"reportFromButton", "fromgreaterthanto"}, {"reportToButton", "todategreaterthantoday"}}) {
+    for (const auto& [button, alert] :
+         {std::pair{"reportFromButton", "fromgreaterthanto"}, {"reportToButton", "todategreaterthantoday"}}) {
         tap(button);
         tap(dayOfMarch(8));
         tap("searchButton");
@@ -148,7 +152,8 @@ TEST_F(Reports, TheTransactionsFollowTheirFilter) {
     tap("transactionButton");
     tap("searchButton");
     answer("winLose", transactionPage());
-    EXPECT_THAT(textsIn("UITransactionForm"), testing::IsSupersetOf(QStringList{"Amount (RMB)", "Cash-out", "-300.00"}));
+    EXPECT_THAT(textsIn("UITransactionForm"),
+                testing::IsSupersetOf(QStringList{"Amount (RMB)", "Cash-out", "-300.00"}));
 
     // The shipped layouts show no filter, so the test adds one.
     TransactionForm& form = TransactionForm::Obj();
@@ -171,7 +176,8 @@ TEST_F(Reports, TheTransactionsFollowTheirFilter) {
 TEST_F(Reports, SharingCopiesBothLinksAndSaysSo) {
     tap("shareBtn");
     tap("OKButton");
-    EXPECT_THAT(platform.clipboard.text, hasText("https://vantorix.example/download or read more at https://vantorix.example"));
+    EXPECT_THAT(platform.clipboard.text,
+                hasText("https://vantorix.example/download or read more at https://vantorix.example"));
     EXPECT_TRUE(isShown("copiedLabel"));
 }
 

@@ -56,7 +56,7 @@ TEST_F(Session, TriesEveryPortOfEveryHostAndEndsCleanlyWhenNoneAnswers) {
     EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("")));
     EXPECT_FALSE(isShown("okButton"));
 
-    advance(591s);
+    advance(10s);
     expectSessionLost();
 }
 

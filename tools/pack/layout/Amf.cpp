@@ -9,7 +9,8 @@ namespace vx::pack {
 
 namespace {
 
-enum Marker : char { False = 2, True = 3, Integer = 4, Double = 5, String = 6, Array = 9, Object = 10 };
+// The markers that values begin with.
+constexpr char False = 2, True = 3, Integer = 4, Double = 5, String = 6, Array = 9, Object = 10;
 
 constexpr std::size_t NEW_DYNAMIC_TRAITS = 0b1011;
 constexpr std::size_t FIRST_TRAITS_AGAIN = 0b01;

@@ -57,7 +57,8 @@ QString cashText(double amount) {
 
 void alertSearchError(const Json& errorCode) {
     const int code = errorCode.integer();
-    Helpers::PopUpAlert(Language::Obj().text(code == PERIOD_REFUSED ? "error301" : "searcherror") + "\nError code : " + numberText(code),
+    Helpers::PopUpAlert(Language::Obj().text(code == PERIOD_REFUSED ? "error301" : "searcherror") +
+                            "\nError code : " + numberText(code),
                         {.font = MessageFont::Game});
 }
 

@@ -59,7 +59,8 @@ void TransactionForm::built() {
     keepLeft(*transactionTitle);
     keepLeft(*fppTransactionTitle);
     titleLabel->setText(Language::Obj().text("transactionreport", LetterCase::Upper));
-    transactionTitle->setHeadings({"starttime", "room", "exchangerate", "amount", "beforeamount", "afteramount", "remark"});
+    transactionTitle->setHeadings(
+        {"starttime", "room", "exchangerate", "amount", "beforeamount", "afteramount", "remark"});
     fppTransactionTitle->setHeadings({"date", "itemname", "fpppurchase", "fppstart", "fppend", "type", "valueamount"});
     moneyGrid.emplace(*recordHolder, PAGE_SIZE);
     pointsGrid.emplace(*recordHolder, PAGE_SIZE);

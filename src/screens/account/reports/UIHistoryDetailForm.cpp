@@ -26,7 +26,8 @@ constexpr double HAND_FILL = 0.88;
 
 /// "Hand ID: 17", with the value escaped.
 QString labelled(const QString& key, const QString& value, bool highlighted = false) {
-    const QString shown = highlighted ? "<font color='#FFBD00'>" + escapeMarkup(value) + "</font>" : escapeMarkup(value);
+    const QString shown =
+        highlighted ? "<font color='#FFBD00'>" + escapeMarkup(value) + "</font>" : escapeMarkup(value);
     return escapeMarkup(Language::Obj().text(key)) + ": " + shown;
 }
 
@@ -74,7 +75,8 @@ bool UIRecordDetailRow::drawHand(Hand groups) {
     for (const auto& group : groups) {
         for (const int code : group) {
             const bool isCard = code >= LOWEST_CARD_CODE;
-            const std::shared_ptr<UIImage> piece = isCard ? pieces->add<NNTile>(code) : std::shared_ptr<UIImage>(pieces->add<SVTile>(code));
+            const std::shared_ptr<UIImage> piece =
+                isCard ? pieces->add<NNTile>(code) : std::shared_ptr<UIImage>(pieces->add<SVTile>(code));
             piece->setX(x);
             x += piece->width() + PIECE_GAP;
             holdsCards = holdsCards || isCard;
@@ -148,7 +150,8 @@ void UIHistoryDetailForm::describe(const HistoryDetailOutData& game) {
         facts = {labelled("tournamentname", game.tournamentName, true)};
         historyDetailTitle->setHeadings({"player", "place", "prize"});
     }
-    facts << labelled("date", DateUtils::formatDateTime(game.startTime) + " - " + DateUtils::formatDateTime(game.endTime));
+    facts << labelled("date",
+                      DateUtils::formatDateTime(game.startTime) + " - " + DateUtils::formatDateTime(game.endTime));
     headerTitle->setHtmlText(facts.join("    "));
 }
 
