@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "client/config/Deployment.h"
 #include "client/session/IAccountFeatures.h"
 #include "client/session/IGameScreen.h"
 #include "client/session/ITableScreens.h"
@@ -20,6 +21,9 @@ namespace {
 class TableScreens final : public ITableScreens {
 public:
     std::shared_ptr<IGameScreen> Get(const QString& gameCode) override {
+        // Only the Solvarra edition loads that game's layouts.
+        if (gameCode == BaseTableData::GAMECODE_VTRX && !Deployment::Obj().entersSolvarra())
+            return nullptr;
         const auto factory = factories.find(gameCode);
         return factory == factories.end() ? nullptr : factory->second();
     }

@@ -12,9 +12,9 @@
 #include "engine/base/ManualClock.h"
 #include "engine/base/Runtime.h"
 #include "engine/net/FrameCodec.h"
+#include "support/Spoil.h"
 
 #include <cstring>
-#include <random>
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -79,28 +79,6 @@ void receive(const QByteArray& input) {
             LeaderBoardData().loadFrom(envelope->content);
         }
     }
-}
-
-/// Puts an awkward value, or none, in the place of one value somewhere inside.
-QJsonValue spoil(const QJsonValue& value, std::minstd_rand& random) {
-    static const QJsonArray awkward = QJsonDocument::fromJson(R"([null, true, 0, -1, 0.5, 6, 2147483647, -2147483648,
-        1e19, -1e308, "", "x", "NaN", "-", "0x7fffffff", "99999999999999999999", "9999-99-99T99:99:99-99:99", "CASH",
-        "VTRX_tourTable_1_1", "NIUNIU_tournament_", "tableConfig", [], [[]], [null], {}, {"-1": {}}])")
-                                          .array();
-
-    const int size = Json(value).size();
-    if (size == 0 || random() % 6 == 0)
-        return random() % 8 == 0 ? QJsonValue::Undefined : awkward[random() % awkward.size()];
-    const int index = int(random() % size);
-    if (value.isArray()) {
-        QJsonArray array = value.toArray();
-        array.replace(index, spoil(array[index], random));
-        return array;
-    }
-    QJsonObject object = value.toObject();
-    const QString key = object.keys()[index];
-    object.insert(key, spoil(object[key], random));
-    return object;
 }
 
 } // namespace

@@ -50,7 +50,8 @@ void UIBottomPanelMenu::built() {
 
 void UIBottomPanelMenu::setUp(VxButton& button, const QString& textKey, std::function<void()> action) {
     button.setText(Language::Obj().text(textKey));
-    button.clickTap.connect(lifetime(), std::move(action));
+    if (action)
+        button.clickTap.connect(lifetime(), std::move(action));
 }
 
 void UIBottomPanelMenu::showLobby(LobbyId lobbyId) {

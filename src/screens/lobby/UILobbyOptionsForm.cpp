@@ -66,7 +66,8 @@ void UILobbyOptionsForm::built() {
 void UILobbyOptionsForm::setUp(VxButton& button, const QString& textKey, std::function<void()> action) {
     button.setText(Language::Obj().text(textKey, LetterCase::Upper));
     button.useDefaultShadow();
-    button.clickTap.connect(lifetime(), std::move(action));
+    if (action)
+        button.clickTap.connect(lifetime(), std::move(action));
 }
 
 std::vector<std::shared_ptr<UILabel>> UILobbyOptionsForm::entries() const {

@@ -115,6 +115,8 @@ std::shared_ptr<ScriptedServer::Stream> ScriptedServer::openStream() const {
 }
 
 void ScriptedServer::receive(const Json& request) {
+    if (relay)
+        return relay(request);
     recent.push_back(request.raw().toArray());
     history.push_back(recent.back());
     if (const auto found = responders.find(request[0].text()); found != responders.end() && found->second)

@@ -32,6 +32,8 @@ public:
 
     /// Answers each later request of that name when the clock next moves. An empty responder stops that.
     void respondTo(const QString& name, Responder responder) { responders[name] = std::move(responder); }
+    /// When set, takes every request as it is sent, in place of the responders and the lists below.
+    Responder relay;
 
     /// What the client has sent since it logged in or since `clearRequests`, oldest first.
     const Requests& requests() const { return recent; }
