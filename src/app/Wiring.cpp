@@ -6,6 +6,7 @@
 #include "client/session/ITableScreens.h"
 #include "engine/base/Runtime.h"
 #include "screens/account/reports/UIHistoryDetailForm.h"
+#include "screens/account/store/UIFPPStoreForm.h"
 #include "screens/lobby/CurrentLobby.h"
 #include "screens/login/CurrentLoginScreen.h"
 #include "screens/niuniu/NNGameScreen.h"
@@ -37,7 +38,7 @@ private:
 
 class AccountFeatures final : public IAccountFeatures {
 public:
-    void showPointsStore() override {}
+    void showPointsStore() override { UIFPPStoreForm::Obj().Show(); }
     void showHandDetail(const QString& gameType, int handId) override {
         UIHistoryDetailForm::Obj().requestHistoryDetail(gameType, handId, UIHistoryDetailForm::Backdrop::Nothing);
     }

@@ -25,6 +25,14 @@ protected:
 
     /// Shows the other background, as a row does while it is pressed.
     void swapBackgrounds() { setBackgroundVisible(!rowBackgroundOdd->visible()); }
+    void setStripeWidth(double width) {
+        rowBackgroundOdd->setWidth(width);
+        rowBackgroundEven->setWidth(width);
+    }
+    void hideStripes() {
+        rowBackgroundOdd->setVisible(false);
+        rowBackgroundEven->setVisible(false);
+    }
 
 private:
     Part<UIImage> rowBackgroundOdd;

@@ -14,7 +14,7 @@ TEST_F(AccountReplies, OnlyAClaimThatNamesABalanceSucceeds) {
     server.send("claimBonusWalletRollover", QJsonObject{{"errorCode", 3}});
     EXPECT_THAT(server.requests(), IsEmpty());
     server.send("claimBonusWalletRollover", QJsonObject{{"bonusWalletBalance", 0}});
-    EXPECT_THAT(server.requests(), ElementsAre(request("requestRefreshBonusWalletRollover", 8, 1)));
+    EXPECT_THAT(server.requests(), ElementsAre(request("requestRefreshBonusWalletRollover", 7, 1)));
     EXPECT_THAT(dialogs(), ElementsAre(text("claimedfail"), text("claimedsuccess")));
 }
 

@@ -1,14 +1,14 @@
 #include "client/protocol/AccountMessages.h"
 #include "client/protocol/HttpReplies.h"
-#include "client/protocol/Requests.h"
+#include "screens/account/store/UIBuyChipPackageForm.h"
+#include "screens/account/store/UIFPPStoreForm.h"
+#include "screens/account/wallet/UIBonusWalletForm.h"
 #include "screens/lobby/LobbyAlert.h"
 #include "screens/lobby/handlers/LobbyHandlers.h"
 
 namespace vx {
 
 namespace {
-
-constexpr int BONUSES_AFTER_CLAIM = 8;
 
 QString purchaseText(const QString& status) {
     const std::pair<QLatin1String, const char*> outcomes[]{
@@ -25,9 +25,21 @@ QString purchaseText(const QString& status) {
     return status;
 }
 
+void handlePlayerInfo(UILobbyScreen&, const PlayerInfoData&) {
+    if (auto* store = UIFPPStoreForm::ifShown())
+        store->refreshCurrentPage();
+    if (auto* packages = UIBuyChipPackageForm::ifShown())
+        packages->RefreshChipLabel();
+}
+
+void handleRefreshBonusWalletRollover(UILobbyScreen&, const RefreshBonusWalletRolloverData& page) {
+    if (page.hasContent)
+        UIBonusWalletForm::Obj().LoadBonusWallet(page);
+}
+
 void handleClaimBonusWalletRollover(UILobbyScreen&, const ClaimBonusWalletRolloverData& claim) {
     if (claim.succeeded)
-        requests::requestRefreshBonusWalletRollover(BONUSES_AFTER_CLAIM, 1);
+        UIBonusWalletForm::Obj().requestFirstPage();
     showLobbyAlert(claim.succeeded ? "claimedsuccess" : "claimedfail");
 }
 
@@ -36,17 +48,22 @@ void handleSupportBonusWalletRollover(UILobbyScreen&, const SupportBonusWalletRo
         showLobbyAlert("confirmsupportclaimbonuswallerrollover");
     else if (support.status == SupportBonusWalletRolloverData::REQUEST_PENDING)
         showLobbyAlert("requestclaimalready");
+    UIBonusWalletForm::Obj().requestClaimBtn->setEnabled(true);
 }
 
 void handleBuyFppStoreItem(UILobbyScreen&, const BuyFppStoreItemData& purchase) {
     if (!purchase.hasContent)
         return;
     Helpers::PopUpAlert(purchaseText(purchase.status), {.font = MessageFont::Game});
+    if (auto* store = UIFPPStoreForm::ifShown())
+        store->refresh();
 }
 
 } // namespace
 
 void answerAccountReplies(UILobbyScreen& lobby) {
+    answer(lobby, handlePlayerInfo);
+    answer(lobby, handleRefreshBonusWalletRollover);
     answer(lobby, handleClaimBonusWalletRollover);
     answer(lobby, handleSupportBonusWalletRollover);
     answer(lobby, handleBuyFppStoreItem);
