@@ -1,16 +1,27 @@
+#include "client/config/Assets.h"
 #include "screens/account/leaderboard/UILeaderboard.h"
 #include "screens/account/store/UIBuyChipPackageForm.h"
 #include "screens/account/store/UIFPPStoreForm.h"
 #include "screens/account/wallet/UIBonusWalletForm.h"
-#include "support/Pictures.h"
 #include "support/Screenshots.h"
 #include "support/scenario/StoreSamples.h"
+
+#include <QBuffer>
 
 namespace vx {
 
 using namespace samples;
 
-class StoreScreenshots : public Screenshots {};
+class StoreScreenshots : public Screenshots {
+protected:
+    /// One of the client's own avatars, as the picture of an item.
+    static HttpReply avatarFile(int index) {
+        const TexturePtr avatar = Assets::Obj().getTextureAtlas("avatars")->getTextures().at(index);
+        QBuffer file;
+        avatar->page()->image().copy(avatar->region()).save(&file, "PNG");
+        return FakeHttp::body(file.data());
+    }
+};
 
 TEST_F(StoreScreenshots, Leaderboard) {
     logIn();
@@ -26,7 +37,8 @@ TEST_F(StoreScreenshots, PointsStore) {
     const QJsonArray items{storeItem(501, 0), storeItem(502, 1500),
                            with(storeItem(503, 25'000), {{"vipDownboundId", 1005}}), storeItem(504)};
     server.http.route("fppStoreItem.mas", FakeHttp::envelope({{"type", "AVATAR"}, {"items", items}}));
-    server.http.route("store.example", FakeHttp::body(pictureFile({164, 164}, "PNG", QColor(0x11654E))));
+    for (int index = 1; index <= 3; ++index)
+        server.http.route(QString("/50%1.png").arg(index), avatarFile(index));
     UIFPPStoreForm::Obj().Show();
     tap("btnAvatar");
     advance(1s);
