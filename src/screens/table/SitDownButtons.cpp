@@ -22,7 +22,8 @@ void SitDownButtons::built() {
 }
 
 void SitDownButtons::spreadOverStage() {
-    tableSymbol->strechFullScreenOpaque();
+    Helpers::ScaleToStage(*tableSymbol, Stretch::FullScreen);
+    tableSymbol->setBlendMode(BlendMode::None);
     Helpers::AlignToStage(*logo, HAlign::Center);
 
     const double stageWidth = DeviceInfo::stage().stageSize().width();

@@ -21,7 +21,7 @@ private:
     void built() override;
     void spreadOverStage();
 
-    Part<UIBackgroundImage3> tableSymbol;
+    Part<UIImage> tableSymbol; ///< In the atlas of its game, so that an edition holds only its own table in memory.
     Part<UIBackgroundImage3> logo;
     std::array<Part<VxButton>, SEATS_PER_TABLE> buttons;
 };

@@ -64,6 +64,7 @@ void Evening::stay(const QString& flag, int handsPerTable) {
 
     client.server.http.clearRequests();
     client.platform.sound.played.clear();
+    client.platform.sound.stopped.clear();
 }
 
 template <typename Script>
