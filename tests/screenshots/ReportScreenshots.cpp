@@ -1,3 +1,4 @@
+#include "client/session/IAccountFeatures.h"
 #include "screens/account/ShareForm.h"
 #include "support/ReportSamples.h"
 #include "support/Screenshots.h"
@@ -32,6 +33,23 @@ TEST_F(Screenshots, Reports) {
     ShareForm::Obj().show();
     tap("OKButton");
     shoot("share");
+}
+
+TEST_F(Screenshots, ReportsOfSolvarra) {
+    QJsonArray players;
+    for (int id = 1; id <= 3; ++id) {
+        players.append(QJsonObject{{"playerId", id},
+                                   {"playerName", samples::seatedPlayer(id).value("nickName")},
+                                   {"winLose", 80 - 40 * id},
+                                   {"hand", samples::hand({{45, 11 + id, 51, 23, 22, 21, 45}})}});
+    }
+    const QJsonObject game = samples::with(samples::handDetail(), {{"p2pGameCode", "VTRX"}, {"recordList", players}});
+    server.http.route("historyDetail", FakeHttp::envelope(game));
+    options.deployment = {{"lobbyGame", "VTRX"}};
+    logIn();
+    Runtime::get<IAccountFeatures>().showHandDetail("Cash", 81957);
+    advance(100ms);
+    shoot("report-hand-solvarra");
 }
 
 } // namespace vx
