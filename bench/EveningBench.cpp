@@ -1,3 +1,4 @@
+#include "engine/render/TextureCache.h"
 #include "support/ChildProgram.h"
 #include "support/Figures.h"
 #include "support/MeasuredClient.h"
@@ -29,6 +30,7 @@ void longEvening(benchmark::State& state, const QString& gameCode, const QString
     stayInTwoLanguages(Evening::TABLES);
     const int objects = Managed::liveCount();
     const auto timers = double(client.clock.pendingCount());
+    const int textures = TextureCache::liveCount();
     const double resident = residentMegabytes();
 
     for ([[maybe_unused]] auto round : state) {
@@ -38,6 +40,7 @@ void longEvening(benchmark::State& state, const QString& gameCode, const QString
     report(state, title + ": growth of resident memory", residentMegabytes() - resident, "MB", atMost(5));
     report(state, title + ": objects left behind", Managed::liveCount() - objects, "", atMost(0));
     report(state, title + ": timers left behind", double(client.clock.pendingCount()) - timers, "", atMost(0));
+    report(state, title + ": textures left behind", TextureCache::liveCount() - textures, "", atMost(0));
 }
 BENCHMARK_CAPTURE(longEvening, niuniu, "NIUNIU", "2,000 hands of Niuniu")->Iterations(1);
 BENCHMARK_CAPTURE(longEvening, solvarra, "VTRX", "2,000 hands of Solvarra")->Iterations(1);

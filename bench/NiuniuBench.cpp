@@ -1,4 +1,3 @@
-#include "support/Figures.h"
 #include "support/MeasuredClient.h"
 #include "support/scenario/NiuniuScript.h"
 
@@ -8,10 +7,7 @@ namespace {
 using Script = NiuniuScript;
 
 void playHand(MeasuredClient& client, Script& table) {
-    const auto then = [&](const std::function<void()>& step, Seconds pause) {
-        client.frame(step);
-        client.play(pause);
-    };
+    const auto then = [&](const std::function<void()>& step, Seconds pause) { client.then(step, pause); };
     then([&] { table.startHand(); }, 1s);
     for (const auto& [seat, player] : table.seating) {
         const QJsonObject answer{{"userId", player.value("userId")}, {"snatch", seat % 2 == 0}};
@@ -34,15 +30,7 @@ void niuniuHand(benchmark::State& state) {
     Script table(client);
     table.fillSeats();
     table.seatPlayer();
-    client.play(0.5s);
-    client.costs.clear();
-
-    for ([[maybe_unused]] auto round : state)
-        playHand(client, table);
-
-    report(state, "Niuniu, a first six-seat hand: logic and sync, 99th percentile frame", client.millisecondsAt(0.99),
-           "ms", atMost(2));
-    report(state, "Niuniu, a first six-seat hand: logic and sync, dearest frame", client.millisecondsAt(1), "ms");
+    client.measureHands(state, "Niuniu", [&] { playHand(client, table); });
 }
 BENCHMARK(niuniuHand)->Iterations(1);
 

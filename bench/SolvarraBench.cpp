@@ -1,4 +1,3 @@
-#include "support/Figures.h"
 #include "support/MeasuredClient.h"
 #include "support/scenario/SolvarraScript.h"
 
@@ -10,10 +9,7 @@ using samples::PLAYER_ID;
 
 /// Two players fold and one wins early, so most of the hand is played with grey seats and a glow on the table.
 void playHand(MeasuredClient& client, const Script& table) {
-    const auto then = [&](const std::function<void()>& step, Seconds pause) {
-        client.frame(step);
-        client.play(pause);
-    };
+    const auto then = [&](const std::function<void()>& step, Seconds pause) { client.then(step, pause); };
     then([&] { table.startHand(); }, 0.3s);
     then([&] { table.send("dealerNotice", QJsonArray{3, 2, 8}); }, 2.7s);
     then([&] { table.postBlinds(1, 2); }, 0.3s);
@@ -44,15 +40,7 @@ void solvarraHand(benchmark::State& state) {
     Script table(client);
     table.fillSeats();
     table.seatPlayer();
-    client.play(0.5s);
-    client.costs.clear();
-
-    for ([[maybe_unused]] auto round : state)
-        playHand(client, table);
-
-    report(state, "Solvarra, a first six-seat hand: logic and sync, 99th percentile frame", client.millisecondsAt(0.99),
-           "ms", atMost(2));
-    report(state, "Solvarra, a first six-seat hand: logic and sync, dearest frame", client.millisecondsAt(1), "ms");
+    client.measureHands(state, "Solvarra", [&] { playHand(client, table); });
 }
 BENCHMARK(solvarraHand)->Iterations(1);
 

@@ -31,6 +31,22 @@ void MeasuredClient::play(Seconds span) {
         frame([this] { clock.advanceFrames(); });
 }
 
+void MeasuredClient::then(const std::function<void()>& step, Seconds pause) {
+    frame(step);
+    play(pause);
+}
+
+void MeasuredClient::measureHands(benchmark::State& state, const QString& game, const std::function<void()>& playHand) {
+    play(0.5s);
+    costs.clear();
+    for ([[maybe_unused]] auto round : state)
+        playHand();
+
+    const QString figure = game + ", a first six-seat hand: logic and sync, ";
+    report(state, figure + "99th percentile frame", millisecondsAt(0.99), "ms", atMost(2));
+    report(state, figure + "dearest frame", millisecondsAt(1), "ms");
+}
+
 double MeasuredClient::millisecondsAt(double share) {
     std::ranges::sort(costs);
     return costs.at(std::size_t(share * double(costs.size() - 1))).count() * 1000;

@@ -54,10 +54,15 @@ private:
 
     template <typename Function>
     static Closure adapt(Function function) {
-        if constexpr (std::invocable<Function&, Args...>)
+        if constexpr (std::invocable<Function&, Args...>) {
             return function;
-        else
+        } else {
+            // An empty function must stay empty here, or the wrapper would throw when it is called.
+            if constexpr (std::constructible_from<bool, Function&>)
+                if (!static_cast<bool>(function))
+                    return {};
             return [function = std::move(function)](const auto&...) mutable { function(); };
+        }
     }
 
     std::shared_ptr<Slot> slot;

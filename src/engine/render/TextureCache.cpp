@@ -12,6 +12,8 @@ namespace {
 constexpr double STRONGEST_CLEAN_SHRINK = 2.5;
 constexpr int MOST_HALVINGS = 4;
 
+int liveTextures = 0;
+
 } // namespace
 
 int TextureCache::halvingsFor(const Texture& texture, double density) {
@@ -43,7 +45,16 @@ TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvi
 }
 
 TextureCache::SceneTexture TextureCache::upload(const QImage& image) const {
-    return SceneTexture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    ++liveTextures;
+    return SceneTexture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas),
+                        [](QSGTexture* texture) {
+                            --liveTextures;
+                            delete texture;
+                        });
+}
+
+int TextureCache::liveCount() {
+    return liveTextures;
 }
 
 TextureCache::SceneTexture TextureCache::uploadPage(const TexturePage& page) const {

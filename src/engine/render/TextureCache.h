@@ -33,6 +33,9 @@ public:
     /// Lets go of the copies of what no longer exists.
     void sweep();
 
+    /// How many textures made by any cache are still held, in the cache or by a node.
+    static int liveCount();
+
 private:
     struct Entry {
         std::weak_ptr<const void> origin;

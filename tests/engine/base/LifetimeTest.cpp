@@ -57,6 +57,20 @@ TEST_F(Lifetimes, AnObjectLetGoFallsSilentAtOnceAndDiesAfterTheEvent) {
     EXPECT_EQ(Managed::liveCount(), before - 1);
 }
 
+TEST_F(Lifetimes, AnEmptyFunctionGivesASilentCallbackWhateverItsArguments) {
+    const Callback<> bare(lifetime, std::function<void()>());
+    const Callback<int> adapted(lifetime, std::function<void()>());
+    EXPECT_FALSE(bare);
+    EXPECT_FALSE(adapted);
+    EXPECT_NO_THROW(bare());
+    EXPECT_NO_THROW(adapted(1));
+
+    int calls = 0;
+    const Callback<int> ignoring(lifetime, std::function<void()>([&] { ++calls; }));
+    ignoring(1);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Lifetimes, AFailingTimerIsReportedAndTheNextOneRuns) {
     std::vector<QString> seen;
     failureReported().connect(lifetime, [&](const QString& text) { seen.push_back(text); });
