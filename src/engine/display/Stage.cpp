@@ -92,6 +92,7 @@ Stage::Chain Stage::chainOf(DisplayObject* target) {
 
 void Stage::pointerDown(QPointF position) {
     cancelTouch();
+    ++touchesBegun_;
     pointer = position;
     const Chain chain = chainOf(hitTest(position));
     pressed.assign(chain.begin(), chain.end());

@@ -40,6 +40,8 @@ public:
     /// Ends a touch in progress without a tap.
     void cancelTouch();
     Cursor currentCursor() const { return currentCursor_; }
+    /// Counts the touches that have begun, so that a handler can tell what happened during the one in progress.
+    int touchesBegun() const { return touchesBegun_; }
 
     /// Sends a key to the focused input and its ancestors, or to the stage alone. Tab moves the focus, and Enter
     /// submits a one-line input. True when the key was used up.
@@ -80,6 +82,7 @@ private:
     bool needsSync_ = true;
     std::vector<DisplayObject*> maskedOnStage;
     QPointF pointer;
+    int touchesBegun_ = 0;
     std::vector<std::weak_ptr<DisplayObject>> pressed;
     std::vector<std::weak_ptr<DisplayObject>> hovered;
     Cursor currentCursor_ = Cursor::Arrow;

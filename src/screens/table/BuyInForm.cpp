@@ -94,8 +94,12 @@ void BuyInForm::setAmount(double wanted) {
 }
 
 void BuyInForm::takeTypedAmount() {
-    if (chosen && !isClosed())
-        setAmount(briAmt->numValue());
+    if (!chosen || isClosed())
+        return;
+    const double typed = briAmt->numValue();
+    setAmount(typed);
+    if (Cents::nearest(typed) != chosen && stage())
+        correctedInTouch = stage()->touchesBegun();
 }
 
 Wallet BuyInForm::walletFor(Cents price) const {
@@ -114,7 +118,8 @@ Wallet BuyInForm::walletFor(Cents price) const {
 void BuyInForm::join(const VxButton& tapped) {
     // What was typed last, or a change of balance, may call for another wallet than the one that was tapped.
     takeTypedAmount();
-    if (!tapped.visible())
+    // An amount that had to be fitted to the range is shown before a tap can send it: not the tap that fitted it.
+    if (!tapped.visible() || (stage() && correctedInTouch == stage()->touchesBegun()))
         return;
     if (!isRebuy)
         gameData->joinInType = walletFor(chosen.value());

@@ -49,6 +49,7 @@ protected:
 private:
     bool isPlayMoneyTable() const;
     void labelCurrencyAndButtons();
+    /// Fits what was typed last to the range and the wallets.
     void takeTypedAmount();
     /// None when no balance covers the amount.
     Wallet walletFor(Cents price) const;
@@ -61,6 +62,8 @@ private:
     Part<VxButton> joinInBonusChipButton;
     /// None until the server has told the range.
     std::optional<Cents> chosen;
+    /// The touch during which a typed amount was last fitted to the range, if any.
+    int correctedInTouch = -1;
     Lifetime awaitingRange;
 };
 

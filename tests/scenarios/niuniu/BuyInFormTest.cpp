@@ -62,6 +62,19 @@ TEST_F(NiuniuBuyInForm, ATypedAmountIsSentInWholeCentsAndNeverFromAWalletThatLac
     EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "240.21", 1, "REAL_CASH")));
 }
 
+TEST_F(NiuniuBuyInForm, AnAmountOutsideTheRangeIsShownFittedBeforeATapSendsIt) {
+    openAtSeatOne({{"cash", 5000}, {"bonusWallet", 0}});
+    tellRange();
+    for (const auto& [typed, fitted] : {std::pair{"5", "150"}, {"99999", "3000"}}) {
+        type("briAmt", typed);
+        tap("joinInCashButton");
+        EXPECT_THAT(server.requests(), IsEmpty());
+        EXPECT_EQ(textOf("briAmt"), fitted);
+    }
+    tap("joinInCashButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "3000", 1, "REAL_CASH")));
+}
+
 TEST_F(NiuniuBuyInForm, APlayMoneyTableTakesOnlyPlayMoneyAlsoForARebuy) {
     table.settings["currency"] = "PLAY_MONEY";
     openAtSeatOne({{"bonusWallet", 5000}});
