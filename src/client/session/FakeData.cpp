@@ -110,16 +110,25 @@ private:
             queue.push_back(frame.serialized());
             Debug::log("--> Fake Socket MESSAGE << " + QString::fromUtf8(queue.back()));
         }
-        if (!queue.empty() && !delivery.isInUse())
-            Clock::Obj().everyFrame(delivery, [this](double) { deliverOne(); });
+        if (!delivery.isInUse())
+            handOverNextFrame();
     }
 
-    void deliverOne() {
+    void handOverNextFrame() {
+        if (!queue.empty())
+            Clock::Obj().nextFrame(delivery, [this] { handOverOne(); });
+    }
+
+    /// The socket hands what it received to the screens in a frame listener of its own. Asking for the next frame only
+    /// after this one's message went to the socket puts that listener first, so that the screens get one message a
+    /// frame, not two every other frame.
+    void handOverOne() {
         const QByteArray bytes = encodeFrame(queue.front());
         queue.pop_front();
-        if (queue.empty())
-            delivery.end();
+        // The socket may close this stream as it receives.
+        const Callback<> next(delivery, [this] { handOverNextFrame(); });
         received(bytes);
+        next();
     }
 
     FrameDecoder decoder;

@@ -1,6 +1,10 @@
 #include "client/model/TournamentData.h"
 #include "client/model/UserData.h"
+#include "client/protocol/NiuniuMessages.h"
 #include "client/protocol/Requests.h"
+#include "client/protocol/TableMessages.h"
+#include "client/protocol/TournamentMessages.h"
+#include "client/session/Director.h"
 #include "client/session/FakeData.h"
 #include "client/session/ShareScreenHandler.h"
 #include "support/Scenario.h"
@@ -27,6 +31,23 @@ TEST_F(Offline, SeatsThePlayerAndPlaysTheScriptedHandAgainAndAgain) {
         advanceUntil([] { return isShown("resultAnimation"); }, 20s);
     }
     EXPECT_THAT(dialogs(), testing::IsEmpty());
+}
+
+TEST_F(Offline, HandsOverOneRecordedMessageAFrame) {
+    Screen& lobby = *Director::instance().screens().front();
+    int delivered = 0;
+    const auto count = [&] { ++delivered; };
+    lobby.on<GameStartData>(lifetime, count);
+    lobby.on<PlayerChipsData>(lifetime, count);
+    lobby.on<BlindUpdateData>(lifetime, count);
+    lobby.on<SnatchDealerNoticeData>(lifetime, count);
+    lobby.on<PlayerSnatchDealerData>(lifetime, count);
+    std::vector<int> deliveredByFrame;
+    clock.everyFrame(lifetime, [&](double) { deliveredByFrame.push_back(std::exchange(delivered, 0)); });
+
+    advance(8s);
+    std::erase(deliveredByFrame, 0);
+    EXPECT_THAT(deliveredByFrame, testing::ElementsAre(1, 1, 1, 1, 1, 1, 1));
 }
 
 TEST_F(Offline, AnswersTheTournamentRequestsOfBothGames) {
