@@ -61,7 +61,8 @@ class RecordedStream final : public ByteStream {
 public:
     void open(const QString& host, int port) override {
         close();
-        Debug::log("--> Fake Socket CONNECTING >>>>>> " + host + " : " + numberText(port));
+        if (Debug::DEBUG())
+            Debug::log("--> Fake Socket CONNECTING >>>>>> " + host + " : " + numberText(port));
         Clock::Obj().after(connecting, 0ms, [this] {
             Debug::log("--> Fake Socket Response : CONNECTED");
             isOpen_ = true;
@@ -76,7 +77,8 @@ public:
             return;
         decoder.append(bytes);
         while (const auto text = decoder.next()) {
-            Debug::log("--> Fake Socket SEND    >> " + QString::fromUtf8(*text));
+            if (Debug::DEBUG())
+                Debug::log("--> Fake Socket SEND    >> " + QString::fromUtf8(*text));
             SendSocketRequest(Json::parse(*text).value_or(Json()));
         }
     }
@@ -108,18 +110,28 @@ private:
     void enqueue(const Json& frames) {
         for (const Json& frame : frames.items()) {
             queue.push_back(frame.serialized());
-            Debug::log("--> Fake Socket MESSAGE << " + QString::fromUtf8(queue.back()));
+            if (Debug::DEBUG())
+                Debug::log("--> Fake Socket MESSAGE << " + QString::fromUtf8(queue.back()));
         }
-        if (!queue.empty() && !delivery.isInUse())
-            Clock::Obj().everyFrame(delivery, [this](double) { deliverOne(); });
+        if (!delivery.isInUse())
+            handOverNextFrame();
     }
 
-    void deliverOne() {
+    void handOverNextFrame() {
+        if (!queue.empty())
+            Clock::Obj().nextFrame(delivery, [this] { handOverOne(); });
+    }
+
+    /// The socket hands what it received to the screens in a frame listener of its own. Asking for the next frame only
+    /// after this one's message went to the socket puts that listener first, so that the screens get one message a
+    /// frame, not two every other frame.
+    void handOverOne() {
         const QByteArray bytes = encodeFrame(queue.front());
         queue.pop_front();
-        if (queue.empty())
-            delivery.end();
+        // The socket may close this stream as it receives.
+        const Callback<> next(delivery, [this] { handOverNextFrame(); });
         received(bytes);
+        next();
     }
 
     FrameDecoder decoder;
@@ -154,8 +166,10 @@ void FakeData::send(const HttpRequest& request, Callback<const HttpReply&> onRep
     // The query may hold what the player typed as a password.
     const QString address = request.url.section('?', 0, 0);
     const HttpReply reply = recordedReply(address);
-    Debug::log("--> Fake Request : " + address);
-    Debug::log("--> Fake Response : " + reply.error + QString::fromUtf8(reply.body));
+    if (Debug::DEBUG()) {
+        Debug::log("--> Fake Request : " + address);
+        Debug::log("--> Fake Response : " + reply.error + QString::fromUtf8(reply.body));
+    }
     Clock::Obj().after(lifetime(), 0ms, [onReply, reply] { onReply.callOnce(reply); });
 }
 
