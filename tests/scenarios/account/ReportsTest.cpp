@@ -182,6 +182,8 @@ TEST_F(Reports, TheTransactionsFollowTheirFilter) {
     EXPECT_EQ(server.http.last("winLose").data()["cashType"], "FppTransaction");
     answer("winLose", transactionPage());
     EXPECT_EQ(countOf("recordHolder/fppPurchase"), 5);
+    filter->setValue("Lottery");
+    EXPECT_EQ(filter->text(), text("fpplabel"));
 
     tap("UITransactionForm/closeButton");
     EXPECT_TRUE(canTap("historyButton"));
