@@ -1,3 +1,4 @@
+#include "client/config/GameSetting.h"
 #include "client/session/Main.h"
 #include "client/widgets/ViewSettings.h"
 #include "screens/account/reports/HistoryForm.h"
@@ -88,7 +89,7 @@ TEST_F(Reports, ABadAnswerLeavesThePageAsItWas) {
     searchHistory();
     const std::pair<HttpReply, QString> cases[] = {
         {FakeHttp::envelope({{"errorCode", 301}}), text("error301") + "\nError code : 301"},
-        {FakeHttp::envelope({{"errorCode", -1}}), text("searcherror") + "\nError code : -1"},
+        {FakeHttp::envelope({{"errorCode", 0}}), text("searcherror") + "\nError code : 0"},
         {FakeHttp::envelope({{"recordList", QJsonArray{QJsonObject()}}}), ""},
         {FakeHttp::body("<html>"), ""},
         {FakeHttp::failure(), ""},
@@ -105,6 +106,19 @@ TEST_F(Reports, ABadAnswerLeavesThePageAsItWas) {
     answer("gameHistory", {{"totalCount", 0}});
     EXPECT_THAT(dialogs(), ElementsAre(text("norecordfound")));
     EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
+}
+
+TEST_F(Reports, ANegativeErrorCodeIsAPeriodWithoutGames) {
+    searchHistory();
+    tap("searchButton");
+    answer("gameHistory", with(historyPage(200), {{"errorCode", -1}}));
+    EXPECT_THAT(dialogs(), ElementsAre(text("norecordfound")));
+    EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
+    EXPECT_FALSE(isShown("UIHistoryForm/pageSelection"));
+    const TextField& total = *find<UILabel>("UIHistoryForm/titleLabel[0]").textField();
+    EXPECT_THAT(total.plainText().toStdString(),
+                testing::EndsWith(" = " + GameSetting::Obj().GameCurrencySymbol().toStdString() + '0'));
+    EXPECT_THAT(total.text().toStdString(), HasSubstr("'#FE3038'"));
 }
 
 TEST_F(Reports, ARowOpensItsHandWithTheNamesAsPlainText) {
@@ -168,6 +182,8 @@ TEST_F(Reports, TheTransactionsFollowTheirFilter) {
     EXPECT_EQ(server.http.last("winLose").data()["cashType"], "FppTransaction");
     answer("winLose", transactionPage());
     EXPECT_EQ(countOf("recordHolder/fppPurchase"), 5);
+    filter->setValue("Lottery");
+    EXPECT_EQ(filter->text(), text("fpplabel"));
 
     tap("UITransactionForm/closeButton");
     EXPECT_TRUE(canTap("historyButton"));

@@ -92,10 +92,13 @@ void DatedReport::requestPage() {
 }
 
 void DatedReport::receivePage(const Json& answer) {
-    if (answer["errorCode"].exists())
-        return alertSearchError(answer["errorCode"]);
-    const int rows = showPage(answer);
-    const int totalCount = answer["totalCount"].integer();
+    const Json errorCode = answer["errorCode"];
+    if (errorCode.integer(-1) >= 0)
+        return alertSearchError(errorCode);
+    // A code below zero says that there is nothing, whatever else the answer holds.
+    const Json page = errorCode.exists() ? Json() : answer;
+    const int rows = showPage(page);
+    const int totalCount = page["totalCount"].integer();
     pageSelection->setTotalItems(totalCount);
     pageSelection->setVisible(totalCount > 0);
     if (rows == 0)

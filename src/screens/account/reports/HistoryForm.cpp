@@ -6,6 +6,7 @@
 #include "client/model/Records.h"
 #include "client/widgets/ViewSettings.h"
 #include "engine/base/DateUtils.h"
+#include "engine/base/Globalization.h"
 #include "engine/base/Text.h"
 #include "screens/account/reports/UIHistoryDetailForm.h"
 
@@ -94,14 +95,16 @@ int HistoryForm::showPage(const Json& answer) {
     if (!records.empty())
         selectedReportType = records.front().gameType;
     historyGrid.value().loadFrom(records);
-    showTotal(answer["totalWinLose"].number(0));
+    showTotal(answer["totalWinLose"].number());
     return historyGrid->numRows();
 }
 
 void HistoryForm::showTotal(double total) {
-    titleLabel->setHtmlText(QString("%1 = <font color='%2'>%3</font>")
-                                .arg(escapeMarkup(Language::Obj().text("totalwinlose", LetterCase::Upper)),
-                                     total >= 0 ? "#25FE02" : "#FE3038", escapeMarkup(cashText(total))));
+    titleLabel->setHtmlText(
+        QString("%1 = <font color='%2'>%3</font>")
+            .arg(escapeMarkup(Language::Obj().text("totalwinlose", LetterCase::Upper)),
+                 total >= 0 ? "#25FE02" : "#FE3038",
+                 escapeMarkup(GameSetting::Obj().GameCurrencySymbol() + Globalization::formatCurrency(total))));
 }
 
 } // namespace vx

@@ -32,8 +32,11 @@ std::vector<UIReportButton::Choice> UIReportButton::choices() const {
 void UIReportButton::setValue(const QString& value) {
     value_ = value;
     const auto offered = choices();
-    const auto choice = std::ranges::find(offered, value, &Choice::value);
-    setText(choice == offered.end() ? value : Language::Obj().text(choice->textKey));
+    if (offered.empty())
+        return setText(value);
+    // A filter keeps its text for a value that it does not offer.
+    if (const auto choice = std::ranges::find(offered, value, &Choice::value); choice != offered.end())
+        setText(Language::Obj().text(choice->textKey));
 }
 
 void UIReportButton::choose(const QString& value) {
