@@ -165,18 +165,19 @@ void SVHandFlow::handleDiscardOut(const DiscardOutData& discards) {
     // The raised tile stays chosen for now: of two alike, it is the one that flies.
     seats.DisablePlayerToChooseDiscardTile(SVSeatManager::Selection::Keep);
     const Language& language = Language::Obj();
-    bool anyMoved = false;
+    // Each player discards once a step, so a list that names a seat again is not played out any further for it.
+    std::vector<const SVSeat*> moved;
     for (const TileData& tile : discards.tileList) {
         SVSeat* seat = seats.seatOfUser(tile.userId);
-        if (!seat)
+        if (!seat || std::ranges::find(moved, seat) != moved.end())
             continue;
+        moved.push_back(seat);
         seats.DiscardTileNow(*seat, tile);
         screen.log.appendSystemMessage(seat->seatData.user->nickName(),
                                        language.text("discard") + ' ' + Tile(tile.value).GetReadableString(language));
-        anyMoved = true;
     }
     seats.playerTileHolder->refreshView();
-    if (anyMoved)
+    if (!moved.empty())
         SoundManager::Play(SoundManager::SND_DISCARD_TILE);
 }
 

@@ -63,7 +63,8 @@ TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
     advance(3s);
     EXPECT_EQ(stackOf(DEWI), 0);
     table.draw(13);
-    table.discard({{PLAYER_ID, 33}, {DEWI, 41}, {99, 42}});
+    // A player who is named twice discards once.
+    table.discard({{PLAYER_ID, 33}, {DEWI, 41}, {99, 42}, {DEWI, 45}});
     EXPECT_THAT(ownTiles(), ElementsAre(11, 12, 13, 25, 45, 45, 51));
     EXPECT_EQ(seats().discardPile->tilesOnTables(), 2);
 
