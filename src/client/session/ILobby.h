@@ -24,7 +24,8 @@ public:
 
     /// Starts or stops the leaderboard poll.
     virtual void StartAllTimers(bool run) = 0;
-    /// Asks for the leaderboard of that type. The answer is null when it could not be had.
+    /// Asks for the leaderboard of that type. The answer is null when it could not be had. None comes while the service
+    /// is under maintenance, so whoever asked goes on waiting.
     virtual void requestLeaderBoardData(const QString& type, Callback<const LeaderBoardData*> onReply) = 0;
     /// Asks the server for the balances; unless forced, not more often than every few seconds.
     virtual void refreshBalance(bool force) = 0;

@@ -32,17 +32,17 @@ void LeaderBoardPoll::requestLeaderBoardData(const QString& type, const Reply& o
         return;
     }
     const QJsonObject request{{"type", type}, {"p2pGameCode", Deployment::Obj().lobbyGame}};
-    callEndpoint(config.getFullLeaderBoardURL(), request, replies,
-                 [this, onReply](const EndpointReply& reply) { onReply(take(reply) ? &board : nullptr); });
+    callEndpoint(config.getFullLeaderBoardURL(), request, replies, [this, onReply](const EndpointReply& reply) {
+        if (reply.content.isObject() && reply.content["errorCode"].number() == UNDER_MAINTENANCE)
+            showMaintenance();
+        else
+            onReply(take(reply) ? &board : nullptr);
+    });
 }
 
 bool LeaderBoardPoll::take(const EndpointReply& reply) {
     if (!reply.content.isObject())
         return false;
-    if (reply.content["errorCode"].number() == UNDER_MAINTENANCE) {
-        showMaintenance();
-        return false;
-    }
     board.loadFrom(reply.content);
     if (auto& systemConfig = ReferenceData::Obj().systemConfig)
         systemConfig->setServerTime(board.serverTime);

@@ -18,7 +18,8 @@ public:
 
     /// Starts the period anew, or stops. The very first start also asks at once.
     void StartRequestOnlinePlayersTimer(bool run);
-    /// The answer is null when the leaderboard could not be had.
+    /// The answer is null when the leaderboard could not be had. Maintenance gives no answer at all: it only raises
+    /// its alert, and leaves the record as it was.
     void requestLeaderBoardData(const QString& type, const Reply& onReply = {});
 
 private:

@@ -44,6 +44,15 @@ TEST_F(Leaderboard, OnlyTheOpenTabsAnswerFillsTheRowsAndAFailureKeepsThem) {
     EXPECT_FALSE(isShown("spinner"));
 }
 
+TEST_F(Leaderboard, MaintenanceKeepsTheRowsAndTheSpinnerUntilTheNextAnswer) {
+    lastRequest().answer(FakeHttp::envelope(winners("daily", 3)));
+    tap("allButton");
+    lastRequest().answer(FakeHttp::envelope({{"errorCode", "-1"}, {"type", "all"}, {"items", QJsonArray{}}}));
+    EXPECT_THAT(dialogs(), ElementsAre(text("mainternancealert")));
+    EXPECT_TRUE(isShown("spinner"));
+    EXPECT_EQ(countOf("rank"), 3);
+}
+
 TEST_F(Leaderboard, ALongListScrollsAndANewOneStartsAtTheTop) {
     lastRequest().answer(FakeHttp::envelope(winners("daily", 20)));
     const double top = find("sliderThumb").y();

@@ -56,7 +56,7 @@ TEST_F(LobbySession, ALeaderboardSetsTheServersClockAndMaintenanceShowsOneAlert)
     ask(FakeHttp::envelope({{"errorCode", -1}}));
     ask(FakeHttp::envelope({{"errorCode", "-1"}, {"serverTime", QJsonArray{"2016-03-07T23:00:00.000+08:00"}}}));
 
-    EXPECT_THAT(succeeded, ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(succeeded, ElementsAre(true, false, false));
     EXPECT_EQ(serverTime(), "10:18:35");
     EXPECT_THAT(dialogs(), ElementsAre(text("mainternancealert")));
 }
