@@ -3,6 +3,7 @@
 #include "engine/display/TextShaper.h"
 
 #include <QPainter>
+#include <QRawFont>
 
 #include <cmath>
 
@@ -18,6 +19,8 @@ constexpr double SLACK = 0.01;
 // In ems.
 constexpr double UNDERLINE_DROP = 0.12;
 constexpr double UNDERLINE_THICKNESS = 0.06;
+/// Between the underline and marks that reach below the usual descent, such as Khmer subscripts.
+constexpr double UNDERLINE_CLEARANCE = 0.04;
 constexpr double SIDE_OVERHANG = 0.25;
 constexpr double MARK_OVERHANG = 0.5;
 constexpr double SHADOW_DISTANCE = 0.06;
@@ -25,6 +28,17 @@ constexpr double CUT_STEP = 0.5;
 
 constexpr int CUT_ATTEMPTS = 6;
 constexpr int DARK_GRAY = 80;
+
+/// The lowest point that the glyphs' ink reaches; a glyph run's own bounding rectangle is the line's, not the ink's.
+double inkBottom(const QGlyphRun& glyphs) {
+    const QRawFont font = glyphs.rawFont();
+    const QList<quint32> indexes = glyphs.glyphIndexes();
+    const QList<QPointF> positions = glyphs.positions();
+    double bottom = 0;
+    for (int glyph = 0; glyph < std::min(indexes.size(), positions.size()); ++glyph)
+        bottom = std::max(bottom, positions[glyph].y() + font.boundingRect(indexes[glyph]).bottom());
+    return bottom;
+}
 
 double usableSize(double size) {
     return size > SMALLEST_SIZE ? std::min(size, LARGEST_SIZE) : SMALLEST_SIZE;
@@ -158,12 +172,19 @@ void TextLayout::place(const TextShaper& shaper, const TextFormat& format, QSize
         const QPointF start =
             bounds_.topLeft() + QPointF(aligned(block.width(), width, share),
                                         (TextShaper::BASELINE + line * shaper.linePitch()) * fontSize_);
+        const size_t first = runs.size();
         for (const TextShaper::Run& run : shaper.runsOf(line))
             runs.push_back(
                 {run.glyphs, start * TextShaper::GLYPH_SIZE / fontSize_ - run.origin, run.color.value_or(color)});
-        if (format.underline)
-            underlines.emplace_back(start.x(), start.y() + UNDERLINE_DROP * fontSize_, width,
-                                    UNDERLINE_THICKNESS * fontSize_);
+        if (format.underline) {
+            // Below the baseline, and below any mark that reaches deeper.
+            double y = start.y() + UNDERLINE_DROP * fontSize_;
+            for (size_t index = first; index < runs.size(); ++index) {
+                const double bottom = runs[index].offset.y() + inkBottom(runs[index].glyphs);
+                y = std::max(y, bottom * fontSize_ / TextShaper::GLYPH_SIZE + UNDERLINE_CLEARANCE * fontSize_);
+            }
+            underlines.emplace_back(start.x(), y, width, UNDERLINE_THICKNESS * fontSize_);
+        }
     }
 }
 

@@ -72,6 +72,13 @@ TEST_F(Text, IsDrawnWhereItsAlignmentSays) {
     EXPECT_LT(inkOf(RED).left(), inkOf(WHITE).left());
 }
 
+TEST_F(Text, UnderlinesBelowMarksThatReachUnderTheLine) {
+    const auto label = field(200, 80, "លម្អិត", 40);
+    const QRect plain = inkOf(WHITE);
+    label->setUnderline(true);
+    EXPECT_GT(inkOf(WHITE).bottom(), plain.bottom() + 2);
+}
+
 TEST_F(Text, ShrinksToTheLargestWholeSizeThatFits) {
     for (const bool wrap : {false, true}) {
         const auto label = field(180, 70, "Sit out the next hand", 100);

@@ -58,7 +58,7 @@ QDate CalendarForm::dateOfCell(int cell) const {
 
 void CalendarForm::showMonthOf(QDate date) {
     firstOfMonth = date.addDays(1 - date.day());
-    monthLabel->setText(playersLocale().standaloneMonthName(date.month()) + ' ' + QString::number(date.year()));
+    monthLabel->setText(playersLocale().toString(firstOfMonth, Language::Obj().text("calendarmonth")));
     marker->setVisible(false);
     for (int cell = 0; cell < std::ssize(cells); ++cell) {
         const QDate day = dateOfCell(cell);
