@@ -76,7 +76,8 @@ TEST_F(DesktopTest, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
 
     click(buttons.quit);
     clickUntil(buttons.ok, {sent("quitTableConfig")});
-    client->awaitOutput(sent("quitObserveTable"));
+    // Between hands the table closes at once; during one, when the server has let the player go.
+    client->awaitOutput("Exit Screen >> NIUNIU_normalTable");
     EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
     EXPECT_THAT(client->output().toStdString(), AllOf(HasSubstr("multiBetIn"), Not(HasSubstr("errorMessage"))));
 }
