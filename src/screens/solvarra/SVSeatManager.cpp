@@ -41,6 +41,7 @@ void SVSeatManager::declareParts(PartBinder& parts) {
 }
 
 void SVSeatManager::built() {
+    bottomFlagOffset = flagOffset(SeatRotation::BOTTOM);
     spreadOverStage();
     currentPlayerCountDown->follow(status);
     dice_.emplace(*diceLocation, *gameData);
@@ -226,14 +227,22 @@ void SVSeatManager::swapSeats() {
 void SVSeatManager::occupantChanged(int localSeat) {
     if (localSeat != SeatRotation::BOTTOM)
         return;
-    // The player's seat makes room for his tiles.
+    // The player's seat makes room for his tiles. The dealer's button keeps beside it, on the side that faces the
+    // table, as it does at the lower left place.
     const bool holdsPlayer = playerSeat() != nullptr;
-    const double shift = seatAt(holdsPlayer ? LOWER_LEFT : TOP).x() - seatAt(localSeat).x();
-    moveRight(seatAt(localSeat), shift);
+    SVSeat& seat = seatAt(localSeat);
+    const double shift = seatAt(holdsPlayer ? LOWER_LEFT : TOP).x() - seat.x();
+    moveRight(seat, shift);
     moveRight(highlights->markAt(localSeat), shift);
+    dealerFlags->markAt(localSeat).setPosition(seat.position() +
+                                               (holdsPlayer ? flagOffset(LOWER_LEFT) : bottomFlagOffset));
     levelBar->setVisible(holdsPlayer);
     if (holdsPlayer)
         refreshLevelBar();
+}
+
+QPointF SVSeatManager::flagOffset(int localSeat) const {
+    return dealerFlags->markAt(localSeat).position() - seatAt(localSeat).position();
 }
 
 void SVSeatManager::playingMarkSet(int localSeat) {

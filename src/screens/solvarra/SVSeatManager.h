@@ -80,6 +80,8 @@ private:
     void swapSeats() override;
     void occupantChanged(int localSeat) override;
     void playingMarkSet(int localSeat) override;
+    /// Where the dealer's button stands from the top of the seat's plate.
+    QPointF flagOffset(int localSeat) const;
 
     int handSize() const { return gameData->table->tableInfo.playerHandSize; }
 
@@ -93,6 +95,8 @@ private:
     Part<SVCurrentPlayerCountDown> currentPlayerCountDown;
     Part<UILevelProgressBar> levelBar;
     std::optional<DiceRoll> dice_;
+    /// The button's place at the bottom seat while the player does not sit there.
+    QPointF bottomFlagOffset;
     DiscardChoice discardChoice;
 };
 

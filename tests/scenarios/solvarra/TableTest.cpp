@@ -197,6 +197,15 @@ TEST_F(SolvarraTable, TheDealerIsFlaggedWhenTheDiceHaveRested) {
     EXPECT_EQ(find("seat0").x(), find("seat3").x());
 }
 
+TEST_F(SolvarraTable, ThePlayersDealerButtonStandsBesideHisSeat) {
+    table.startHand();
+    table.send("dealerNotice", QJsonArray{PLAYER_ID, 2, 8});
+    advance(3s);
+    ASSERT_TRUE(isShown("dealerFlag0"));
+    EXPECT_LT(QLineF(middleOf("dealerFlag0"), middleOf("seat0")).length(), 120)
+        << "The seat moves aside for the tiles, and the button goes with it.";
+}
+
 TEST_F(SolvarraTable, TheCountDownsBetweenHandsShareOneLabel) {
     table.send("delayResultCountDown", 2);
     table.send("newGameCountdown", 5);
