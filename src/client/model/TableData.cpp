@@ -106,8 +106,9 @@ bool RealTableData::loadFrom(const Json& data) {
 
 void RealTableData::loadSeats(const Json& seats) {
     seatedPlayersMap.clear();
-    seatedPlayersMap.reserve(seats.size());
     for (const auto& [seat, player] : seats.members()) {
+        if (seatedPlayersMap.size() == SEATS_PER_TABLE)
+            break;
         SeatedPlayerData& seated = seatedPlayersMap.emplace_back();
         seated.loadFrom(player);
         seated.serverPos = seatOf(QJsonValue(seat));

@@ -63,12 +63,16 @@ TEST_F(Tables, ASnapshotReplacesTheLastOneButNotTheClientsOwnNotes) {
     EXPECT_EQ(table.lowestBetAmount, 20);
 }
 
-TEST_F(Tables, ASnapshotHoldsNoMoreDiscardsThanASetHasTilesNorMoreWinnersThanSeats) {
-    QByteArrayList discards, winners;
+TEST_F(Tables, ASnapshotHoldsNoMorePlayersOrWinnersThanSeatsNorMoreDiscardsThanASetHasTiles) {
+    QByteArrayList discards, winners, seats;
     discards.fill("{'tile': 23}", 20'000);
     winners.fill("{'playerId': 8}", 2'000);
+    for (int seat = 0; seat < 2'000; ++seat)
+        seats << QByteArray::number(seat).prepend('\'') + "': {'userId': 8}";
     table.loadFrom(json("{'roomCategoryId': 'room', 'tableInfo': {'playerHandSize': 1e9}, 'allDiscardPile': [" +
-                        discards.join(',') + "], 'tableWinnerList': [" + winners.join(',') + "]}"));
+                        discards.join(',') + "], 'tableWinnerList': [" + winners.join(',') +
+                        "], 'seatedPlayersMap': {" + seats.join(',') + "}}"));
+    EXPECT_EQ(table.noPlayers(), SEATS_PER_TABLE);
     EXPECT_EQ(table.allDiscardPile.size(), size_t(Tile::MOST_IN_A_SET));
     EXPECT_EQ(table.tableWinnerList.size(), size_t(SEATS_PER_TABLE));
     EXPECT_EQ(table.tableInfo.playerHandSize, MOST_PIECES_IN_A_HAND);
