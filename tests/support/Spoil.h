@@ -33,4 +33,34 @@ inline QJsonValue spoil(const QJsonValue& value, std::minstd_rand& random) {
     return object;
 }
 
+/// The value once for each list inside it, the value itself included, with that list made `count` copies of its first
+/// element, or of a number when it is empty.
+inline std::vector<QJsonValue> withLongLists(const QJsonValue& value, int count) {
+    std::vector<QJsonValue> variants;
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        QJsonArray longer;
+        for (int copy = 0; copy < count; ++copy)
+            longer.append(array.isEmpty() ? QJsonValue(8) : array[0]);
+        variants.push_back(longer);
+        for (int index = 0; index < array.size(); ++index) {
+            for (const QJsonValue& variant : withLongLists(array[index], count)) {
+                QJsonArray changed = array;
+                changed.replace(index, variant);
+                variants.push_back(changed);
+            }
+        }
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto member = object.begin(); member != object.end(); ++member) {
+            for (const QJsonValue& variant : withLongLists(member.value(), count)) {
+                QJsonObject changed = object;
+                changed.insert(member.key(), variant);
+                variants.push_back(changed);
+            }
+        }
+    }
+    return variants;
+}
+
 } // namespace vx

@@ -8,10 +8,13 @@ namespace vx {
 
 Hand handOf(const Json& groups) {
     Hand hand;
-    for (const Json& group : groups.items()) {
+    int left = MOST_PIECES_IN_A_HAND;
+    for (const Json& group : groups.items(MOST_PIECES_IN_A_HAND)) {
         std::vector<int>& codes = hand.emplace_back();
-        for (const Json& piece : group.items())
+        for (const Json& piece : group.items(left))
             codes.push_back(piece["value"].integer());
+        if ((left -= int(codes.size())) == 0)
+            break;
     }
     return hand;
 }

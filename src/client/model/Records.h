@@ -13,7 +13,10 @@ namespace vx {
 /// Groups of card or tile codes in the server's order. A dealt hand is one group, a split hand several.
 using Hand = std::vector<std::vector<int>>;
 
-/// Reads `[[{"value": 101}, ...], ...]`.
+/// No hand of either game comes near this many cards or tiles, nor a table's hand size.
+inline constexpr int MOST_PIECES_IN_A_HAND = 20;
+
+/// Reads `[[{"value": 101}, ...], ...]`, up to `MOST_PIECES_IN_A_HAND` pieces.
 Hand handOf(const Json& groups);
 
 std::vector<int> integersOf(const Json& list);
@@ -31,11 +34,12 @@ QString shownTime(const Json& date, const QString& fallback);
 Json asList(const Json& value);
 Json asObject(const Json& value);
 
-/// Refills `records` from the elements of a list. When an element throws, those before it stay.
+/// Refills `records` from the elements of a list, or from its first `most`. When an element throws, those before it
+/// stay.
 template <std::derived_from<IData> Record>
-void loadEach(std::vector<Record>& records, const Json& list) {
+void loadEach(std::vector<Record>& records, const Json& list, int most = std::numeric_limits<int>::max()) {
     records.clear();
-    for (const Json& element : list.items()) {
+    for (const Json& element : list.items(most)) {
         Record record;
         record.loadFrom(element);
         records.push_back(std::move(record));

@@ -3,6 +3,7 @@
 #include "client/config/GameSetting.h"
 #include "client/config/Language.h"
 #include "client/model/TesterNames.h"
+#include "client/model/Tile.h"
 #include "client/model/TournamentData.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
@@ -98,15 +99,16 @@ bool RealTableData::loadFrom(const Json& data) {
     tableInfo.loadFromTable(data);
     seatedPlayerCount = data["seatedPlayerCount"].number();
     loadSeats(data["seatedPlayersMap"]);
-    loadEach(allDiscardPile, data["allDiscardPile"]);
+    loadEach(allDiscardPile, data["allDiscardPile"], Tile::MOST_IN_A_SET);
     loadWinners(data["tableWinnerList"]);
     return true;
 }
 
 void RealTableData::loadSeats(const Json& seats) {
     seatedPlayersMap.clear();
-    seatedPlayersMap.reserve(seats.size());
     for (const auto& [seat, player] : seats.members()) {
+        if (seatedPlayersMap.size() == SEATS_PER_TABLE)
+            break;
         SeatedPlayerData& seated = seatedPlayersMap.emplace_back();
         seated.loadFrom(player);
         seated.serverPos = seatOf(QJsonValue(seat));
@@ -115,7 +117,7 @@ void RealTableData::loadSeats(const Json& seats) {
 
 void RealTableData::loadWinners(const Json& winners) {
     tableWinnerList.clear();
-    for (const Json& element : winners.items()) {
+    for (const Json& element : winners.items(SEATS_PER_TABLE)) {
         TableWinnerData& winner = tableWinnerList.emplace_back();
         winner.tableActorId = actorId;
         winner.loadFromObject(element);

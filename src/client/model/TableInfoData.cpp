@@ -40,7 +40,7 @@ bool TableInfoData::loadFrom(const Json& data) {
     creatorActorId = data["creatorActorId"].text();
     displayName = data["displayName"].text();
     currency = data["currency"].text();
-    playerHandSize = data["playerHandSize"].integer();
+    playerHandSize = std::clamp(data["playerHandSize"].integer(), 0, MOST_PIECES_IN_A_HAND);
     discardType = data["discardType"].text();
     seatsPerTable = data["seatsPerTable"].integer();
     betTimeInSec = data["betTimeInSec"].integer();

@@ -13,6 +13,8 @@ public:
     static constexpr int FACE_DOWN = -1;
     static constexpr int EAST_WIND = 41, WHITE_DRAGON = 47;
     static constexpr int JokerValue = 51;
+    /// No set holds more tiles, so no discard pile does either.
+    static constexpr int MOST_IN_A_SET = 144;
 
     constexpr explicit Tile(int code = FACE_DOWN) : code_(code) {}
 

@@ -36,7 +36,7 @@ bool RefreshBonusWalletRolloverData::loadFrom(const Json& content) {
     if (content["errorCode"].exists())
         return false;
     totalCount = content["totalCount"].integer();
-    loadEach(resultList, content["resultList"]);
+    loadEach(resultList, content["resultList"], RECORDS_A_PAGE);
     return true;
 }
 

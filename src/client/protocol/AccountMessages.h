@@ -71,6 +71,8 @@ struct BonusWalletRollOverRecord : IData {
 /// One page of the bonus wallet.
 struct RefreshBonusWalletRolloverData : IData {
     static constexpr std::string_view code = "refreshBonusWalletRollover";
+    /// The client asks for pages of this many, and reads no more of one.
+    static constexpr int RECORDS_A_PAGE = 7;
 
     /// False for a message without content, which tells nothing.
     bool hasContent = false;

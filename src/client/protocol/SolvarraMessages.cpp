@@ -15,7 +15,7 @@ bool PotInfoData::PotData::loadFrom(const Json& data) {
     potAmount = data["potAmount"].number();
     positionList.reset();
     if (const Json positions = data["positionList"]; positions.isArray())
-        std::ranges::transform(positions.items(), std::back_inserter(positionList.emplace()), seatOf);
+        std::ranges::transform(positions.items(SEATS_PER_TABLE), std::back_inserter(positionList.emplace()), seatOf);
     return true;
 }
 
@@ -27,10 +27,11 @@ bool PotInfoData::FlyInBetData::loadFrom(const Json& data) {
 }
 
 void PotInfoData::read(const Json& body) {
-    loadEach(potList, body.required("potList", "PotInfo"));
+    // Each seat makes at most one pot, by going all in, and makes one bet.
+    loadEach(potList, body.required("potList", "PotInfo"), SEATS_PER_TABLE);
     flyInCurrentPotBetList.reset();
     if (const Json bets = body["flyInCurrentPotBetList"]; bets.exists())
-        loadEach(flyInCurrentPotBetList.emplace(), bets);
+        loadEach(flyInCurrentPotBetList.emplace(), bets, SEATS_PER_TABLE);
 }
 
 std::optional<std::vector<int>> PotInfoData::getPotPositionList(int potId) const {

@@ -243,7 +243,7 @@ struct GameFinishData : TableMessageData {
     std::vector<PlayerGameFinishData> items;
 
 private:
-    void read(const Json& body) override { loadEach(items, body); }
+    void read(const Json& body) override { loadEach(items, body, SEATS_PER_TABLE); }
 };
 
 struct TournamentTableCloseData : IData {

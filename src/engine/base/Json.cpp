@@ -99,14 +99,15 @@ Json Json::required(const char* key, const char* owner) const {
     return found;
 }
 
-std::vector<Json> Json::items() const {
+std::vector<Json> Json::items(int most) const {
     std::vector<Json> result;
-    if (!isArray())
+    if (!isArray() || most <= 0)
         return result;
     const QJsonArray array = value.toArray();
-    result.reserve(array.size());
-    for (const auto item : array)
-        result.emplace_back(QJsonValue(item));
+    const auto count = std::min(array.size(), qsizetype(most));
+    result.reserve(count);
+    for (qsizetype index = 0; index < count; ++index)
+        result.emplace_back(array[index]);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,8 +62,8 @@ public:
     /// The member; throws "message <owner> must have <key>" unless it `exists`.
     Json required(const char* key, const char* owner) const;
 
-    /// The elements of an array; none of anything else.
-    std::vector<Json> items() const;
+    /// The elements of an array, or its first `most`; none of anything else.
+    std::vector<Json> items(int most = std::numeric_limits<int>::max()) const;
     /// The same, each read as a text or as an integer.
     QStringList texts() const;
     std::vector<int> integers() const;

@@ -1,5 +1,6 @@
 #include "client/model/TableData.h"
 
+#include "client/model/Tile.h"
 #include "client/model/TournamentData.h"
 #include "client/model/UserData.h"
 #include "support/ModelTest.h"
@@ -60,6 +61,24 @@ TEST_F(Tables, ASnapshotReplacesTheLastOneButNotTheClientsOwnNotes) {
     EXPECT_THAT(table.tableWinnerList, IsEmpty());
     EXPECT_EQ(table.mPrivate.seatPos, 3);
     EXPECT_EQ(table.lowestBetAmount, 20);
+}
+
+TEST_F(Tables, ASnapshotHoldsNoMorePlayersOrWinnersThanSeatsNorMoreDiscardsThanASetHasTiles) {
+    QByteArrayList discards, winners, seats;
+    discards.fill("{'tile': 23}", 20'000);
+    winners.fill("{'playerId': 8}", 2'000);
+    for (int seat = 0; seat < 2'000; ++seat)
+        seats << QByteArray::number(seat).prepend('\'') + "': {'userId': 8}";
+    table.loadFrom(json("{'roomCategoryId': 'room', 'tableInfo': {'playerHandSize': 1e9}, 'allDiscardPile': [" +
+                        discards.join(',') + "], 'tableWinnerList': [" + winners.join(',') +
+                        "], 'seatedPlayersMap': {" + seats.join(',') + "}}"));
+    EXPECT_EQ(table.noPlayers(), SEATS_PER_TABLE);
+    EXPECT_EQ(table.allDiscardPile.size(), size_t(Tile::MOST_IN_A_SET));
+    EXPECT_EQ(table.tableWinnerList.size(), size_t(SEATS_PER_TABLE));
+    EXPECT_EQ(table.tableInfo.playerHandSize, MOST_PIECES_IN_A_HAND);
+
+    table.loadFrom(json("{'roomCategoryId': 'room', 'tableInfo': {'playerHandSize': 7}}"));
+    EXPECT_EQ(table.tableInfo.playerHandSize, 7);
 }
 
 TEST_F(Tables, TheFirstColourStaysUnlessTheTableItselfOverridesIt) {

@@ -139,6 +139,15 @@ TEST_F(Replies, AClaimedBonusNoLongerExpires) {
     EXPECT_FALSE(loaded<ClaimBonusWalletRolloverData>("{}").succeeded);
 }
 
+TEST_F(Replies, APageOfBonusesHoldsNoMoreThanWasAskedFor) {
+    QByteArrayList bonuses;
+    bonuses.fill("{'rolloverId': 4, 'createdTime': ['2015-08-17T15:06:00.000+08:00']}", 20'000);
+    const auto page =
+        loaded<RefreshBonusWalletRolloverData>("{'totalCount': 20000, 'resultList': [" + bonuses.join(',') + "]}");
+    EXPECT_EQ(page.resultList.size(), size_t(RefreshBonusWalletRolloverData::RECORDS_A_PAGE));
+    EXPECT_EQ(page.totalCount, 20'000);
+}
+
 TEST_F(Replies, AStoreItemIsForARangeOfLevels) {
     ReferenceData::Obj().systemConfig = loaded<SystemConfigData>(
         "{'vipLevels': [{'id': 1002, 'levelName': 'Fire'}, {'id': 1004, 'levelName': 'Wind'}]}");

@@ -21,6 +21,13 @@ Record at(const QByteArray& table, const QByteArray& body) {
     return *Message::decode(envelope).as<Record>();
 }
 
+/// A JSON list of `count` copies of `element`.
+QByteArray copies(int count, const QByteArray& element) {
+    QByteArrayList elements;
+    elements.fill(element, count);
+    return '[' + elements.join(',') + ']';
+}
+
 } // namespace
 
 using TableMessages = ModelTest;
@@ -112,6 +119,29 @@ TEST_F(TableMessages, DrawsAndDiscardsComeInSeveralForms) {
     EXPECT_THAT(at<DiscardOutData>(SOLVARRA, "[{'value': 11, 'userId': 8}, {'value': 12}]").userIdList,
                 ElementsAre(8, -1));
     EXPECT_THAT(at<DiscardOutData>(SOLVARRA, "null").tileList, IsEmpty());
+}
+
+TEST_F(TableMessages, NoListHoldsMoreThanATableHasSeatsOrAHandPieces) {
+    const QByteArray card = "{'value': 101}";
+    const auto sizesOf = [](const Hand& hand) {
+        std::vector<size_t> sizes;
+        std::ranges::transform(hand, std::back_inserter(sizes), &std::vector<int>::size);
+        return sizes;
+    };
+    EXPECT_THAT(sizesOf(at<InitHandData>(NIUNIU, copies(1, copies(20'000, card))).handCardValues), ElementsAre(20));
+    EXPECT_THAT(sizesOf(at<InitHandData>(SOLVARRA, copies(3, copies(9, card))).handTileValues), ElementsAre(9, 9, 2));
+    EXPECT_EQ(at<InitHandData>(SOLVARRA, copies(20'000, copies(1, card))).handTileValues.size(), 20u);
+
+    const auto results = at<GameFinishData>(NIUNIU, copies(200, "{'handCards': " + copies(30, copies(1, card)) + '}'));
+    ASSERT_EQ(results.items.size(), size_t(SEATS_PER_TABLE));
+    EXPECT_EQ(results.items[0].handCardValues.size(), 20u);
+
+    const QByteArray pot = "{'potId': 0, 'positionList': " + copies(9, "1") + '}';
+    const auto pots = at<PotInfoData>(SOLVARRA, "{'potList': " + copies(2'000, pot) +
+                                                    ", 'flyInCurrentPotBetList': " + copies(2'000, "{}") + '}');
+    EXPECT_EQ(pots.potList.size(), size_t(SEATS_PER_TABLE));
+    EXPECT_THAT(pots.getPotPositionList(0), Optional(ElementsAre(1, 1, 1, 1, 1, 1)));
+    EXPECT_EQ(pots.flyInCurrentPotBetList->size(), size_t(SEATS_PER_TABLE));
 }
 
 TEST_F(TableMessages, AnErrorIsATablesOnlyWhenItNamesOne) {

@@ -2,7 +2,9 @@
 #include "engine/display/Painter.h"
 #include "support/Scenario.h"
 #include "support/Spoil.h"
+#include "support/scenario/NiuniuScript.h"
 #include "support/scenario/PracticeBridge.h"
+#include "support/scenario/SolvarraScript.h"
 
 #include <QDir>
 
@@ -31,6 +33,24 @@ int setting(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
+/// The fuzzer's seeds hold every code. They are made to speak of this player and this table.
+std::vector<QJsonObject> readSamples(const QString& tableId) {
+    std::vector<QJsonObject> samples;
+    const QDir folder(VX_SOURCE_DIR "/tests/fuzz/corpus/messages");
+    const QByteArray player = QByteArray::number(UserData::player().id);
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QFile::ReadOnly))
+            throw Error("cannot read " + name);
+        QByteArray lines = file.readAll().trimmed();
+        lines.replace("NIUNIU_normalTable_160_1", tableId.toUtf8()).replace("VTRX_normalTable_7_2", tableId.toUtf8());
+        lines.replace("d\":7,", "d\":" + player + ',').replace("\"7\":", '"' + player + "\":");
+        for (const QByteArray& line : lines.split('\n'))
+            samples.push_back(Json::parse(line).value().raw().toObject());
+    }
+    return samples;
+}
+
 /// One session against a practice server whose messages are spoilt, dropped, repeated and mixed with samples of every
 /// code. The seed decides everything, also whether the player is at a table and whether he touches anything.
 class Assault : public ScriptedClient {
@@ -40,7 +60,7 @@ public:
         random.discard(3);
         start();
         practice.logIn();
-        readSamples(isAtTable ? practice.sitDown() : gameCode + "_normalTable_160_1");
+        pool = readSamples(isAtTable ? practice.sitDown() : gameCode + "_normalTable_160_1");
         practice.requested.connect(lifetime, [this](const Json& request) { judge(request); });
         practice.deliver = [this](const QJsonObject& envelope) { tamperWith(envelope); };
     }
@@ -60,23 +80,6 @@ private:
     static constexpr int STEPS = 600;
 
     bool oneIn(unsigned count) { return random() % count == 0; }
-
-    /// The fuzzer's seeds hold every code. They are made to speak of this player and this table.
-    void readSamples(const QString& tableId) {
-        const QDir folder(VX_SOURCE_DIR "/tests/fuzz/corpus/messages");
-        const QByteArray player = QByteArray::number(UserData::player().id);
-        for (const QString& name : folder.entryList(QDir::Files)) {
-            QFile file(folder.filePath(name));
-            if (!file.open(QFile::ReadOnly))
-                throw Error("cannot read " + name);
-            QByteArray lines = file.readAll().trimmed();
-            lines.replace("NIUNIU_normalTable_160_1", tableId.toUtf8())
-                .replace("VTRX_normalTable_7_2", tableId.toUtf8());
-            lines.replace("d\":7,", "d\":" + player + ',').replace("\"7\":", '"' + player + "\":");
-            for (const QByteArray& line : lines.split('\n'))
-                pool.push_back(Json::parse(line).value().raw().toObject());
-        }
-    }
 
     void act() {
         if (oneIn(100))
@@ -173,6 +176,47 @@ TEST_P(HostileServer, CannotBreakTheClientOrMoveForThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, HostileServer, Values("NIUNIU", "VTRX"));
+
+class LongLists : public Scenario, public WithParamInterface<const char*> {
+protected:
+    /// Seats the player at a table of the edition's game, and deals him in.
+    TableScript& sitAndDeal() {
+        if (QString(GetParam()) == "NIUNIU") {
+            NiuniuScript& table = niuniu.emplace(*this);
+            table.seatPlayer();
+            table.playUntilChoosing(1);
+            return table;
+        }
+        SolvarraScript& table = solvarra.emplace(*this);
+        table.seatPlayer();
+        table.deal();
+        return table;
+    }
+
+    std::optional<NiuniuScript> niuniu;
+    std::optional<SolvarraScript> solvarra;
+};
+
+/// Each list of each sample, a thousand long, goes to a player at a table. The client takes no more of a hand, a pile
+/// or a list of seats than a table holds, so no message makes a view for each element.
+TEST_P(LongLists, MakeNoMoreViewsThanATableOrAPageHolds) {
+    options.deployment = {{"lobbyGame", GetParam()}};
+    logIn();
+    const QString tableId = sitAndDeal().id;
+    for (const QJsonObject& sample : readSamples(tableId)) {
+        if (sample["messageCode"] == "multiLogin")
+            continue;
+        for (const QJsonValue& content : withLongLists(sample["messageContent"], 1'000)) {
+            QJsonObject envelope = sample;
+            envelope["messageContent"] = content;
+            const int objects = Managed::liveCount();
+            server.send(envelope);
+            EXPECT_LT(Managed::liveCount() - objects, 1'000) << Json(envelope).serialized().left(200).toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, LongLists, Values("NIUNIU", "VTRX"));
 
 } // namespace
 } // namespace vx

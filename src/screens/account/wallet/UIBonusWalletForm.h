@@ -11,7 +11,7 @@ namespace vx {
 /// The player's bonuses, a page at a time, and the claiming of those that are due. The lobby hands it the answers.
 class UIBonusWalletForm : public FullScreenForm, public LobbySingleton<UIBonusWalletForm> {
 public:
-    static constexpr int PAGE_SIZE = 7;
+    static constexpr int PAGE_SIZE = RefreshBonusWalletRolloverData::RECORDS_A_PAGE;
 
     UIBonusWalletForm() : FullScreenForm("lobby_common/TMobileBonusWalletForm", "bonuswallet") {}
 
