@@ -106,6 +106,7 @@ bool RealTableData::loadFrom(const Json& data) {
 
 void RealTableData::loadSeats(const Json& seats) {
     seatedPlayersMap.clear();
+    seatedPlayersMap.reserve(std::min<std::size_t>(seats.size(), SEATS_PER_TABLE));
     for (const auto& [seat, player] : seats.members()) {
         if (seatedPlayersMap.size() == SEATS_PER_TABLE)
             break;
