@@ -13,7 +13,8 @@ Hand handOf(const Json& groups) {
         std::vector<int>& codes = hand.emplace_back();
         for (const Json& piece : group.items(left))
             codes.push_back(piece["value"].integer());
-        if ((left -= int(codes.size())) == 0)
+        left -= int(codes.size());
+        if (left == 0)
             break;
     }
     return hand;
