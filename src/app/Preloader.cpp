@@ -84,13 +84,16 @@ void Preloader::OnMainAppConnecting(const QString& domain, int /*port*/) {
 void Preloader::OnMainAppLoaded() {
     if (const auto screen = std::exchange(loadingScreen, nullptr))
         screen->dispose();
-    if (Debug::DEBUG()) {
-        RenderEngine::Obj().frameDrawn.connect(awaitingFrame, [this] {
-            awaitingFrame.end();
+    // The login screen's first frame comes before the check, which would only make it later.
+    awaitingFrame.end();
+    if (!RenderEngine::Obj().isShownInWindow())
+        return checkForUpdate();
+    RenderEngine::Obj().frameDrawn.connect(awaitingFrame, [this] {
+        awaitingFrame.end();
+        if (Debug::DEBUG())
             Debug::log("Screen drawn");
-        });
-    }
-    checkForUpdate();
+        checkForUpdate();
+    });
 }
 
 void Preloader::checkForUpdate() {

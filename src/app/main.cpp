@@ -6,15 +6,18 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/SystemClock.h"
+#include "engine/display/Texture.h"
 #include "engine/net/NetworkTransport.h"
 #include "engine/net/Package.h"
 #include "engine/platform/SystemServices.h"
+#include "engine/platform/WarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QProcess>
 
 #include <iostream>
@@ -41,6 +44,15 @@ void installSurroundings(const CommandLine& options) {
     Runtime::install<ByteStreams, TcpStreams>();
 }
 
+/// Read by the client's own decoder, which spares the start Qt's search through its picture plug-ins.
+QIcon windowIcon() {
+    try {
+        return QIcon(QPixmap::fromImage(Texture::fromPng(Package::Obj().read("assets/x2/icon.png"))->page()->image()));
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 void restart(const QString& pageQuery) {
     qputenv(QUERY_VARIABLE, pageQuery.toUtf8());
     if (QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)))
@@ -48,10 +60,11 @@ void restart(const QString& pageQuery) {
 }
 
 int run(const CommandLine& options) {
+    const WarmUp warmUp;
     const TerminationSignals terminationSignals;
     const Runtime runtime;
     installSurroundings(options);
-    QGuiApplication::setWindowIcon(QIcon(Package::Obj().locate("assets/x2/icon.png")));
+    QGuiApplication::setWindowIcon(windowIcon());
     Window window(options.windowSize.value_or(QSize()));
 
     Lifetime running;

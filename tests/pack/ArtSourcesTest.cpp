@@ -53,6 +53,19 @@ TEST_F(ArtSources, PicturesOfAnAtlasKeepTheirOwnPixelsAndEdges) {
     }
 }
 
+TEST_F(ArtSources, ALargeAtlasIsStoredInSlicesThatEveryReaderReadsAlike) {
+    writeArt("paint", R"svg(<linearGradient id="down" x2="0" y2="1">
+        <stop stop-color="red"/><stop offset="1" stop-color="blue" stop-opacity="0.5"/></linearGradient>)svg");
+    writeArt("big", R"svg(<symbol id="big" viewBox="0 0 600 1100" data-atlas="main">
+        <rect width="600" height="1100" fill="url(#down)"/></symbol>)svg");
+    pack();
+
+    const QByteArray png = packed("assets/x2/main.png");
+    EXPECT_TRUE(png.contains("vxSL"));
+    const QImage byQt = QImage::fromData(png, "PNG").convertedTo(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(atlas("main")->getTexture("big")->page()->image() == byQt);
+}
+
 TEST_F(ArtSources, FramesAreTrimmedAndKeepTheirPlace) {
     writeArt("run", R"svg(
         <symbol id="run" viewBox="0 0 50 30" data-frames="9..11" data-loose="clip/a b_$(pad(frame, 5)).png">

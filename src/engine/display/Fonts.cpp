@@ -1,8 +1,8 @@
 #include "engine/display/Fonts.h"
 
+#include "engine/base/Crypto.h"
 #include "engine/base/Runtime.h"
 
-#include <QCryptographicHash>
 #include <QFontDatabase>
 
 namespace vx {
@@ -35,7 +35,7 @@ Fonts& Fonts::Obj() {
 QStringList Fonts::load(const QByteArray& file) {
     // Qt keeps its fonts for the whole process, and each addition empties its caches, so no file is added twice.
     static QHash<QByteArray, QStringList> loaded;
-    const QByteArray key = QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+    const QByteArray key = sha256(file);
     if (!loaded.contains(key)) {
         const int id = QFontDatabase::addApplicationFontFromData(file);
         loaded.insert(key, id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id));

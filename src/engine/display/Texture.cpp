@@ -76,6 +76,10 @@ void TexturePage::decodeAhead() const {
         decoding = std::async(decode, png, size());
 }
 
+bool TexturePage::isDecoding() const {
+    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void TexturePage::releaseImage() const {
     if (!png.isEmpty())
         image_ = {};

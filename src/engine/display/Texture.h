@@ -26,6 +26,8 @@ public:
     /// Starts decoding on another thread, for a page that is about to be drawn.
     void decodeAhead() const;
     bool isDecoded() const { return !image_.isNull(); }
+    /// Another thread is decoding the page, and `image` would wait for it.
+    bool isDecoding() const;
     /// Frees the pixels of a page that can decode them again, as after an upload to the GPU.
     void releaseImage() const;
     /// A second page of the same file, which starts to decode on another core at once. Null for a page without a file.

@@ -58,11 +58,21 @@ void RenderEngine::setViewportMode(ViewportMode value) {
     refit();
 }
 
-void RenderEngine::prepareToDraw(const TextureAtlasPtr& atlas) const {
+void RenderEngine::prepareToDraw(const TextureAtlasPtr& atlas) {
     if (!hasWindow || !atlas)
         return;
-    for (const TexturePtr& texture : atlas->getTextures())
+    for (const TexturePtr& texture : atlas->getTextures()) {
         texture->page()->decodeAhead();
+        decodingAhead.emplace_back(texture->page());
+    }
+}
+
+bool RenderEngine::isDecodingAhead() {
+    std::erase_if(decodingAhead, [](const std::weak_ptr<const TexturePage>& page) {
+        const auto alive = page.lock();
+        return !alive || !alive->isDecoding();
+    });
+    return !decodingAhead.empty();
 }
 
 QTransform RenderEngine::transformMatrix() const {

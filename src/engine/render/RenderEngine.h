@@ -48,9 +48,13 @@ public:
     /// Says that a real window shows the stage. Its user may resize it while views are laid out only once, so from now
     /// on a resize leaves the size that `FULLSCREEN` gave the stage, and shows it scaled and centred.
     void attachWindow() { hasWindow = true; }
+    bool isShownInWindow() const { return hasWindow; }
     /// Gets an atlas ready in the background, so that the first frame with it is not late. Without a window, or for
     /// null, it does nothing.
-    void prepareToDraw(const TextureAtlasPtr& atlas) const;
+    void prepareToDraw(const TextureAtlasPtr& atlas);
+    /// Some page that `prepareToDraw` started is still being decoded. A frame would wait for it, so the window holds
+    /// its frames back and the client goes on with its work meanwhile.
+    bool isDecodingAhead();
 
     /// In device pixels.
     int screenWidth() const { return screen.width(); }
@@ -88,6 +92,7 @@ private:
     double baseAssetSize = 2;
     std::vector<double> assetSizes{1};
     std::optional<double> scaleFactor_ = 1;
+    std::vector<std::weak_ptr<const TexturePage>> decodingAhead;
     bool hasWindow = false;
     bool playing_ = false;
     Lifetime running;

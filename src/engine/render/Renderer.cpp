@@ -53,6 +53,10 @@ bool hasRealGpu() {
 } // namespace
 
 void prepareGraphics() {
+    // Qt waits 5 ms after a request for a frame, so that the events of the moment come first. The stage already gathers
+    // its changes into one request a frame, so a shorter wait only makes every frame that much earlier.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "1");
     const bool wantsSoftware = qgetenv("QT_QUICK_BACKEND") == "software";
     if (!wantsSoftware && (isChosenByUser() || hasGraphicsDevice()))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

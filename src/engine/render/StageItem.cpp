@@ -10,6 +10,7 @@ namespace vx {
 namespace {
 
 constexpr Milliseconds SHARPEN_AFTER = 120ms;
+constexpr Milliseconds DECODING_CHECK_INTERVAL = 1ms;
 
 Qt::CursorShape shapeOf(Cursor cursor) {
     switch (cursor) {
@@ -56,8 +57,15 @@ bool StageItem::pressKey(const QKeyEvent& event) {
 }
 
 void StageItem::requestFrame() {
-    if (!engine.playing())
+    if (!engine.playing() || awaitingPictures.isInUse())
         return;
+    if (engine.isDecodingAhead()) {
+        Clock::Obj().after(awaitingPictures, DECODING_CHECK_INTERVAL, [this] {
+            awaitingPictures.end();
+            requestFrame();
+        });
+        return;
+    }
     polish();
     update();
 }

@@ -53,6 +53,7 @@ private:
     bool isPressed = false;
     std::optional<int> finger;
     Lifetime sharpening;
+    Lifetime awaitingPictures;
     Lifetime lifetime;
 };
 

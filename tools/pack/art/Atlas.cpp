@@ -108,7 +108,7 @@ AtlasFiles assemble(const std::string& name, const Place& declared, std::vector<
 
 AtlasFiles buildAtlas(const std::string& name, const Place& declared,
                       const std::map<std::string, const Recipe*>& pictures, Cache& cache) {
-    std::vector<std::string> inputs{"atlas 1", name};
+    std::vector<std::string> inputs{"atlas 4", name};
     for (const auto& [picture, recipe] : pictures)
         inputs.insert(inputs.end(), {picture, recipe->key});
 

@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::size_t PIXEL_SIZE = 4;
 constexpr std::size_t ALPHA_BYTE = 3;
+/// Slices of four megabytes share a large atlas among the cores and cost next to nothing in size.
+constexpr int PIXELS_PER_SLICE = 1 << 20;
 
 [[noreturn]] void failWith(GError* error) {
     const std::string message = error ? error->message : "the picture cannot be drawn";
@@ -46,16 +48,25 @@ void appendChunk(Bytes& png, std::string_view type, std::string_view data) {
     appendBigEndian(png, libdeflate_crc32(0, &png[start], png.size() - start), 4);
 }
 
-/// Each row as its difference from the row above (PNG's filter 2), which suits faces lit from the top.
-Bytes filterRows(const Bytes& pixels, std::size_t rowSize) {
+/// Each row as its difference from the row above (PNG's filter 2), which suits faces lit from the top. The first row of
+/// each slice is stored as it is (filter 0), so that a slice needs no other.
+Bytes filterRows(const Bytes& pixels, std::size_t rowSize, int sliceRows) {
+    constexpr char NO_FILTER = 0;
     constexpr char UP_FILTER = 2;
-    const Bytes blank(rowSize, '\0');
-    Bytes rows(pixels.size() + pixels.size() / rowSize, UP_FILTER);
-    char* out = rows.data();
-    const char* above = blank.data();
-    for (const char* row = pixels.data(); row != pixels.data() + pixels.size(); above = row, row += rowSize)
-        out =
-            std::transform(row, row + rowSize, above, out + 1, [](char a, char b) { return static_cast<char>(a - b); });
+    Bytes rows;
+    rows.reserve(pixels.size() + pixels.size() / rowSize);
+    int y = 0;
+    for (const char* row = pixels.data(); row != pixels.data() + pixels.size(); row += rowSize, ++y) {
+        if (y % sliceRows == 0) {
+            rows.append(1, NO_FILTER).append(row, rowSize);
+            continue;
+        }
+        rows += UP_FILTER;
+        const std::size_t start = rows.size();
+        rows.resize(start + rowSize);
+        std::transform(row, row + rowSize, row - rowSize, rows.begin() + static_cast<std::ptrdiff_t>(start),
+                       [](char a, char b) { return static_cast<char>(a - b); });
+    }
     return rows;
 }
 
@@ -144,7 +155,21 @@ Bytes Bitmap::png() const {
         appendChunk(png, "tEXt",
                     std::string("frame") + '\0' + std::to_string(frame_.x) + "," + std::to_string(frame_.y) + "," +
                         std::to_string(frame_.width) + "," + std::to_string(frame_.height));
-    appendChunk(png, "IDAT", compress(filterRows(pixels, offset(0, 1))));
+    // A large picture is stored in slices that a reader may inflate on as many cores. The private chunk "vxSL" gives
+    // the first row of each slice after the first and where it begins in the stream, as pairs of 32-bit numbers.
+    const int sliceRows = std::max(1, PIXELS_PER_SLICE / width_);
+    const std::size_t rowSize = offset(0, 1);
+    std::vector<std::size_t> starts;
+    const Bytes stream = compressInPieces(filterRows(pixels, rowSize, sliceRows), (rowSize + 1) * sliceRows, starts);
+    if (!starts.empty()) {
+        Bytes slices;
+        for (std::size_t slice = 0; slice < starts.size(); ++slice) {
+            appendBigEndian(slices, (slice + 1) * sliceRows, 4);
+            appendBigEndian(slices, starts[slice], 4);
+        }
+        appendChunk(png, "vxSL", slices);
+    }
+    appendChunk(png, "IDAT", stream);
     appendChunk(png, "IEND", "");
     return png;
 }

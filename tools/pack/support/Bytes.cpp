@@ -1,6 +1,7 @@
 #include "support/Bytes.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <memory>
@@ -36,6 +37,35 @@ Bytes decompress(std::string_view stream, std::size_t originalSize) {
     if (libdeflate_zlib_decompress(decompressor.get(), stream.data(), stream.size(), out.data(), out.size(), nullptr) !=
         LIBDEFLATE_SUCCESS)
         throw std::runtime_error("a cache entry is damaged; delete the cache folder");
+    return out;
+}
+
+Bytes compressInPieces(std::string_view bytes, std::size_t pieceSize, std::vector<std::size_t>& starts) {
+    // The usual level: pictures are packed once for each change of art, and smaller files load sooner.
+    constexpr int LEVEL = 6;
+    z_stream stream{};
+    if (deflateInit(&stream, LEVEL) != Z_OK)
+        throw std::runtime_error("the compressor cannot start");
+    const std::unique_ptr<z_stream, decltype(&deflateEnd)> owner(&stream, deflateEnd);
+
+    Bytes out;
+    char buffer[1 << 16];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    for (std::size_t done = 0; done < bytes.size() || out.empty();) {
+        if (done > 0)
+            starts.push_back(stream.total_out);
+        const std::size_t piece = std::min(pieceSize, bytes.size() - done);
+        stream.avail_in = static_cast<uInt>(piece);
+        done += piece;
+        const int flush = done < bytes.size() ? Z_FULL_FLUSH : Z_FINISH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            if (deflate(&stream, flush) == Z_STREAM_ERROR)
+                throw std::runtime_error("the compressor failed");
+            out.append(buffer, sizeof buffer - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
     return out;
 }
 
