@@ -39,7 +39,7 @@ void startToLoginScreen(benchmark::State& state) {
     report(state, "Start: login screen against the bare window", clientTime / bareTime, "x", atMost(3));
     report(state, "Start: resident at the login screen", megabytes, "MB", atMost(90));
 }
-BENCHMARK(startToLoginScreen)->Iterations(5);
+BENCHMARK(startToLoginScreen)->Iterations(9);
 
 } // namespace
 } // namespace vx
