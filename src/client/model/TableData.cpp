@@ -98,22 +98,26 @@ bool RealTableData::loadFrom(const Json& data) {
     tilesCountLeft = data["tilesCountLeft"].integer(-1);
     tableInfo.loadFromTable(data);
     seatedPlayerCount = data["seatedPlayerCount"].number();
-    loadSeats(data["seatedPlayersMap"]);
+    seatedPlayers.clear();
+    unreadSeats = data["seatedPlayersMap"];
     loadEach(allDiscardPile, data["allDiscardPile"], Tile::MOST_IN_A_SET);
     loadWinners(data["tableWinnerList"]);
     return true;
 }
 
-void RealTableData::loadSeats(const Json& seats) {
-    seatedPlayersMap.clear();
-    seatedPlayersMap.reserve(std::min<std::size_t>(seats.size(), SEATS_PER_TABLE));
+const std::vector<SeatedPlayerData>& RealTableData::seatedPlayersMap() const {
+    if (unreadSeats.isAbsent())
+        return seatedPlayers;
+    const Json seats = std::exchange(unreadSeats, Json());
+    seatedPlayers.reserve(std::min<std::size_t>(seats.size(), SEATS_PER_TABLE));
     for (const auto& [seat, player] : seats.members()) {
-        if (seatedPlayersMap.size() == SEATS_PER_TABLE)
+        if (seatedPlayers.size() == SEATS_PER_TABLE)
             break;
-        SeatedPlayerData& seated = seatedPlayersMap.emplace_back();
+        SeatedPlayerData& seated = seatedPlayers.emplace_back();
         seated.loadFrom(player);
         seated.serverPos = seatOf(QJsonValue(seat));
     }
+    return seatedPlayers;
 }
 
 void RealTableData::loadWinners(const Json& winners) {
@@ -145,12 +149,13 @@ QString RealTableData::fullDisplayName() const {
 }
 
 bool RealTableData::hasSeatedPlayer(int userId) const {
-    return std::ranges::find(seatedPlayersMap, userId, &SeatedPlayerData::userId) != seatedPlayersMap.end();
+    const auto& seated = seatedPlayersMap();
+    return std::ranges::find(seated, userId, &SeatedPlayerData::userId) != seated.end();
 }
 
 int RealTableData::noPlayers() const {
-    return reportedPlayers.value_or(seatedPlayersMap.empty() ? toInt32(seatedPlayerCount)
-                                                             : int(seatedPlayersMap.size()));
+    return reportedPlayers.value_or(seatedPlayersMap().empty() ? toInt32(seatedPlayerCount)
+                                                               : int(seatedPlayersMap().size()));
 }
 
 void TableCreatorData::UpdateTableActorIdList(const QString& tableActorId, bool needRemove) {

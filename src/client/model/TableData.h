@@ -95,7 +95,6 @@ public:
     int gameRecordId = 0;
     int tilesCountLeft = -1;
     double seatedPlayerCount = 0;
-    std::vector<SeatedPlayerData> seatedPlayersMap;
     std::vector<TileData> allDiscardPile;
     std::vector<TableWinnerData> tableWinnerList;
     /// From the last bet notice, not from the snapshot.
@@ -109,6 +108,9 @@ public:
     QString fullDisplayName() const override;
     bool isTourTable() const { return actorType == TOURNAMENT_TABLE; }
     bool hasSeatedPlayer(int userId) const;
+    /// The snapshot's players in their seats, at most one in each. A list of tables is read far more often than their
+    /// seats are looked at, so the players are read when first asked for.
+    const std::vector<SeatedPlayerData>& seatedPlayersMap() const;
 
     /// The snapshot's count, unless another was set since.
     int noPlayers() const;
@@ -116,10 +118,12 @@ public:
     void refreshNoPlayers() { reportedPlayers.reset(); }
 
 private:
-    void loadSeats(const Json& seats);
     void loadWinners(const Json& winners);
 
     std::optional<int> reportedPlayers;
+    /// The snapshot's seats until they are read.
+    mutable Json unreadSeats;
+    mutable std::vector<SeatedPlayerData> seatedPlayers;
 };
 
 /// What spawns running tables: a table configuration or a tournament.

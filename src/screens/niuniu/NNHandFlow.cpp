@@ -268,7 +268,7 @@ void NNHandFlow::resume(const RealTableData& snapshot) {
 
 void NNHandFlow::showAnswers(const RealTableData& snapshot, std::optional<Phase> phase) {
     const bool showsSnatching = phase == Phase::SnatchDealer && snapshot.dealerUserId <= 0;
-    for (const SeatedPlayerData& player : snapshot.seatedPlayersMap) {
+    for (const SeatedPlayerData& player : snapshot.seatedPlayersMap()) {
         if (gameData.gameStarted && (player.betTimes > 0 || player.snatchDealer))
             seats.SetPlayingUser(player.userId, true);
         if (player.betTimes > 0)

@@ -269,7 +269,7 @@ void SVHandFlow::resume(const RealTableData& snapshot) {
     if (heldTiles)
         seats.showOwnTiles(hand);
     if (seats.playerSeat() && ownTiles.tilesCount() == 0) {
-        const bool isAlone = std::ssize(snapshot.seatedPlayersMap) < PLAYERS_FOR_A_HAND;
+        const bool isAlone = std::ssize(snapshot.seatedPlayersMap()) < PLAYERS_FOR_A_HAND;
         showNotice(isAlone ? "waitingforotherplayerstojoin" : "waitfornextround");
     }
 }

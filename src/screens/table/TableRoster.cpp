@@ -15,7 +15,7 @@ bool isPlayer(int userId) {
 }
 
 bool listsAt(const RealTableData& snapshot, int userId, int serverSeat) {
-    return std::ranges::any_of(snapshot.seatedPlayersMap, [&](const SeatedPlayerData& seated) {
+    return std::ranges::any_of(snapshot.seatedPlayersMap(), [&](const SeatedPlayerData& seated) {
         return seated.userId == userId && seated.serverPos == serverSeat;
     });
 }
@@ -87,7 +87,7 @@ void TableRoster::takeSnapshot(const RealTableData& snapshot) {
         if (!listsAt(snapshot, userId, UserData::GetUserById(userId).GetMultiServerSeat(gameData.tableActorId())))
             standUpPlayer(userId);
     }
-    for (const SeatedPlayerData& seated : snapshot.seatedPlayersMap) {
+    for (const SeatedPlayerData& seated : snapshot.seatedPlayersMap()) {
         PlayerJoinTableData join;
         join.loadFromData(seated, seated.serverPos, gameData.tableActorId());
         addOrModifySeatedPlayerData(join);

@@ -32,7 +32,7 @@ TEST_F(Tables, ASnapshotReplacesTheLastOneButNotTheClientsOwnNotes) {
         'seatedPlayerCount': 6, 'allDiscardPile': [{'tile': 23}], 'tableWinnerList': [{'playerId': 8}],
         'seatedPlayersMap': {'3': {'userId': 8, 'snatchDealer': 'true', 'buyInCashType': 'BONUS_WALLET'},
                              '4': {'userId': 9, 'snatchDealer': false}, '6': {'userId': 10}}})"));
-    const auto& seats = table.seatedPlayersMap;
+    const auto& seats = table.seatedPlayersMap();
     ASSERT_EQ(table.noPlayers(), 3);
     EXPECT_EQ(seats[0].serverPos, 3);
     EXPECT_EQ(seats[0].snatchDealer, SnatchChoice::Dealer);
@@ -61,6 +61,12 @@ TEST_F(Tables, ASnapshotReplacesTheLastOneButNotTheClientsOwnNotes) {
     EXPECT_THAT(table.tableWinnerList, IsEmpty());
     EXPECT_EQ(table.mPrivate.seatPos, 3);
     EXPECT_EQ(table.lowestBetAmount, 20);
+
+    // Seats that nobody looked at are the last snapshot's all the same.
+    table.loadFrom(json("{'roomCategoryId': 'room', 'seatedPlayersMap': {'1': {'userId': 11}}}"));
+    table.loadFrom(json("{'roomCategoryId': 'room', 'seatedPlayersMap': {'2': {'userId': 12}}}"));
+    ASSERT_EQ(table.seatedPlayersMap().size(), 1U);
+    EXPECT_EQ(table.seatedPlayersMap()[0].userId, 12);
 }
 
 TEST_F(Tables, ASnapshotHoldsNoMorePlayersOrWinnersThanSeatsNorMoreDiscardsThanASetHasTiles) {
