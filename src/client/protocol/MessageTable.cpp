@@ -124,6 +124,10 @@ constexpr std::array TYPES = sortedByCode(std::array{
 
 static_assert(std::ranges::adjacent_find(TYPES, {}, &MessageType::code) == TYPES.end(), "Two records share a code.");
 
+/// Every code is plain ASCII and no longer than this, so a code is read into a buffer on the stack.
+constexpr std::size_t LONGEST_CODE = 64;
+static_assert(std::ranges::all_of(TYPES, [](const MessageType& type) { return type.code.size() <= LONGEST_CODE; }));
+
 } // namespace
 
 std::span<const MessageType> messageTypes() {
@@ -131,9 +135,18 @@ std::span<const MessageType> messageTypes() {
 }
 
 const MessageType* findMessageType(const QString& code) {
-    std::string wanted = code.toStdString();
-    if (!wanted.empty() && code.front().isUpper())
-        wanted.front() = code.front().toLower().toLatin1();
+    std::array<char, LONGEST_CODE> letters{};
+    if (code.size() > qsizetype(letters.size()))
+        return nullptr;
+    for (qsizetype index = 0; index < code.size(); ++index) {
+        const char16_t letter = code[index].unicode();
+        if (letter > 0x7F)
+            return nullptr;
+        letters[index] = char(letter);
+    }
+    if (!code.isEmpty() && code.front().isUpper())
+        letters.front() = char(code.front().toLower().unicode());
+    const std::string_view wanted(letters.data(), code.size());
     const auto type = std::ranges::lower_bound(TYPES, wanted, {}, &MessageType::code);
     return type != TYPES.end() && type->code == wanted ? &*type : nullptr;
 }

@@ -60,7 +60,8 @@ TEST_F(Messages, AMessageIsOfOneTypeOnly) {
 
 TEST_F(Messages, UnknownCodesAndLocalEventsFromTheServerReachNobody) {
     for (const char* frame :
-         {"{}", "{'messageCode': 'zzz'}", "{'messageCode': 'connClosed'}", "{'messageCode': 'Ωong'}"}) {
+         {"{}", "{'messageCode': 'zzz'}", "{'messageCode': 'connClosed'}", "{'messageCode': 'Ωong'}",
+          "{'messageCode': 'pongpongpongpongpongpongpongpongpongpongpongpongpongpongpongpongpong'}"}) {
         EXPECT_EQ(decoded(frame).code, "") << frame;
         EXPECT_EQ(decoded(frame).record, nullptr) << frame;
     }
