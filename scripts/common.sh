@@ -22,10 +22,10 @@ configure() {
     [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
 }
 
-# build PRESET [TARGET...]: without targets, everything.
+# build PRESET [TARGET...]: without targets, everything. VX_JOBS caps the parallel jobs (default: every core).
 build() {
     local preset=$1
     shift
     configure "$preset"
-    cmake --build --preset "$preset" --parallel "$(nproc)" ${1:+--target "$@"}
+    cmake --build --preset "$preset" --parallel "${VX_JOBS:-$(nproc)}" ${1:+--target "$@"}
 }
