@@ -35,6 +35,15 @@ protected:
     }
     /// March 2026 begins on a Sunday, in the calendar's seventh cell.
     static QString dayOfMarch(int day) { return "day" + QString::number(day + 5); }
+    /// The shipped layouts show no filter, so a test adds one in the place of a date.
+    static UIReportButton& addFilter(DatedReport& form, const QString& layout, UIReportButton::Type type,
+                                     const QString& name, const QString& place = "reportFromButton") {
+        UISettings settings = viewSettings(layout);
+        settings.layout = settings.layout->getChildByName(place);
+        const auto filter = form.add<UIReportButton>(settings, type);
+        filter->setName(name);
+        return *filter;
+    }
 };
 
 TEST_F(Reports, TheHistoryAsksForTheChosenDaysPageByPage) {
@@ -52,8 +61,38 @@ TEST_F(Reports, TheHistoryAsksForTheChosenDaysPageByPage) {
 
     answer("gameHistory", historyPage(100));
     EXPECT_THAT(textOf("UIHistoryForm/titleLabel[0]"), hasText("-747.50"));
+    EXPECT_EQ(textOf("reportToButton/titleLabel"), text("to"));
     tap("rightArrow");
     EXPECT_EQ(server.http.last("gameHistory").data()["page"], 2);
+}
+
+TEST_F(Reports, TheHistorysFiltersEmptyItOnlyForAnotherChoice) {
+    searchHistory();
+    HistoryForm& history = HistoryForm::Obj();
+    addFilter(history, "lobby_common/UIHistoryForm", UIReportButton::TYPE_GAME, "gameFilter");
+    addFilter(history, "lobby_common/UIHistoryForm", UIReportButton::TYPE_ROOM, "roomFilter", "reportToButton");
+    EXPECT_THAT(textsIn("roomFilter"), ElementsAre(text("type"), text("cash")));
+
+    tap("gameFilter");
+    EXPECT_THAT(textsIn("room_drop_down"), ElementsAre(text("gamesolvarra"), text("all")));
+    tap("roomFilter");
+    EXPECT_FALSE(isShown("room_drop_down"));
+    tap("roomFilter");
+    EXPECT_THAT(textsIn("room_drop_down"), ElementsAre(text("tournament")));
+    tap("roomDropDownButton1");
+    EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
+    tap("gameFilter");
+    tap("roomDropDownButton2");
+    tap("searchButton");
+    EXPECT_EQ(server.http.last("gameHistory").data()["gameType"], "Tournament");
+    EXPECT_FALSE(server.http.last("gameHistory").data().contains("p2pGameCode"));
+
+    // The page's own records turn the report back to cash games, which the filter no longer shows.
+    answer("gameHistory", historyPage(100));
+    tap("roomFilter");
+    tap("roomDropDownButton1");
+    EXPECT_THAT(textsIn("recordHolder"), Contains("100"));
+    EXPECT_EQ(find<UIReportButton>("roomFilter").text(), text("cash"));
 }
 
 TEST_F(Reports, AnImpossiblePeriodIsNeverAskedFor) {
@@ -131,6 +170,7 @@ TEST_F(Reports, ARowOpensItsHandWithTheNamesAsPlainText) {
     EXPECT_THAT(shown, testing::IsSupersetOf(QStringList{"RAKE: 7%", "NIU 8", "DEWI (" + text("dealericontxt") + ')'}));
     EXPECT_THAT(shown, Contains(hasText("<b>Hall")));
     EXPECT_EQ(countOf("card"), 30);
+    EXPECT_FALSE(isShown("UIHistoryDetailForm/pageSelection"));
 }
 
 TEST_F(Reports, ATablesLastHandStandsAloneAndIsDroppedAfterALogout) {
@@ -151,14 +191,25 @@ TEST_F(Reports, ATablesLastHandStandsAloneAndIsDroppedAfterALogout) {
     EXPECT_FALSE(isShown("UIHistoryDetailForm"));
 }
 
-TEST_F(Reports, ATournamentsPlacesArePaged) {
-    QJsonArray players;
-    for (int place = 1; place <= 7; ++place)
-        players.append(QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
-    UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
-    answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+TEST_F(Reports, ATournamentsPlacesArePagedEvenWhenTheyFillOnePage) {
+    const auto showPlaces = [&](int count) {
+        QJsonArray players;
+        for (int place = 1; place <= count; ++place)
+            players.append(
+                QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
+        UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
+        answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    };
+    showPlaces(13);
     tap("rightArrow");
-    EXPECT_THAT(textsIn("recordHolder"), ElementsAre("P7", "7", "-"));
+    tap("rightArrow");
+    EXPECT_THAT(textsIn("recordHolder"), ElementsAre("P13", "13", "-"));
+    EXPECT_FALSE(canTap("rightArrow"));
+
+    showPlaces(1);
+    EXPECT_TRUE(isShown("UIHistoryDetailForm/pageSelection"));
+    showPlaces(0);
+    EXPECT_FALSE(isShown("UIHistoryDetailForm/pageSelection"));
 }
 
 TEST_F(Reports, TheTransactionsFollowTheirFilter) {
@@ -169,21 +220,16 @@ TEST_F(Reports, TheTransactionsFollowTheirFilter) {
     EXPECT_THAT(textsIn("UITransactionForm"),
                 testing::IsSupersetOf(QStringList{"Amount (RMB)", "Cash-out", "-300.00"}));
 
-    // The shipped layouts show no filter, so the test adds one.
-    TransactionForm& form = TransactionForm::Obj();
-    UISettings settings = viewSettings("lobby_common/UITransactionForm");
-    settings.layout = settings.layout->getChildByName("reportFromButton");
-    const auto filter = form.add<UIReportButton>(settings, UIReportButton::TYPE_TRANSACTION);
-    filter->onValueChanged.connect(lifetime, [&](const QString& type) { form.refreshGrid(type); });
-    tap("reportFromButton");
+    addFilter(TransactionForm::Obj(), "lobby_common/UITransactionForm", UIReportButton::TYPE_TRANSACTION, "filter");
+    tap("filter");
     tap("roomDropDownButton2");
     EXPECT_THAT(textsIn("recordHolder"), IsEmpty());
     tap("searchButton");
     EXPECT_EQ(server.http.last("winLose").data()["cashType"], "FppTransaction");
     answer("winLose", transactionPage());
     EXPECT_EQ(countOf("recordHolder/fppPurchase"), 5);
-    filter->setValue("Lottery");
-    EXPECT_EQ(filter->text(), text("fpplabel"));
+    find<UIReportButton>("filter").setValue("Lottery");
+    EXPECT_EQ(find<UIReportButton>("filter").text(), text("fpplabel"));
 
     tap("UITransactionForm/closeButton");
     EXPECT_TRUE(canTap("historyButton"));

@@ -7,7 +7,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateUtils.h"
 #include "engine/base/Debug.h"
-#include "screens/account/reports/CalendarForm.h"
 #include "screens/account/reports/ReportRecords.h"
 
 namespace vx {
@@ -44,8 +43,7 @@ void DatedReport::Close() {
     if (isClosed())
         return;
     removeAllRows();
-    if (CalendarForm* calendar = CalendarForm::ifShown())
-        calendar->Close();
+    UIReportButton::CloseDatePicker();
     if (UIRoomTypeDropDown* dropDown = UIRoomTypeDropDown::ifShown())
         dropDown->Close();
     ReportWindow::Close();
@@ -59,6 +57,7 @@ void DatedReport::removeAllRows() {
 }
 
 void DatedReport::search() {
+    UIReportButton::CloseDatePicker();
     const QDate from = DateUtils::parseDate(reportFromButton->value()).date();
     const QDate to = DateUtils::parseDate(reportToButton->value()).date();
     if (!from.isValid() || !to.isValid())

@@ -49,7 +49,7 @@ void UIHistoryRecordRow::loadFrom(const GameHistoryRecord& record) {
     });
 }
 
-HistoryForm::HistoryForm() : DatedReport("lobby_common/UIHistoryForm"), selectedGame(Deployment::Obj().lobbyGame) {}
+HistoryForm::HistoryForm() : DatedReport("lobby_common/UIHistoryForm"), selectedGame_(Deployment::Obj().lobbyGame) {}
 
 void HistoryForm::declareParts(PartBinder& parts) {
     DatedReport::declareParts(parts);
@@ -69,12 +69,12 @@ void HistoryForm::show() {
 }
 
 void HistoryForm::setSelectedGame(const QString& gameCode) {
-    selectedGame = gameCode;
+    selectedGame_ = gameCode;
     removeAllRows();
 }
 
 void HistoryForm::setSelectedReportType(const QString& gameType) {
-    selectedReportType = gameType;
+    selectedReportType_ = gameType;
     removeAllRows();
 }
 
@@ -83,9 +83,9 @@ QString HistoryForm::endpoint() const {
 }
 
 QJsonObject HistoryForm::filters() const {
-    QJsonObject chosen{{"gameType", selectedReportType}};
-    if (selectedGame != "ALL")
-        chosen["p2pGameCode"] = selectedGame;
+    QJsonObject chosen{{"gameType", selectedReportType_}};
+    if (selectedGame_ != "ALL")
+        chosen["p2pGameCode"] = selectedGame_;
     return chosen;
 }
 
@@ -93,7 +93,7 @@ int HistoryForm::showPage(const Json& answer) {
     std::vector<GameHistoryRecord> records;
     loadEach(records, answer["recordList"]);
     if (!records.empty())
-        selectedReportType = records.front().gameType;
+        selectedReportType_ = records.front().gameType;
     historyGrid.value().loadFrom(records);
     showTotal(answer["totalWinLose"].number());
     return historyGrid->numRows();

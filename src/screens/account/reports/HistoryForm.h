@@ -29,7 +29,9 @@ public:
     void show() override;
 
     /// A game's code, or "ALL". Either filter empties the report.
+    const QString& selectedGame() const { return selectedGame_; }
     void setSelectedGame(const QString& gameCode);
+    const QString& selectedReportType() const { return selectedReportType_; }
     void setSelectedReportType(const QString& gameType);
 
 private:
@@ -44,8 +46,8 @@ private:
 
     Part<UIHistoryRecordRow> historyTitle;
     std::optional<UITableGrid<UIHistoryRecordRow>> historyGrid;
-    QString selectedGame;
-    QString selectedReportType = "Cash";
+    QString selectedGame_;
+    QString selectedReportType_ = "Cash";
 };
 
 } // namespace vx

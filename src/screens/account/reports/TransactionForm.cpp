@@ -69,7 +69,7 @@ void TransactionForm::built() {
 void TransactionForm::show() {
     DatedReport::show();
     Director::instance().showMenuAndScreenLayers(false);
-    refreshGrid(selectedReportType);
+    refreshGrid(selectedReportType_);
     transactionTitle->column(AMOUNT_COLUMN)
         .setText(Language::Obj().text("amount") + " (" + UserData::player().currency + ')');
 }
@@ -81,7 +81,7 @@ void TransactionForm::Close() {
 }
 
 void TransactionForm::refreshGrid(const QString& reportType) {
-    selectedReportType = reportType;
+    selectedReportType_ = reportType;
     removeAllRows();
     transactionTitle->setVisible(!listsPoints());
     fppTransactionTitle->setVisible(listsPoints());

@@ -33,22 +33,23 @@ public:
     void Close() override;
     /// Empties the report and turns it to one of `TransactionRecordData`'s types.
     void refreshGrid(const QString& reportType);
+    const QString& selectedReportType() const { return selectedReportType_; }
 
 private:
     void declareParts(PartBinder& parts) override;
     void built() override;
 
     QString endpoint() const override;
-    QJsonObject filters() const override { return {{"cashType", selectedReportType}}; }
+    QJsonObject filters() const override { return {{"cashType", selectedReportType_}}; }
     int showPage(const Json& answer) override;
     void clearGrid() override;
-    bool listsPoints() const { return selectedReportType == TransactionRecordData::TYPE_FPP; }
+    bool listsPoints() const { return selectedReportType_ == TransactionRecordData::TYPE_FPP; }
 
     Part<UITransactionRecordRow> transactionTitle;
     Part<UITransactionFPPRecordRow> fppTransactionTitle;
     std::optional<UITableGrid<UITransactionRecordRow>> moneyGrid;
     std::optional<UITableGrid<UITransactionFPPRecordRow>> pointsGrid;
-    QString selectedReportType = TransactionRecordData::TYPE_CASH;
+    QString selectedReportType_ = TransactionRecordData::TYPE_CASH;
 };
 
 } // namespace vx

@@ -22,7 +22,7 @@ enum Column { PLAYER, WIN_LOSE, HAND, NIU_VALUE };
 constexpr int LOWEST_CARD_CODE = 100;
 constexpr double PIECE_GAP = 4;
 constexpr double GROUP_GAP = 16;
-constexpr double HAND_FILL = 0.88;
+constexpr double HAND_FILL = 0.95;
 
 /// "Hand ID: 17", with the value escaped.
 QString labelled(const QString& key, const QString& value, bool highlighted = false) {
@@ -129,7 +129,8 @@ void UIHistoryDetailForm::Show(const HistoryDetailOutData& game, Backdrop backdr
     records = game.recordList;
     pageSelection->setTotalItems(int(records.size()));
     pageSelection->setCurrentPage(1);
-    pageSelection->setVisible(std::ssize(records) > PAGE_SIZE);
+    // The places of a tournament are paged; a cash game has a row for each seat.
+    pageSelection->setVisible(game.gameType != HistoryDetailOutData::TYPE_CASH && !records.empty());
     showReport();
 
     hidesScreens = backdrop == Backdrop::Nothing;

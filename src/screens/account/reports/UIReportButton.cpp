@@ -5,15 +5,23 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateUtils.h"
 #include "screens/account/reports/CalendarForm.h"
+#include "screens/account/reports/HistoryForm.h"
+#include "screens/account/reports/TransactionForm.h"
 
 namespace vx {
 
 void UIReportButton::built() {
-    static constexpr std::array CAPTIONS{"game", "type", "type", "from", "todate"};
+    // "From 2026-03-01 to 2026-03-07".
+    static constexpr std::array CAPTIONS{"game", "type", "type", "from", "to"};
     titleLabel->setText(Language::Obj().text(CAPTIONS.at(type)));
     setScaleWhenDown(1);
-    setValue(choices().empty() ? DateUtils::formatCalendarDate(Clock::Obj().now()) : choices().front().value);
+    showValue(choices().empty() ? DateUtils::formatCalendarDate(Clock::Obj().now()) : choices().front().value);
     clickTap.connect(lifetime(), [this] { openChooser(); });
+}
+
+void UIReportButton::CloseDatePicker() {
+    if (CalendarForm* calendar = CalendarForm::ifShown())
+        calendar->Close();
 }
 
 std::vector<UIReportButton::Choice> UIReportButton::choices() const {
@@ -30,6 +38,11 @@ std::vector<UIReportButton::Choice> UIReportButton::choices() const {
 }
 
 void UIReportButton::setValue(const QString& value) {
+    showValue(value);
+    selectInReport();
+}
+
+void UIReportButton::showValue(const QString& value) {
     value_ = value;
     const auto offered = choices();
     if (offered.empty())
@@ -39,16 +52,31 @@ void UIReportButton::setValue(const QString& value) {
         setText(Language::Obj().text(choice->textKey));
 }
 
-void UIReportButton::choose(const QString& value) {
-    if (value == value_)
-        return;
-    setValue(value);
-    onValueChanged(value);
+void UIReportButton::selectInReport() const {
+    switch (type) {
+    case TYPE_GAME:
+        if (HistoryForm& history = HistoryForm::Obj(); history.selectedGame() != value_)
+            history.setSelectedGame(value_);
+        break;
+    case TYPE_ROOM:
+        if (HistoryForm& history = HistoryForm::Obj(); history.selectedReportType() != value_)
+            history.setSelectedReportType(value_);
+        break;
+    case TYPE_TRANSACTION:
+        if (TransactionForm& transactions = TransactionForm::Obj(); transactions.selectedReportType() != value_)
+            transactions.refreshGrid(value_);
+        break;
+    default:
+        break;
+    }
 }
 
 void UIReportButton::openChooser() {
     if (choices().empty()) {
-        const auto chooseDay = [this](QDate day) { choose(day.toString(Qt::ISODate)); };
+        const auto chooseDay = [this](QDate day) {
+            setValue(day.toString(Qt::ISODate));
+            onValueChanged(*this);
+        };
         CalendarForm::Obj().pick(DateUtils::parseDate(value_).date(), {lifetime(), chooseDay});
     } else if (UIRoomTypeDropDown* open = UIRoomTypeDropDown::ifShown()) {
         open->Close();
@@ -70,7 +98,7 @@ void UIRoomTypeDropDown::Show(UIReportButton& typeButton) {
         options[index]->setText(Language::Obj().text(others[index].textKey));
         options[index]->clickTap.connect(whileOpen, [this, button = shared(&typeButton), value = others[index].value] {
             Close();
-            button->choose(value);
+            button->setValue(value);
         });
     }
     typeButton.parent()->addChild(shared(this));

@@ -5,8 +5,8 @@
 
 namespace vx {
 
-/// A report's from or to date, which opens the calendar, or one of its filters, which opens a drop-down.
-/// It only holds the value; a report that shows a filter connects `onValueChanged` to what the filter selects.
+/// A report's from or to date, which opens the calendar, or one of its filters, which opens a drop-down. A filter turns
+/// its report to the value chosen.
 class UIReportButton : public VxButton {
 public:
     enum Type { TYPE_GAME, TYPE_ROOM, TYPE_TRANSACTION, TYPE_CALENDAR_FROM, TYPE_CALENDAR_TO };
@@ -18,12 +18,15 @@ public:
 
     UIReportButton(UISettings settings, Type type) : VxButton(std::move(settings)), type(type) {}
 
-    /// The player has chosen another value.
-    Signal<QString> onValueChanged;
+    /// A date was chosen in the calendar.
+    Signal<UIReportButton&> onValueChanged;
+
+    /// Closes the calendar, so that no date reaches a button any more.
+    static void CloseDatePicker();
 
     const QString& value() const { return value_; }
+    /// A filter also hands the value to its report, which then empties its rows, unless the report holds it already.
     void setValue(const QString& value);
-    void choose(const QString& value);
 
     /// What a filter offers; nothing for a date.
     std::vector<Choice> choices() const;
@@ -32,6 +35,8 @@ private:
     void declareParts(PartBinder& parts) override { parts.bind("titleLabel", titleLabel); }
     void built() override;
     void openChooser();
+    void showValue(const QString& value);
+    void selectInReport() const;
 
     Part<UILabel> titleLabel;
     Type type;
