@@ -37,6 +37,20 @@ TEST_F(Profile, ANewPlayersNicknameIsCheckedBeforeItIsSent) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(Profile, TheInvitationInTheNameFieldGoesWhenThePlayerTurnsToIt) {
+    logIn();
+    server.send("newPlayer");
+    EXPECT_EQ(textOf("txtNickName"), text("enternickname"));
+    tap("OKButton");
+    EXPECT_EQ(textOf("txtMessage"), text("nicknameillegal"));
+
+    tap("nicknameBg");
+    EXPECT_EQ(textOf("txtNickName"), "");
+    type("txtNickName", "Meiling");
+    tap("nicknameBg");
+    EXPECT_EQ(textOf("txtNickName"), "Meiling");
+}
+
 TEST_F(Profile, ANewPlayerTriesAgainAfterARefusalUntilTheRecordArrives) {
     logIn();
     server.send("newPlayer");

@@ -41,7 +41,6 @@ void SelectNicknameAvatarForm::built() {
     setName("AvatarSelection");
     widenForStage();
     helpLabel->setText(Language::Obj().text("selectavatar"));
-    txtNickName->setPrompt(Language::Obj().text("enternickname"));
     currentAvatar->setTouchable(false);
     editMark->setTouchable(false);
     nicknameBg->setScaleWhenDown(1);
@@ -51,6 +50,11 @@ void SelectNicknameAvatarForm::built() {
     strip->setIndicator(track, thumb);
     strip->avatarChosen.connect(lifetime(), [this](int avatarId) { currentAvatar->ReplaceImage(avatarId); });
     nicknameBg->clickTap.connect(lifetime(), [this] { txtNickName->setFocus(); });
+    // The invitation stands in the field until the player starts on his own name.
+    txtNickName->focusIn.connect(lifetime(), [this] {
+        if (txtNickName->text() == Language::Obj().text("enternickname"))
+            txtNickName->setText({});
+    });
     OKButton->clickTap.connect(lifetime(), [this] { confirm(); });
 }
 
@@ -68,7 +72,8 @@ void SelectNicknameAvatarForm::show(int avatarId, Purpose newPurpose) {
     const UserData& player = UserData::player();
     purpose = newPurpose;
     allowToChangeName(purpose == Purpose::NewPlayer);
-    txtNickName->setText(purpose == Purpose::NewPlayer ? QString() : player.nickName());
+    const bool hasName = purpose != Purpose::NewPlayer && !player.nickName().isEmpty();
+    txtNickName->setText(hasName ? player.nickName() : Language::Obj().text("enternickname"));
     showMessage({});
 
     const int builtIn = AvatarClip::totalLocalAvatarCount();
