@@ -152,6 +152,8 @@ TEST_F(PointsStore, RefusesWhatThePlayerCannotBuy) {
 TEST_F(PointsStore, BuysTheChosenItemEvenIfThePlayersRecordArrivesMeanwhile) {
     lastRequest().answer(list({storeItem(1), storeItem(2), storeItem(3)}));
     tap("item1/btnBuy");
+    // The store stays in sight behind the item.
+    EXPECT_DOUBLE_EQ(find("TMobileFPPItemDetailForm/darkLayer").alpha(), 0.1);
     updatePlayer({{"totalFrequentPlayerPoint", 100}});
     EXPECT_EQ(textOf("itemNameTxt"), "Voucher 1");
     EXPECT_EQ(textOf("fppPointText"), "100");

@@ -11,7 +11,7 @@ namespace vx {
 
 namespace {
 
-constexpr double DARKNESS = 0.5;
+constexpr double DARKNESS = 0.1;
 
 constexpr std::pair<const char*, const char*> CAPTIONS[]{
     {"title", "itemdetail"},
