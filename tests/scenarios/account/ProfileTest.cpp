@@ -1,5 +1,6 @@
 #include "client/widgets/UILevelProgressBar.h"
 #include "screens/account/profile/AvatarStrip.h"
+#include "screens/account/profile/LevelChangeForm.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -124,6 +125,11 @@ TEST_F(Profile, ARiseInLevelIsAnnouncedOnceAndForFiveSeconds) {
     EXPECT_FALSE(isShown("Level Change"));
 
     updatePlayer({{"trialUser", true}});
+    EXPECT_FALSE(isShown("Level Change"));
+
+    updatePlayer({{"trialUser", false}});
+    EXPECT_TRUE(isShown("Level Change"));
+    LevelChangeForm::CloseAll();
     EXPECT_FALSE(isShown("Level Change"));
 }
 

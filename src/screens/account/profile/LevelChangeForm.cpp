@@ -37,6 +37,11 @@ void LevelChangeForm::built() {
         button->clickTap.connect(lifetime(), [this] { Close(); });
 }
 
+void LevelChangeForm::CloseAll() {
+    if (LevelChangeForm* open = ifShown())
+        open->Close();
+}
+
 void LevelChangeForm::show(const UserData& player) {
     if (!isClosed())
         return;

@@ -14,6 +14,8 @@ public:
 
     /// Does nothing while the notice is open.
     void show(const UserData& player);
+    /// Takes away the notice that is open, if any.
+    static void CloseAll();
 
 private:
     void declareParts(PartBinder& parts) override;
