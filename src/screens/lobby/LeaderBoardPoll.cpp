@@ -16,12 +16,11 @@ constexpr int UNDER_MAINTENANCE = -1;
 
 void LeaderBoardPoll::StartRequestOnlinePlayersTimer(bool run) {
     polling.end();
-    if (!run)
-        return;
     const auto poll = [this] { requestLeaderBoardData(LeaderBoardData::DAILY); };
-    if (!std::exchange(hasStarted, true))
+    if (!std::exchange(wasCalled, true))
         poll();
-    Clock::Obj().every(polling, LeaderBoardData::DELAY, poll);
+    if (run)
+        Clock::Obj().every(polling, LeaderBoardData::DELAY, poll);
 }
 
 void LeaderBoardPoll::requestLeaderBoardData(const QString& type, const Reply& onReply) {

@@ -16,7 +16,7 @@ public:
 
     explicit LeaderBoardPoll(LeaderBoardData& board) : board(board) {}
 
-    /// Starts the period anew, or stops. The very first start also asks at once.
+    /// Starts the period anew, or stops. The very first call asks at once, even one that stops.
     void StartRequestOnlinePlayersTimer(bool run);
     /// The answer is null when the leaderboard could not be had. Maintenance gives no answer at all: it only raises
     /// its alert, and leaves the record as it was.
@@ -27,7 +27,7 @@ private:
     void showMaintenance();
 
     LeaderBoardData& board;
-    bool hasStarted = false;
+    bool wasCalled = false;
     std::weak_ptr<AlertForm> maintenanceAlert;
     Lifetime polling;
     Lifetime replies;

@@ -54,8 +54,17 @@ void UIBottomPanelMenu::setUp(VxButton& button, const QString& textKey, std::fun
         button.clickTap.connect(lifetime(), std::move(action));
 }
 
+std::array<VxButton*, 7> UIBottomPanelMenu::buttons() const {
+    return {historyButton.get(), chatBtn.get(),         promotionBtn.get(), shareBtn.get(),
+            gameRule.get(),      fundTransferBtn.get(), settingButton.get()};
+}
+
 void UIBottomPanelMenu::showLobby(LobbyId lobbyId) {
     bg->jumpToFrame(lobbyFrameOf(lobbyId));
+    for (VxButton* button : buttons()) {
+        button->setFontName(gameFontOf(lobbyId));
+        button->setTfFilterFactory({});
+    }
     refresh();
 }
 
@@ -66,8 +75,8 @@ void UIBottomPanelMenu::refresh() {
     shareBtn->setVisible(setting.OP == setting.authenticateConfigData.Z41operatorCode);
     fundTransferBtn->setVisible(Helpers::fundTransferAvailable());
 
-    std::vector shown{historyButton, chatBtn, promotionBtn, shareBtn, gameRule, fundTransferBtn, settingButton};
-    std::erase_if(shown, [](const auto& button) { return !button->visible(); });
+    std::vector<VxButton*> shown;
+    std::ranges::copy_if(buttons(), std::back_inserter(shown), &VxButton::visible);
     const double share = (bg->width() - BAR_EDGES) / double(shown.size());
     double x = share / 2;
     for (const auto& button : shown) {

@@ -22,6 +22,8 @@ private:
     void built() override;
 
     void setUp(VxButton& button, const QString& textKey, std::function<void()> action = {});
+    /// In the order in which they stand.
+    std::array<VxButton*, 7> buttons() const;
 
     Part<UIBackgroundClip2> bg;
     Part<VxButton> historyButton;

@@ -25,7 +25,7 @@ QString lineOf(const AnnouncementMessageData::Item& item) {
 
 void UILobbyNews::declareParts(PartBinder& parts) {
     parts.bind("plate", plate);
-    parts.show<UIImage>("icon");
+    parts.bind("icon", icon);
     parts.bind("message", message);
 }
 
@@ -43,6 +43,10 @@ void UILobbyNews::built() {
     addedToStage.connect(lifetime(), [this] { startOrStop(); });
     removedFromStage.connect(lifetime(), [this] { startOrStop(); });
     UpdateMsg({});
+}
+
+void UILobbyNews::showLobby(LobbyId lobbyId) {
+    icon->jumpToFrame(lobbyFrameOf(lobbyId));
 }
 
 void UILobbyNews::setWidth(double width) {

@@ -4,6 +4,7 @@
 #include "engine/display/Quad.h"
 #include "engine/layout/UIImage.h"
 #include "engine/layout/UILabel.h"
+#include "screens/lobby/LobbyId.h"
 
 namespace vx {
 
@@ -14,6 +15,7 @@ public:
     using Messages = std::vector<AnnouncementMessageData::Item>;
     using UIHolder::UIHolder;
 
+    void showLobby(LobbyId lobbyId);
     /// Starts with the first of them, from where the text stands.
     void UpdateMsg(Messages newMessages);
     void setAnimated(bool animate);
@@ -33,6 +35,7 @@ private:
     void showAll() const;
 
     Part<UIImage> plate;
+    Part<UISpriteClip> icon;
     Part<UILabel> message;
     std::shared_ptr<Quad> window;
     UIInteractiveObjectSignalSet taps{*this};

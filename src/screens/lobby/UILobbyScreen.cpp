@@ -30,8 +30,9 @@ constexpr double FADED_ALPHA = 0.4;
 constexpr Seconds FADE_OUT{0.3};
 constexpr Seconds FADE_IN{0.4};
 constexpr double LIST_BOTTOM_GAP = 2;
-constexpr double ROOM_GAP = 12;
-constexpr double ROOMS_BOTTOM_GAP = 8;
+constexpr double SUMMARY_BUTTON_GAP = 8;
+/// Where the column is too short for the cards, they shrink alike and keep this much between them.
+constexpr double LEAST_ROOM_GAP = 12;
 
 LobbyId lobbyOf(const QString& gameCode) {
     return LobbyId(LobbyScreenData::getFrameStyle(gameCode));
@@ -39,6 +40,29 @@ LobbyId lobbyOf(const QString& gameCode) {
 
 int openTableCount() {
     return int(Director::instance().gameScreens().size());
+}
+
+enum class Gaps { AtTheEdgesToo, OnlyBetween };
+
+/// Stacks the cards between the two edges with equal gaps.
+void stackRooms(const std::vector<UIRoomButton*>& rooms, double top, double bottom, Gaps where) {
+    if (rooms.empty())
+        return;
+    const double count = double(rooms.size());
+    const bool gapsAtEdges = where == Gaps::AtTheEdgesToo;
+    const double gaps = std::max(1.0, gapsAtEdges ? count + 1 : count - 1);
+    const double tallest = (bottom - top - gaps * LEAST_ROOM_GAP) / count;
+    double cards = 0;
+    for (UIRoomButton* room : rooms) {
+        room->setHeight(std::min(room->fullHeight(), tallest));
+        cards += room->cardHeight();
+    }
+    const double gap = (bottom - top - cards) / gaps;
+    double y = gapsAtEdges ? top + gap : top;
+    for (UIRoomButton* room : rooms) {
+        room->setY(y);
+        y += room->cardHeight() + gap;
+    }
 }
 
 } // namespace
@@ -99,13 +123,8 @@ void UILobbyScreen::fitToStage() {
 void UILobbyScreen::connectButtons() {
     summaryButton->setText(Language::Obj().text("mytables", LetterCase::Upper));
     summaryButton->clickTap.connect(lifetime(), [] { UISummaryForm::Obj().Show(); });
-    for (UIRoomButton* button : roomButtons()) {
-        button->clickTap.connect(lifetime(), [this, button] {
-            // Until the server has listed its rooms, the buttons' ids are only guesses.
-            if (lobbyData.roomListData())
-                setSelectedRoom(button->roomId());
-        });
-    }
+    for (UIRoomButton* button : roomButtons())
+        button->clickTap.connect(lifetime(), [this, button] { setSelectedRoom(button->roomId()); });
 }
 
 void UILobbyScreen::waitForPlayer() {
@@ -173,6 +192,7 @@ void UILobbyScreen::applyLobby(LobbyId lobbyId) {
         holder->showLobby(lobbyId);
         for (UIRoomButton* button : roomButtons())
             button->showLobby(lobbyId);
+        summaryButton->setX(cashGameButton->x());
     } else {
         holder->clearAll();
     }
@@ -198,16 +218,14 @@ void UILobbyScreen::assignRooms() {
 void UILobbyScreen::refreshRoomButtonY() {
     summaryButton->setVisible(currentLobbyId != LobbyId::None && openTableCount() > 0);
 
-    // The rooms share what the summary button leaves of the column beside the list.
     std::vector<UIRoomButton*> shown;
     std::ranges::copy_if(roomButtons(), std::back_inserter(shown), &UIRoomButton::visible);
-    double y = summaryButton->visible() ? summaryButton->bounds().bottom() + ROOM_GAP : holder->y();
-    const double space = bottomPanel->y() - ROOMS_BOTTOM_GAP - y + ROOM_GAP;
-    for (UIRoomButton* button : shown) {
-        const double pitch = std::floor(space / double(shown.size()));
-        button->setY(y);
-        button->setHeight(pitch - ROOM_GAP);
-        y += pitch;
+    if (summaryButton->visible()) {
+        summaryButton->setY(topPanel->y() + topPanel->barHeight() + SUMMARY_BUTTON_GAP);
+        stackRooms(shown, summaryButton->bounds().bottom(), bottomPanel->y(), Gaps::AtTheEdgesToo);
+    } else {
+        // Beside the list, from its top to its bottom.
+        stackRooms(shown, holder->y(), holder->y() + holder->actualHeight(), Gaps::OnlyBetween);
     }
 }
 

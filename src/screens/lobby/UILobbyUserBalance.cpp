@@ -27,6 +27,13 @@ void UILobbyUserBalance::built() {
 
 void UILobbyUserBalance::showLobby(LobbyId lobbyId) {
     refreshFace->jumpToFrame(lobbyFrameOf(lobbyId));
+    // The amounts of the Niuniu lobby are the only ones in the plain font.
+    const QString font = lobbyId == LobbyId::Niuniu ? Language::VX_MAIN_MEDIUM() : gameFontOf(lobbyId);
+    for (UILabel* amount :
+         {static_cast<UILabel*>(cashLabel.get()), playMoneyLabel.get(), bonusWalletMoneyLabel.get()}) {
+        amount->setFontName(font);
+        shadeForLobby(*amount, lobbyId);
+    }
 }
 
 void UILobbyUserBalance::Refresh(const UserData& user) {

@@ -36,7 +36,7 @@ void UIRoomButton::declareParts(PartBinder& parts) {
 }
 
 void UIRoomButton::built() {
-    useDefaultShadow();
+    fullHeight_ = cardHeight();
     setSelected(false);
 }
 
@@ -51,6 +51,8 @@ void UIRoomButton::setSelected(bool selected) {
 }
 
 void UIRoomButton::showLobby(LobbyId lobbyId) {
+    setFontName(gameFontOf(lobbyId));
+    shadeForLobby(*this, lobbyId);
     plate->jumpToFrame(gameFrameOf(lobbyId));
     emblem->jumpToFrame(gameFrameOf(lobbyId));
     arrange();

@@ -20,6 +20,9 @@ public:
 
     /// For a lobby that has a game.
     virtual void showLobby(LobbyId lobbyId);
+    double cardHeight() const { return highlight->height(); }
+    /// The height that the layout gives the card.
+    double fullHeight() const { return fullHeight_; }
     void setHeight(double height) override;
 
 protected:
@@ -35,6 +38,7 @@ private:
     Part<UIImage> rule;
     Part<UIImage> highlight;
     QString roomId_;
+    double fullHeight_ = 0;
 };
 
 /// The tournament room's card, which an edition without Niuniu tournaments shows closed.

@@ -27,6 +27,8 @@ void UITopPanelMenu::built() {
 void UITopPanelMenu::showLobby(LobbyId lobbyId) {
     bg->jumpToFrame(lobbyFrameOf(lobbyId));
     userBalance->showLobby(lobbyId);
+    userInfo->showLobby(lobbyId);
+    news->showLobby(lobbyId);
 }
 
 void UITopPanelMenu::refresh() {

@@ -20,6 +20,7 @@ public:
     void showLobby(LobbyId lobbyId);
     void refresh();
     void showBalanceForRoom(const QString& roomId);
+    double barHeight() const { return bg->bounds().bottom(); }
 
 private:
     void declareParts(PartBinder& parts) override;

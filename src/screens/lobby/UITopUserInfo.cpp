@@ -26,6 +26,15 @@ void UITopUserInfo::built() {
     });
 }
 
+void UITopUserInfo::showLobby(LobbyId lobbyId) {
+    // A nickname may be in any script, which only the device's fonts all have. The Chinese game font has them too.
+    if (Language::langId() == LangId::zh)
+        userNameLabel->setFontName(gameFontOf(lobbyId));
+    else
+        userNameLabel->textField()->setFont(Language::VX_NATIVEFONT);
+    shadeForLobby(*userNameLabel, lobbyId);
+}
+
 void UITopUserInfo::refresh() {
     const UserData& player = UserData::player();
     userNameLabel->setText(player.nickName().toUpper());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/UIAvatar.h"
+#include "screens/lobby/LobbyId.h"
 
 namespace vx {
 
@@ -13,6 +14,7 @@ public:
 
     Part<UIAvatarLobby> avatarLobby;
 
+    void showLobby(LobbyId lobbyId);
     /// Shows the player's record here and at every open table. The panel is hidden until the first call.
     void refresh();
 

@@ -283,7 +283,7 @@ void NNHandFlow::resumePhase(Phase phase) {
     if (phase == Phase::ChooseCard)
         startCountDowns(RESUMED_PHASE_SECONDS);
     else if (isRunning(phase))
-        seats.noticeCountDownLabel->startNoticeCountdown(RESUMED_PHASE_SECONDS);
+        startCountDowns(RESUMED_PHASE_SECONDS, Sound::Silent);
 }
 
 std::optional<NNHandFlow::Phase> NNHandFlow::phaseNamed(const QString& state) {
@@ -346,10 +346,11 @@ void NNHandFlow::SetGameStarted(bool isStarted) {
     }
 }
 
-void NNHandFlow::startCountDowns(double seconds) {
+void NNHandFlow::startCountDowns(double seconds, Sound sound) {
     seats.noticeCountDownLabel->startNoticeCountdown(seconds);
     screen.status.startCountDown(Seconds(seconds));
-    SoundManager::Play(SoundManager::SND_COUNTDOWN_STARTING);
+    if (sound == Sound::Played)
+        SoundManager::Play(SoundManager::SND_COUNTDOWN_STARTING);
 }
 
 void NNHandFlow::stopCountDowns() {

@@ -52,7 +52,10 @@ private:
     void endTurns(const char* stateTextKey);
     void announce(const char* textKey);
     void waitForNewGameTimeUp();
-    void startCountDowns(double seconds);
+    /// The label, and the clock that the summary panel and the turn notices show. A phase taken up again from a
+    /// snapshot starts them without the sound.
+    enum class Sound { Played, Silent };
+    void startCountDowns(double seconds, Sound sound = Sound::Played);
     void stopCountDowns();
     bool playerMayBet() const;
 

@@ -49,7 +49,7 @@ Seconds NNNiuLabel::rise() {
     constexpr Seconds SPARKLING = 0.8s;
     setScale(restingScale - SCALE_STEP);
     tween(animation, *this, 0.5s, Ease::ExpoOut).scale(restingScale);
-    spark<UIBullSparkClip>(ABOVE, SPARKLING);
+    spark<UIBullSparkClip>(ABOVE, SPARKLING, Afterwards::Stays);
     return SPARKLING;
 }
 
@@ -64,23 +64,24 @@ Seconds NNNiuLabel::burst() {
     tween(lifetime(), text, 0.25s, Ease::ExpoOut).scale(1);
 
     tween(animation, *this, GROWING, Ease::ExpoOut).scale(restingScale + 0.1).then([this] {
-        spark<UIBull2SparkBackClip>(BELOW, 1.3s);
-        Clock::Obj().after(animation, FRONT_DELAY, [this] { spark<UIBull2SparkFrontClip>(ABOVE, FRONT_SPARKLING); });
+        spark<UIBull2SparkBackClip>(BELOW, 1.3s, Afterwards::Goes);
+        Clock::Obj().after(animation, FRONT_DELAY,
+                           [this] { spark<UIBull2SparkFrontClip>(ABOVE, FRONT_SPARKLING, Afterwards::Stays); });
     });
     return GROWING + FRONT_DELAY + FRONT_SPARKLING;
 }
 
 template <typename Clip>
-void NNNiuLabel::spark(int layer, Seconds duration) {
+void NNNiuLabel::spark(int layer, Seconds duration, Afterwards afterwards) {
     const auto clip = Clip::Get();
     clip->setTouchable(false);
     clip->setPosition(position());
     clip->setScale(restingScale);
     parent()->addChildAt(clip, parent()->childIndex(*this) + layer);
     sparks.emplace_back([clip] { Clip::Dispose(clip); });
-    tween(animation, *clip, duration).frame(clip->numFrames() - 1).then([spent = clip.get()] {
-        spent->removeFromParent();
-    });
+    const Tween sparkling = tween(animation, *clip, duration).frame(clip->numFrames() - 1);
+    if (afterwards == Afterwards::Goes)
+        sparkling.then([spent = clip.get()] { spent->removeFromParent(); });
 }
 
 } // namespace vx

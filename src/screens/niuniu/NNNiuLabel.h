@@ -24,8 +24,10 @@ private:
     Seconds sink();
     Seconds rise();
     Seconds burst();
+    /// A spark that stays rests on its last frame until the label is hidden.
+    enum class Afterwards { Stays, Goes };
     template <typename Clip>
-    void spark(int layer, Seconds duration);
+    void spark(int layer, Seconds duration, Afterwards afterwards);
 
     double restingScale = 1;
     /// Each gives one spark clip back to its pool.

@@ -36,6 +36,7 @@ public:
 
     void Initialise(GameScreenData& tableData) override;
     NNSeat& seatAt(int localSeat) const override { return *places.at(localSeat).seat; }
+    void hideSitDownSpinner() override { sitDownButtons->hideLoadingAnimation(); }
     void refreshLevelBar() override;
     void clearCurrentPlayerTiles() override { controls.playerTileHolder->removeAllTilesAndAnimations(); }
 

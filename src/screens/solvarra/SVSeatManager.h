@@ -36,6 +36,7 @@ public:
     void Close() override;
 
     SVSeat& seatAt(int localSeat) const override { return *seats.at(localSeat); }
+    void hideSitDownSpinner() override { sitDownButtons->hideLoadingAnimation(); }
     /// Null for a user who does not sit here.
     SVSeat* seatOfUser(int userId) const;
     SVChipStack* findChipStackByUserId(int userId) const override;

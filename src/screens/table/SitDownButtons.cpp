@@ -1,9 +1,16 @@
 #include "screens/table/SitDownButtons.h"
 
+#include "client/widgets/LoadingAnimation.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/DeviceInfo.h"
 
 namespace vx {
+
+namespace {
+
+constexpr double SPINNER_SCALE = 1.4;
+
+} // namespace
 
 void SitDownButtons::declareParts(PartBinder& parts) {
     parts.bind("tableSymbol", tableSymbol);
@@ -14,7 +21,12 @@ void SitDownButtons::declareParts(PartBinder& parts) {
 void SitDownButtons::built() {
     for (int seat = 0; seat < SEATS_PER_TABLE; ++seat) {
         buttons[seat]->setText(QString::number(seat + 1));
-        buttons[seat]->clickTap.connect(lifetime(), [this, seat] { onClickSitDown(seat); });
+        buttons[seat]->clickTap.connect(lifetime(), [this, seat] {
+            hideLoadingAnimation();
+            spinnerSeat_ = seat;
+            LoadingAnimation::showOver(*buttons[seat], SPINNER_SCALE, spinner);
+            onClickSitDown(seat);
+        });
     }
     tableSymbol->signals().clickTap.connect(lifetime(), [this] { backgroundTapped(); });
     logo->setTouchable(false);
@@ -35,6 +47,19 @@ void SitDownButtons::spreadOverStage() {
 
 void SitDownButtons::sitDownVisibility(int localSeat, bool visible) {
     buttons.at(localSeat)->setVisible(visible);
+    if (localSeat == spinnerSeat_)
+        hideLoadingAnimation();
+}
+
+void SitDownButtons::hideAll() {
+    for (const auto& button : buttons)
+        button->setVisible(false);
+    hideLoadingAnimation();
+}
+
+void SitDownButtons::hideLoadingAnimation() {
+    spinner.end();
+    spinnerSeat_ = NO_SEAT;
 }
 
 } // namespace vx

@@ -148,8 +148,10 @@ QString TableScreen::fullDisplayName() const {
 }
 
 void TableScreen::clickSitDownHandler(int seat) {
-    if (isBound)
-        buyIn().offerToJoin(seat);
+    if (!isBound)
+        return;
+    seats().hideSitDownSpinner();
+    buyIn().offerToJoin(seat);
 }
 
 void TableScreen::RequestToCloseGameScreen() {

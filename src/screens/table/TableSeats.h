@@ -31,6 +31,8 @@ public:
     virtual void Close();
 
     virtual TableSeat& seatAt(int localSeat) const = 0;
+    /// The tapped sit-down button has been answered.
+    virtual void hideSitDownSpinner() = 0;
     virtual void refreshLevelBar() = 0;
     virtual void clearCurrentPlayerTiles() = 0;
 

@@ -26,7 +26,7 @@ QString textOf(const Option& option) {
         text.prepend(capitals("cash") + ' ');
     if (option.needTicket() || !(option.adminFee > 0))
         return text;
-    return QString("%1\n(%2 + %3 %4)")
+    return QString("%1 (%2 + %3 %4)")
         .arg(text, numberText(option.registerFee), numberText(option.adminFee), Language::Obj().text("entryfee"));
 }
 

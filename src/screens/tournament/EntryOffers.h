@@ -12,7 +12,7 @@ struct RegisterOptionData;
 /// One way to pay a tournament's entry, as it is put to the player.
 struct EntryOffer {
     int optionId = 0;
-    /// "CASH ¥ 11.00", and on a second line "(10 + 1 Entry fee)".
+    /// "CASH ¥ 11.00 (10 + 1 Entry fee)"
     QString text;
     /// What the register button says will be paid: "TICKET", or the price in the player's own currency.
     QString payment;

@@ -1,4 +1,6 @@
 #include "client/config/GameSetting.h"
+#include "client/config/Language.h"
+#include "client/protocol/LobbyScreenData.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -126,6 +128,31 @@ TEST_F(LobbyMenus, AnyNicknameIsPlainTextThatStaysClearOfTheTicker) {
     logIn();
     EXPECT_TRUE(textOf("userNameLabel").startsWith("<B>龍W"));
     EXPECT_LT(find("userNameLabel").boundsIn(stage()).right(), 260);
+}
+
+/// Each lobby dresses its bars in its own fonts and shadows.
+class LobbyLooks : public Scenario {
+protected:
+    void expectLook(const char* game, const QString& amountFont, const QString& menuFont, bool shaded) {
+        options.deployment = {{"lobbyGame", game}};
+        logIn();
+        const QJsonObject news{{"content", "Good luck!"}};
+        server.send("announcementMessage", QJsonObject{{"announcementMap", QJsonObject{{"NORMAL", QJsonArray{news}}}}});
+        const auto fieldOf = [](const QString& path) { return find<UILabel>(path).textField(); };
+        EXPECT_EQ(fieldOf("userBalance/cashLabel")->format().font, amountFont);
+        EXPECT_EQ(fieldOf("gameRule")->format().font, menuFont);
+        for (const char* label : {"userBalance/cashLabel", "userNameLabel", "cashGameButton"})
+            EXPECT_EQ(fieldOf(label)->shadow().has_value(), shaded) << label;
+        EXPECT_EQ(find<UISpriteClip>("news/icon").currentFrame(), LobbyScreenData::getFrameStyle(game));
+    }
+};
+
+TEST_F(LobbyLooks, NiuniusAmountsArePlainAndItsLabelsShaded) {
+    expectLook("NIUNIU", Language::VX_MAIN_MEDIUM(), Language::VX_NIUNIU(), true);
+}
+
+TEST_F(LobbyLooks, TheTileGameWritesInItsOwnFontWithoutShadows) {
+    expectLook("VTRX", Language::VX_MAHJONG(), Language::VX_MAHJONG(), false);
 }
 
 } // namespace

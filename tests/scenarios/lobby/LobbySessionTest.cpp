@@ -1,6 +1,7 @@
 #include "client/model/ReferenceData.h"
 #include "client/protocol/HttpReplies.h"
 #include "client/session/ILobby.h"
+#include "screens/lobby/LeaderBoardPoll.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -40,6 +41,18 @@ TEST_F(LobbySession, ThePollAsksAtOnceAndThenEveryThirtySecondsOfItsRunning) {
     advance(60s);
     EXPECT_THAT(polls(), SizeIs(3));
     EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(LobbySession, AFreshPollAsksOnceEvenWhenItsFirstCallStopsIt) {
+    logIn();
+    Runtime::get<ILobby>().StartAllTimers(false);
+    LeaderBoardData board;
+    LeaderBoardPoll poll{board};
+    poll.StartRequestOnlinePlayersTimer(false);
+    EXPECT_THAT(polls(), SizeIs(2));
+    poll.StartRequestOnlinePlayersTimer(false);
+    advance(60s);
+    EXPECT_THAT(polls(), SizeIs(2));
 }
 
 TEST_F(LobbySession, ALeaderboardSetsTheServersClockAndMaintenanceShowsOneAlert) {

@@ -1,7 +1,12 @@
 #include "client/config/GameSetting.h"
 #include "client/model/TournamentData.h"
+#include "client/session/Director.h"
 #include "screens/lobby/UILobbyScreen.h"
+#include "screens/lobby/UIRoomButton.h"
+#include "screens/lobby/UITopPanelMenu.h"
+#include "screens/lobby/list/UILobbyTableListHolder.h"
 #include "support/Scenario.h"
+#include "support/scenario/NiuniuScript.h"
 #include "support/scenario/RoomSamples.h"
 
 namespace vx {
@@ -33,13 +38,22 @@ protected:
         advance(20ms);
     }
 
-    static void expectCardsInColumn(const QStringList& names) {
-        double top = find("topPanel/userInfo").boundsIn(stage()).bottom();
+    /// From the list's top to its bottom, with equal gaps.
+    static void expectCardsBesideTheList(const QStringList& names) {
+        const UILobbyTableListHolder& list = *UILobbyScreen::Obj().holder;
+        double bottom = list.y();
+        std::optional<double> gap;
         for (const QString& name : names) {
-            EXPECT_GT(find(name).bounds().top(), top) << name.toStdString();
-            top = find(name).bounds().bottom();
+            const auto& card = find<UIRoomButton>(name);
+            if (name == names.front())
+                EXPECT_EQ(card.y(), list.y());
+            else if (!gap)
+                gap = card.y() - bottom;
+            else
+                EXPECT_NEAR(card.y() - bottom, *gap, 0.01) << name.toStdString();
+            bottom = card.y() + card.cardHeight();
         }
-        EXPECT_NEAR(top, find("bottomPanel").y() - 10, 5);
+        EXPECT_NEAR(bottom, list.y() + list.actualHeight(), 0.01);
     }
 };
 
@@ -144,9 +158,8 @@ TEST_F(Rooms, MessagesThatComeTooEarlyOrEmptyChangeNothing) {
     server.send("miniTableUpdate", miniUpdate(roomId("normal"), {QJsonObject{{"a", Stakes().tableId()}, {"n", 5}}}));
     for (const char* code : {"tableListOut", "tableCreate", "tableRemove", "refreshNormalTable", "miniTableUpdate",
                              "availableTable", "tableJoinSuccess", "tableReconnectMessage", "blindUpdate",
-                             "errorMessage", "instantMessage", "announcementMessage", "roomList"})
+                             "errorMessage", "instantMessage", "announcementMessage"})
         server.send(code, QJsonArray());
-    tap("freeTableButton");
 
     EXPECT_EQ(shownTexts(), before);
     EXPECT_THAT(server.requests(), IsEmpty());
@@ -154,12 +167,41 @@ TEST_F(Rooms, MessagesThatComeTooEarlyOrEmptyChangeNothing) {
     EXPECT_THAT(takeRoomRequests(), IsEmpty());
 }
 
+TEST_F(Rooms, TheRoomsAnswerBeforeTheServerHasNamedThemAndAfterAnEmptyList) {
+    reachLobbyWithoutMessages();
+    server.clearRequests();
+    tap("freeTableButton");
+    EXPECT_THAT(takeRoomRequests(), ElementsAre(request("joinRoomCategory", "VTRX_room8")));
+
+    server.send("roomList", QJsonArray());
+    updatePlayer({});
+    EXPECT_THAT(takeRoomRequests(), ElementsAre(request("joinRoomCategory", "VTRX_room3")));
+    EXPECT_TRUE(find<UIRoomButton>("cashGameButton").isSelected());
+}
+
+TEST_F(Rooms, WithATableOpenItsButtonHeadsTheColumnAndTheCardsShareWhatIsLeft) {
+    logIn();
+    NiuniuScript(*this).watch();
+    Director::instance().SwapScreen(UILobbyScreen::Obj());
+
+    const DisplayObject& summary = find("summaryButton");
+    const auto& cash = find<UIRoomButton>("cashGameButton");
+    const auto& free = find<UIRoomButton>("freeTableButton");
+    EXPECT_EQ(summary.x(), cash.x());
+    EXPECT_EQ(summary.y(), UILobbyScreen::Obj().topPanel->barHeight() + 8);
+    const double gap = cash.y() - summary.bounds().bottom();
+    EXPECT_GE(gap, 12);
+    EXPECT_NEAR(free.y() - cash.y() - cash.cardHeight(), gap, 0.01);
+    EXPECT_NEAR(find("bottomPanel").y() - free.y() - free.cardHeight(), gap, 0.01);
+}
+
 TEST_F(Rooms, TheShippedEditionEntersNiuniuWhateverIsOnOfferAndHasTwoRooms) {
     logIn();
     server.send("p2pGameList", QJsonArray{QJsonObject{{"code", "VTRX"}}});
     EXPECT_THAT(server.requests(), ElementsAre(request("joinP2PGame", "NIUNIU")));
     EXPECT_FALSE(isShown("tournamentButton"));
-    expectCardsInColumn({"cashGameButton", "freeTableButton"});
+    expectCardsBesideTheList({"cashGameButton", "freeTableButton"});
+    EXPECT_EQ(find<UIRoomButton>("cashGameButton").cardHeight(), find<UIRoomButton>("cashGameButton").fullHeight());
 }
 
 TEST_F(Rooms, TheEditionChoosesTheGameAndMayAddTheTournamentRoom) {
@@ -167,7 +209,7 @@ TEST_F(Rooms, TheEditionChoosesTheGameAndMayAddTheTournamentRoom) {
     options.windowSize = {1024, 900};
     logIn();
     EXPECT_EQ(server.http.last("leaderBoard").data()["p2pGameCode"], "VTRX");
-    expectCardsInColumn({"cashGameButton", "tournamentButton", "freeTableButton"});
+    expectCardsBesideTheList({"cashGameButton", "tournamentButton", "freeTableButton"});
     EXPECT_EQ(find("bottomPanel").bounds().bottom(), 900);
 
     tap("tournamentButton");

@@ -1,5 +1,6 @@
 
 #include "scenarios/niuniu/NiuniuTable.h"
+#include "screens/niuniu/SparkClips.h"
 
 #include <random>
 
@@ -58,6 +59,24 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
         EXPECT_FALSE(isShown(gone)) << gone;
     EXPECT_THAT(ownCards(), IsEmpty());
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(NiuniuTable, TheSparksOfANiuRestOnTheirLastFrameUntilTheNextHand) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.finish({{PLAYER, Script::NIU_8, 20}, {CHAI, Script::NIUNIU, 20}, {DEWI, Script::NO_NIU, -40}});
+    advance(10s);
+    const auto expectOneAtItsEnd = [](const auto& clips) {
+        ASSERT_THAT(clips, SizeIs(1));
+        EXPECT_EQ(clips[0]->currentFrame(), clips[0]->numFrames() - 1);
+    };
+    expectOneAtItsEnd(viewsOf<UIBullSparkClip>());
+    expectOneAtItsEnd(viewsOf<UIBull2SparkFrontClip>());
+    EXPECT_THAT(viewsOf<UIBull2SparkBackClip>(), IsEmpty());
+
+    table.send("gameStart", QJsonArray{2, table.settings});
+    EXPECT_THAT(viewsOf<UIBullSparkClip>(), IsEmpty());
+    EXPECT_THAT(viewsOf<UIBull2SparkFrontClip>(), IsEmpty());
 }
 
 TEST_F(NiuniuTable, CardsThatMakeNoNiuAreLeftToTheServer) {

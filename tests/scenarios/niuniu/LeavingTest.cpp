@@ -176,6 +176,7 @@ TEST_F(NiuniuTable, SittingOutWaitsForTheEndOfTheHandAndImBackUndoesIt) {
 TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {
     table.watch();
     tap("sit4");
+    EXPECT_FALSE(isShown("sitDownButtons/spinner"));
     server.send("buyinRange", buyinRange(table.id, 300, 3000));
     tap("joinInCashButton");
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("requestBuyinRange", table.id),
@@ -184,6 +185,7 @@ TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {
     updatePlayer({{"cash", 10}, {"bonusWallet", 0}});
     tap("sit4");
     EXPECT_THAT(dialogs(), ElementsAre(text("notenoughbuyincurrency")));
+    EXPECT_FALSE(isShown("sitDownButtons/spinner"));
     EXPECT_THAT(server.requests(), IsEmpty());
     server.send("playerQuitObserve", QJsonObject{{"tableActorId", table.id}});
     EXPECT_THAT(dialogs(), IsEmpty());

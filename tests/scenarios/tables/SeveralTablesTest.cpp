@@ -212,6 +212,20 @@ TEST_F(SeveralTables, NoticesStackUpwardForEveryTableButTheOneInFront) {
     EXPECT_NEAR(ring.currentFrame(), ring.totalFrames() / 2, 1);
 }
 
+TEST_F(SeveralTables, APhaseResumedFromASnapshotCountsDownInItsNoticeAndItsRow) {
+    sitAt(2);
+    for (const char* phase : {"snatch_dealer", "multi_bet"}) {
+        tables[0].seating[1]["state"] = "ingame";
+        tables[0].send("tableUpdate", tables[0].snapshot({{"state", phase}}));
+        advance(4s);
+        const auto& ring = find<UIImageClip>("roundTimer1");
+        EXPECT_NEAR(ring.currentFrame(), ring.totalFrames() / 2, 1) << phase;
+        tap("summaryButton");
+        EXPECT_TRUE(partOf(row(1), "currentPlayerCountDown").visible()) << phase;
+        tapAt({700, 300});
+    }
+}
+
 TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {
     sitAt(5);
     tap("summaryButton");

@@ -37,7 +37,7 @@ TEST_F(Registration, OnlyWhatThePlayerCanAffordIsOfferedAndBonusMoneyGoesBeforeC
     EXPECT_EQ(textOf("registerButton/type"), "TICKET");
 
     updatePlayer({{"bonusWallet", 10}, {"tickets", QJsonArray()}, {"currency", "USD"}, {"currencyRate", 0.5}});
-    EXPECT_THAT(offers(), ElementsAre(AllOf(hasText("CASH "), hasText("11.00\n(10 + 1 Entry fee)"))));
+    EXPECT_THAT(offers(), ElementsAre(AllOf(hasText("CASH "), hasText("11.00 (10 + 1 Entry fee)"))));
     EXPECT_EQ(textOf("registerButton/type"), "5.50 USD");
 
     updatePlayer({{"cash", 5}});

@@ -36,8 +36,7 @@ void alertIfSuspended(const QString& actorId) {
 }
 
 void handleRoomList(UILobbyScreen& lobby, const RoomListData& rooms) {
-    if (!rooms.list.empty())
-        lobby.showRooms(rooms);
+    lobby.showRooms(rooms);
 }
 
 void handleTableListOut(UILobbyScreen& lobby, const TableListOutData& list) {
