@@ -29,7 +29,7 @@ NativeStage& Preloader::getStage() {
     return NativeStage::Obj();
 }
 
-void Preloader::Initialise() {
+void Preloader::Initialise(IDesktopClient* /*desktopClient*/, const QJsonObject& /*desktopData*/) {
     checkingOnReturn.end();
     Language::setLangId(Language::getLangIdByLangStr(GameSetting::storedLanguage()));
 

@@ -32,7 +32,7 @@ public:
 
     const LoaderInfo& getLoaderInfo() const override { return loaderInfo; }
     NativeStage& getStage() override;
-    void Initialise() override;
+    void Initialise(IDesktopClient* desktopClient = nullptr, const QJsonObject& desktopData = {}) override;
     void OnAllAssetsLoaded() override;
     void RestartApp() override;
 
@@ -51,7 +51,10 @@ public:
     void OpenWithdrawalWindow() override { openWebView(pages().GetWithdrawalUrl()); }
     void OpenDepositWindow() override { openInBrowser(pages().GetDepositUrl()); }
     void OpenCashierHistoryWindow() override { openWebView(pages().GetCashierHistoryUrl()); }
-    void OpenFundTransferWindow() override { openInBrowser(pages().GetFundTransferUrl()); }
+    void OpenFundTransferWindow(const QString& /*title*/, int /*width*/, int /*height*/,
+                                const QString& /*target*/ = "mainframe") override {
+        openInBrowser(pages().GetFundTransferUrl());
+    }
 
     void LoadMobileBanner(const QString& domain, int httpPort, const QString& httpProtocol,
                           bool isAdvertising = false) override;

@@ -16,7 +16,7 @@ public:
     const LoaderInfo& getLoaderInfo() const override { return info; }
     NativeStage& getStage() override { return NativeStage::Obj(); }
 
-    void Initialise() override { calls << __func__; }
+    void Initialise(IDesktopClient*, const QJsonObject&) override { calls << __func__; }
     void OnAllAssetsLoaded() override { calls << __func__; }
     void RestartApp() override { calls << __func__; }
     void OnMobileAppAssetsLoading(double) override {}
@@ -34,7 +34,9 @@ public:
     void OpenWithdrawalWindow() override { calls << __func__; }
     void OpenDepositWindow() override { calls << __func__; }
     void OpenCashierHistoryWindow() override { calls << __func__; }
-    void OpenFundTransferWindow() override { calls << __func__; }
+    void OpenFundTransferWindow(const QString& title, int width, int height, const QString& target) override {
+        calls << QString("%1 %2 %3 %4 %5").arg(__func__, title).arg(width).arg(height).arg(target);
+    }
     void LoadMobileBanner(const QString&, int, const QString&, bool) override { calls << __func__; }
 };
 

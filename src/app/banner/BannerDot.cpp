@@ -18,6 +18,9 @@ void BannerDot::declareParts(PartBinder& parts) {
 }
 
 void BannerDot::built() {
+    // A dot stands by its middle, so that the row of a numbered show, which is placed half a pitch to the right of a
+    // named one, is centred.
+    setPivotX(localBounds().center().x());
     setCursor(Cursor::Hand);
     setOn(false);
     hoverChanged.connect(lifetime(), [this](bool isOver) {

@@ -41,7 +41,8 @@ BannerPlaylist::BannerPlaylist(const BannerRequest& request, const Json& config)
     const Json banner = config["BannerConfig"];
     adverts_ = listedNames(banner["loadAdvertising"]);
     names = request.isAdvertising ? adverts_ : listedNames(banner["loadBanner"]);
-    if (names.isEmpty() && !request.isAdvertising)
+    isNumbered_ = names.isEmpty() && !request.isAdvertising;
+    if (isNumbered_)
         names = numberedNames(banner["numberofimage"].integer());
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// Zero only in advertising mode, when there are no adverts.
     int size() const { return int(names.size()); }
+    /// The pictures are numbered instead of named.
+    bool isNumbered() const { return isNumbered_; }
     QString pictureAddress(int index) const;
     const QStringList& adverts() const { return adverts_; }
 
@@ -26,6 +28,7 @@ private:
     QString folder;
     QStringList names;
     QStringList adverts_;
+    bool isNumbered_ = false;
 };
 
 } // namespace vx

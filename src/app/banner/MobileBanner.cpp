@@ -61,7 +61,9 @@ void MobileBanner::start(BannerPlaylist pictures) {
 
 void MobileBanner::buildDots() {
     const QSizeF strip = mcDot->layoutSize();
-    const double left = (strip.width() - DOT_PITCH * playlist.size()) / 2;
+    // A numbered row stands half a pitch further right than a named one.
+    const int pitches = playlist.isNumbered() ? playlist.size() - 1 : playlist.size();
+    const double left = (strip.width() - DOT_PITCH * pitches) / 2;
     for (int index = 0; index < playlist.size(); ++index) {
         const auto& dot = dots.emplace_back(mcDot->add<BannerDot>());
         dot->setName("dot" + numberText(index));
@@ -94,11 +96,13 @@ void MobileBanner::loadPicture(int index) {
 }
 
 void MobileBanner::showBanner(int index) {
+    // A picture keeps its own size, centred in the holder; only one too large for it is made smaller.
     const QSizeF room = bg->layoutSize();
-    const QSizeF fitted = loadedPictures[index]->size().scaled(room, Qt::KeepAspectRatio);
+    const QSizeF own = loadedPictures[index]->size();
+    const QSizeF shown = own.boundedTo(room) == own ? own : own.scaled(room, Qt::KeepAspectRatio);
     picture->setTexture(loadedPictures[index]);
-    picture->setSize(fitted.width(), fitted.height());
-    picture->setPosition((room.width() - fitted.width()) / 2, (room.height() - fitted.height()) / 2);
+    picture->setSize(shown.width(), shown.height());
+    picture->setPosition((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2);
     picture->setAlpha(0);
     bg->addChild(picture);
     if (!visible())

@@ -4,8 +4,8 @@
 #include "client/config/Language.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
+#include "engine/base/HostPage.h"
 #include "engine/base/Runtime.h"
-#include "engine/platform/HostPage.h"
 #include "engine/platform/LocalStore.h"
 
 #include <QRandomGenerator>
@@ -70,7 +70,7 @@ QString GameSetting::trustedSiteDomain() const {
 
 void GameSetting::onCheckBalanceCallback() const {
     if (preloader && !pages.GetFundTransferUrl().isEmpty())
-        preloader->OpenFundTransferWindow();
+        preloader->OpenFundTransferWindow("", 0, 0);
 }
 
 bool GameSetting::hasValidOperatorCode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/config/IDesktopClient.h"
 #include "client/config/LaunchOptions.h"
 
 namespace vx {
@@ -17,8 +18,8 @@ public:
     virtual const LoaderInfo& getLoaderInfo() const = 0;
     virtual NativeStage& getStage() = 0;
 
-    /// Shows the loading screen and reads the configuration.
-    virtual void Initialise() = 0;
+    /// Shows the loading screen and reads the configuration. A desktop client and its data are ignored.
+    virtual void Initialise(IDesktopClient* desktopClient = nullptr, const QJsonObject& desktopData = {}) = 0;
     /// Creates and starts the app object, once.
     virtual void OnAllAssetsLoaded() = 0;
     virtual void RestartApp() = 0;
@@ -40,7 +41,9 @@ public:
     virtual void OpenWithdrawalWindow() = 0;
     virtual void OpenDepositWindow() = 0;
     virtual void OpenCashierHistoryWindow() = 0;
-    virtual void OpenFundTransferWindow() = 0;
+    /// The page opens in the browser, whatever the window is asked to be.
+    virtual void OpenFundTransferWindow(const QString& title, int width, int height,
+                                        const QString& target = "mainframe") = 0;
 
     virtual void LoadMobileBanner(const QString& domain, int httpPort, const QString& httpProtocol,
                                   bool isAdvertising = false) = 0;

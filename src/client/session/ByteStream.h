@@ -16,6 +16,8 @@ public:
     Signal<> closedByPeer;
     /// The connection could not be made, or it broke.
     Signal<QString> failed;
+    /// The system does not let the client make the connection.
+    Signal<QString> refused;
 
     /// Gives up the present connection, if any, without a signal.
     virtual void open(const QString& host, int port) = 0;

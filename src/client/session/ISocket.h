@@ -13,6 +13,8 @@ struct SocketSignals {
     Signal<QByteArray> socketData;
     /// The connection could not be made, or it broke.
     Signal<QString> ioError;
+    /// The system did not allow the connection.
+    Signal<QString> securityError;
 };
 
 /// The connection to the lobby and game server, as the rest of the client sees it.
@@ -40,6 +42,10 @@ public:
     virtual void removeDisconnectTimeout() = 0;
     /// Starts the wait for the idle warning anew.
     virtual void restartWarningTimer() = 0;
+
+    /// The client sends no heartbeat: the server's silence and the player's idleness are watched instead.
+    int getHeartBeatStartTime() const { return 0; }
+    void sendHeartBeat() {}
 };
 
 } // namespace vx

@@ -1,9 +1,9 @@
 #include "client/session/NetworkIdentity.h"
 
 #include "client/protocol/Requests.h"
+#include "engine/base/HostPage.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/DeviceInfo.h"
-#include "engine/platform/HostPage.h"
 
 namespace vx {
 

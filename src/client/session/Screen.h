@@ -2,6 +2,7 @@
 
 #include "client/protocol/Message.h"
 #include "engine/base/IState.h"
+#include "engine/layout/Converter.h"
 #include "engine/layout/UIHolder.h"
 
 #include <map>
@@ -40,6 +41,12 @@ public:
 
     /// Lets a sub-state take the messages in this screen's place.
     void changeState(std::shared_ptr<Screen> next);
+    /// The same with a new sub-state of that class, made from this screen and the further arguments, ten in all at
+    /// most.
+    template <std::derived_from<Screen> State, typename... Args>
+    void changeState(Args&&... arguments) {
+        changeState(Converter::instance<State>(*this, std::forward<Args>(arguments)...));
+    }
     Screen& messageHandler() { return state ? *state : *this; }
 
     bool handles(const Message& message) const;

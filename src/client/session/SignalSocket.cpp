@@ -29,6 +29,7 @@ void SignalSocket::build() {
     stream->received.connect(lifetime(), [this](const QByteArray& bytes) { signalSet_.socketData(bytes); });
     stream->closedByPeer.connect(lifetime(), [this] { signalSet_.close(); });
     stream->failed.connect(lifetime(), [this](const QString& reason) { signalSet_.ioError(reason); });
+    stream->refused.connect(lifetime(), [this](const QString& reason) { signalSet_.securityError(reason); });
     signalSet_.socketData.connect(lifetime(), [this](const QByteArray& bytes) { receive(bytes); });
     restartWarningTimer();
 }
@@ -54,6 +55,7 @@ void SignalSocket::close() {
     signalSet_.close.removeAll();
     signalSet_.socketData.removeAll();
     signalSet_.ioError.removeAll();
+    signalSet_.securityError.removeAll();
     for (Lifetime* timer : {&delivery, &idleWarning, &idleCountdown, &noResponse})
         timer->end();
     queue.clear();
@@ -80,8 +82,12 @@ void SignalSocket::enqueue(const QByteArray& frameText) {
     if (Debug::DEBUG())
         Debug::log("MESSAGE << " + QString::fromUtf8(frameText));
     auto envelope = Envelope::parse(frameText);
-    if (!envelope)
+    if (!envelope) {
+        // With the debug switch on, the failure ends the arrival, and the frames after it wait for the next one.
+        if (Debug::DEBUG())
+            throw Error("a frame holds no message: " + QString::fromUtf8(frameText.left(200)));
         return;
+    }
     queue.push_back(std::move(*envelope));
     if (!delivery.isInUse())
         Clock::Obj().everyFrame(delivery, [this](double) { deliver(); });

@@ -21,6 +21,7 @@ bool SocketSession::createSocketAndStartConnecting() {
     SocketSignals& events = current->signalSet();
     events.connect.connect(listening, [this] { prove(); });
     events.ioError.connect(listening, [this](const QString& reason) { failOver(reason); });
+    events.securityError.connect(listening, [this](const QString& reason) { failOver(reason); });
     events.close.connect(listening, [this] { CloseSocketHandler(); });
     return connectToSelected(true);
 }

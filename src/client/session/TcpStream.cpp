@@ -13,10 +13,10 @@ void TcpStream::open(const QString& host, int port) {
     // Qt reports some failures from inside connectToHost, so the attempt starts as an event of its own.
     Clock::Obj().after(connecting, 0ms, [this, host, port] {
         if (!std::in_range<quint16>(port))
-            return fail("the port is out of range");
+            return fail("the port is out of range", failed);
         socket = new QTcpSocket;
         listen();
-        Clock::Obj().after(connecting, CONNECT_TIMEOUT, [this] { fail("the host did not answer"); });
+        Clock::Obj().after(connecting, CONNECT_TIMEOUT, [this] { fail("the host did not answer", failed); });
         socket->connectToHost(host, quint16(port));
     });
 }
@@ -54,15 +54,17 @@ void TcpStream::listen() {
         guarded([this, error] {
             if (error == QAbstractSocket::RemoteHostClosedError)
                 finishAsClosedByPeer();
+            else if (error == QAbstractSocket::SocketAccessError)
+                fail(socket->errorString(), refused);
             else
-                fail(socket->errorString());
+                fail(socket->errorString(), failed);
         });
     });
 }
 
-void TcpStream::fail(const QString& reason) {
+void TcpStream::fail(const QString& reason, Signal<QString>& signal) {
     close();
-    failed(reason);
+    signal(reason);
 }
 
 void TcpStream::finishAsClosedByPeer() {

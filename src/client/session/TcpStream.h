@@ -23,7 +23,7 @@ public:
 
 private:
     void listen();
-    void fail(const QString& reason);
+    void fail(const QString& reason, Signal<QString>& signal);
     void finishAsClosedByPeer();
 
     QTcpSocket* socket = nullptr;

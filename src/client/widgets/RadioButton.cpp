@@ -1,20 +1,50 @@
 #include "client/widgets/RadioButton.h"
 
 #include "client/config/Language.h"
+#include "client/widgets/LobbySingleton.h"
 #include "client/widgets/ViewSettings.h"
+#include "engine/base/Pool.h"
 
 namespace vx {
 
 namespace {
 
-QString layoutPathOf(RadioGroup::Look look) {
+using Look = RadioGroup::Look;
+
+QString layoutPathOf(Look look) {
     switch (look) {
-    case RadioGroup::Look::Niuniu:
+    case Look::Niuniu:
         return "lobby_common/radio_buttonNiuniu";
-    case RadioGroup::Look::Mahjong:
+    case Look::Mahjong:
         return "lobby_common/radio_buttonMj";
     default:
         return "lobby_common/radio_button";
+    }
+}
+
+/// Gives each look a pool of its own. The pools go with the lobby, so that no option outlives its language.
+template <Look look>
+class PooledRadioButton final : public RadioButton {
+public:
+    PooledRadioButton() : RadioButton(viewSettings(layoutPathOf(look))) {}
+
+    static std::shared_ptr<RadioButton> take() {
+        LobbyTeardown::add(&Pool<PooledRadioButton>::clear);
+        return Pool<PooledRadioButton>::take();
+    }
+
+private:
+    void returnToPool() override { Pool<PooledRadioButton>::give(shared(this)); }
+};
+
+std::shared_ptr<RadioButton> takeButton(Look look) {
+    switch (look) {
+    case Look::Niuniu:
+        return PooledRadioButton<Look::Niuniu>::take();
+    case Look::Mahjong:
+        return PooledRadioButton<Look::Mahjong>::take();
+    default:
+        return PooledRadioButton<Look::Plain>::take();
     }
 }
 
@@ -33,7 +63,8 @@ void RadioButton::setSelected(bool isChosen) {
 }
 
 std::shared_ptr<RadioButton> RadioGroup::addNewButtonToGroup(int index, Look look) {
-    auto button = make<RadioButton>(viewSettings(layoutPathOf(look)));
+    auto button = takeButton(look);
+    button->setTouchable(true);
     button->index_ = index;
     button->setFontName(look == Look::Mahjong ? Language::VX_MAHJONG() : Language::VX_NIUNIU());
     button->clickTap.connect(taps, [this, index] { selectButtonInGroup(index); });
@@ -52,8 +83,10 @@ void RadioGroup::selectButtonInGroup(int index, bool needCallback) {
 
 void RadioGroup::removeAllButtonsInGroup() {
     taps.end();
-    for (const auto& button : std::exchange(shown, {}))
+    for (const auto& button : std::exchange(shown, {})) {
         button->removeFromParent();
+        button->returnToPool();
+    }
 }
 
 } // namespace vx

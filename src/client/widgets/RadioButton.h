@@ -4,7 +4,8 @@
 
 namespace vx {
 
-/// One option of a `RadioGroup`.
+/// One option of a `RadioGroup`. Options are pooled by their look, and one taken again keeps what its last user set:
+/// text, font size, frame and press scale.
 class RadioButton : public VxButton {
 public:
     enum Frame { UNSELECTED, SELECTED };
@@ -25,6 +26,7 @@ private:
     friend class RadioGroup;
 
     void setSelected(bool isChosen);
+    virtual void returnToPool() = 0;
 
     int index_ = 0;
     bool selected = false;
@@ -40,7 +42,8 @@ public:
 
     std::shared_ptr<RadioButton> addNewButtonToGroup(int index, Look look = Look::Plain);
     void selectButtonInGroup(int index, bool needCallback = true);
-    /// Takes the options off the screen. A finger that still rests on one of them selects nothing.
+    /// Takes the options off the screen and gives them back to their pools. A finger that still rests on one of them
+    /// selects nothing.
     void removeAllButtonsInGroup();
 
     const std::vector<std::shared_ptr<RadioButton>>& buttons() const { return shown; }

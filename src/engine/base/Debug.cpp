@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/DateUtils.h"
+#include "engine/base/HostPage.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Secrets.h"
 
@@ -18,6 +19,18 @@ struct DebugState {
     bool isOn = false;
     Debug::Output output;
 };
+
+/// A page that hosts the client shows the line in its own console too, with the parts joined without a blank.
+void writeToPage(const QString& line) {
+    auto* page = Runtime::find<HostPage>();
+    if (!page)
+        return;
+    try {
+        page->call("console.log", {line});
+    } catch (const std::exception&) {
+        // The page's console is a courtesy; the line still goes to the debug output.
+    }
+}
 
 void write(const QString& line) {
     if (const auto* state = Runtime::find<DebugState>(); state && state->output)
@@ -82,11 +95,14 @@ void Debug::log(const QString& text, Timestamp timestamp) {
     if (!DEBUG())
         return;
     QString line = Secrets::redact(text);
+    QString prefix;
     if (timestamp == Timestamp::With) {
-        const QString prefix = u'[' + now() + "] ";
-        line = line.isEmpty() ? prefix : prefix + u' ' + line.remove(u'\\');
+        prefix = u'[' + now() + "] ";
+        line.remove(u'\\');
     }
-    write(line);
+    writeToPage(prefix + line);
+    // The debug output puts a blank between the two parts.
+    write(prefix.isEmpty() || line.isEmpty() ? prefix + line : prefix + u' ' + line);
 }
 
 void Debug::handleError(const QString& message) {

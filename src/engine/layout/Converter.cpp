@@ -1,7 +1,15 @@
 #include "engine/layout/Converter.h"
 
+#include "engine/base/Runtime.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Painter.h"
+#include "engine/display/TextInput.h"
 #include "engine/layout/Property.h"
+
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <map>
 
 namespace vx::Converter {
 
@@ -24,6 +32,36 @@ LayoutPtr findTextInCurrentFrame(const Layout& clip, QTransform& matrix) {
     return nullptr;
 }
 
+struct MadeUpTextures {
+    bool isOn = false;
+    std::map<QString, TexturePtr> byName;
+};
+
+/// The picture of that name, or a made-up one in that size while `AUTO_CREATE_TEXTURE` is on.
+TexturePtr pictureNamed(const QString& name, QSizeF size, const TextureSource& source) {
+    auto* madeUp = Runtime::find<MadeUpTextures>();
+    if (source.single || !madeUp || !madeUp->isOn)
+        return source.texture(name);
+    TexturePtr& texture = madeUp->byName[name];
+    if (!texture) {
+        const QColor color = QColor::fromRgba(QRandomGenerator::global()->generate());
+        texture = Texture::fromColor(std::max(1, int(std::ceil(size.width()))),
+                                     std::max(1, int(std::ceil(size.height()))), color);
+    }
+    return texture;
+}
+
+QRectF realBoundsUnder(const DisplayObject& object, const QTransform& transform, double margin) {
+    QRectF bounds = object.boundsUnder(transform);
+    if (object.filter()) {
+        const double reach = filterMargin(*object.filter());
+        bounds |= transform.mapRect(object.localBounds().adjusted(-reach, -reach, reach, reach));
+    }
+    const QRectF whole(std::floor(bounds.x()), std::floor(bounds.y()), std::ceil(bounds.width()),
+                       std::ceil(bounds.height()));
+    return whole.adjusted(-margin, -margin, margin, margin);
+}
+
 } // namespace
 
 void resetTransform(DisplayObject& object, const Layout& node) {
@@ -36,9 +74,10 @@ void resetTransform(DisplayObject& object, const Layout& node) {
 TexturePtr getTextureFromCurrentLevel(const Layout& node, const TextureSource& source) {
     switch (node.kind()) {
     case Layout::Kind::BitmapData:
-        return source.texture(node.name());
+        return pictureNamed(node.name(), {node.width(), node.height()}, source);
     case Layout::Kind::Bitmap:
-        return source.texture(node.getProperty("bitmapData").text());
+        return pictureNamed(node.getProperty("bitmapData").text(),
+                            {node.width() / node.scaleX(), node.height() / node.scaleY()}, source);
     case Layout::Kind::Clip:
         return getFrameTexture(node, node.currentFrame(), source);
     default:
@@ -116,6 +155,62 @@ TextFormat getTextFormat(const Layout& textNode) {
 QTransform getConcatenatedMatrix(const Layout& node, const Layout* space) {
     const LayoutPtr parent = &node == space ? nullptr : node.parent();
     return parent ? node.transformationMatrix() * getConcatenatedMatrix(*parent, space) : node.transformationMatrix();
+}
+
+bool AUTO_CREATE_TEXTURE() {
+    const auto* madeUp = Runtime::find<MadeUpTextures>();
+    return madeUp && madeUp->isOn;
+}
+
+void setAutoCreateTexture(bool isOn) {
+    Runtime::get<MadeUpTextures>().isOn = isOn;
+}
+
+std::shared_ptr<TextInput> convertTextInput(const LayoutPtr& node) {
+    auto input = make<TextInput>();
+    return applyTextField(*input, node) ? input : nullptr;
+}
+
+bool applyTextField(TextInput& input, const LayoutPtr& node) {
+    const LayoutPtr field = getLayoutTextField(node);
+    if (!field)
+        return false;
+    input.setWidth(field->width());
+    input.setHeight(field->height());
+    input.setText(field->getProperty("text").text());
+    input.setMultiline(field->getProperty("multiline").truthy());
+    input.setFormat(getTextFormat(*field));
+    resetTransform(input, *node);
+    return true;
+}
+
+QRectF getRealBounds(const DisplayObject& object, const DisplayObject& space, double margin) {
+    return realBoundsUnder(object, object.transformTo(space), margin);
+}
+
+QImage renderClipToBitmapData(const DisplayObject& object, double margin,
+                              const std::optional<ColorMatrixFilter>& colorTransform, QTransform* matrix) {
+    const QTransform placement = object.globalTransform();
+    const QRectF bounds = realBoundsUnder(object, placement, margin);
+    const QTransform drawing = placement * QTransform::fromTranslate(-bounds.x(), -bounds.y());
+    const double density = std::max(std::hypot(drawing.m11(), drawing.m12()), std::hypot(drawing.m21(), drawing.m22()));
+    const Raster raster = object.visible() ? rasterize(object, density) : Raster();
+    if (raster.image.isNull() || bounds.isEmpty())
+        return {};
+
+    QImage picture(bounds.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+        painter.setTransform(drawing);
+        painter.drawImage(raster.rect, raster.image);
+    }
+    if (colorTransform)
+        applyFilter(*colorTransform, picture, 1);
+    if (matrix)
+        *matrix = drawing.inverted();
+    return picture;
 }
 
 } // namespace vx::Converter

@@ -5,15 +5,7 @@
 namespace vx {
 
 UITextInput::UITextInput(const UISettings& settings) {
-    const LayoutPtr node = Converter::getLayoutTextField(settings.layout);
-    if (!node)
-        return;
-    TextInput::setWidth(node->width());
-    TextInput::setHeight(node->height());
-    setText(node->getProperty("text").text());
-    setMultiline(node->getProperty("multiline").truthy());
-    setFormat(Converter::getTextFormat(*node));
-    Converter::resetTransform(*this, *settings.layout);
+    Converter::applyTextField(*this, settings.layout);
 }
 
 void UITextInput::setTouchable(bool touchable) {

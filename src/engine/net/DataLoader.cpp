@@ -19,6 +19,7 @@ constexpr qsizetype MAX_ERROR_LENGTH = 1000;
 // More of a failed reply is searched for secrets than is kept, so that none is cut in two and thereby missed.
 constexpr qsizetype MAX_EXAMINED_BODY_SIZE = 8 * MAX_ERROR_LENGTH;
 const QString COMPLETION_NOTE = QStringLiteral("----- DataLoader::onLoaded ERROR ");
+const QString PROGRESS_NOTE = QStringLiteral("----- DataLoader::onProgress ERROR ");
 
 QString nameOf(ResponseType type) {
     constexpr std::array NAMES{"text", "json", "xml", "binary", "movie", "image"};
@@ -88,18 +89,32 @@ DataLoaderResponse responseTo(const LoaderOptions& options, const HttpReply& rep
     }
 }
 
-void deliver(const LoaderOptions& options, const DataLoaderResponse& response, const Listeners& listeners,
-             const QString& failureNote) {
+/// Runs the work. With the debug switch on a failure goes on to the event loop; with it off it is reported, and then
+/// handed to `onFailure`.
+void catchUnlessDebugging(const std::function<void()>& work, const std::function<void(const QString&)>& onFailure) {
     try {
-        for (const auto& listener : listeners)
-            listener(response);
+        work();
     } catch (const std::exception& error) {
         if (Debug::DEBUG())
             throw;
         reportFailure(error.what());
-        if (!response.failed())
-            deliver(options, failure(options, failureNote + error.what()), listeners, failureNote);
+        onFailure(QString::fromUtf8(error.what()));
     }
+}
+
+/// Calls every listener in turn. When one fails and a note is given, every listener hears of it once more; a failure
+/// while they do is dropped.
+void deliver(const LoaderOptions& options, const DataLoaderResponse& response, const Listeners& listeners,
+             const std::optional<QString>& failureNote) {
+    catchUnlessDebugging(
+        [&] {
+            for (const auto& listener : listeners)
+                listener(response);
+        },
+        [&](const QString& error) {
+            if (failureNote)
+                deliver(options, failure(options, *failureNote + error), listeners, std::nullopt);
+        });
 }
 
 } // namespace
@@ -109,6 +124,7 @@ void DataLoader::load(const LoaderOptions& options, Lifetime& lifetime, OnComple
     auto& loader = Runtime::get<DataLoader>();
     const Callback<const DataLoaderResponse&> listener(lifetime, std::move(onCompleted));
     if (const auto answer = loader.immediateAnswer(options)) {
+        // Even a listener that throws at an error hears of its own failure, as a failure to start the load.
         deliver(options, *answer, {listener},
                 "----- DataLoader::load failed for url = " + options.loggedUrl() + "; error = ");
         return;
@@ -127,10 +143,23 @@ QImage DataLoader::getBitmapByUrl(const QString& url, bool keepTheKey) {
     return keepTheKey ? found->second : images.extract(found).mapped();
 }
 
-void DataLoader::unloadAndStop(const QString& fullRequestUrl) {
+TexturePtr DataLoader::getTextureByUrl(const QString& url) {
     auto& loader = Runtime::get<DataLoader>();
-    if (const auto found = loader.findSharedLoad(fullRequestUrl); found != loader.loads.end())
-        loader.loads.erase(found);
+    if (const auto made = loader.textures.find(url); made != loader.textures.end())
+        return made->second;
+    const auto image = loader.images.find(url);
+    if (image == loader.images.end()) {
+        if (Debug::DEBUG())
+            Debug::log("DataLoader::getTextureByUrl found no picture loaded from " + url);
+        return nullptr;
+    }
+    return loader.textures[url] = Texture::fromImage(image->second);
+}
+
+void DataLoader::unloadAndStop(const QString& fullRequestUrl) {
+    std::erase_if(Runtime::get<DataLoader>().loads, [&](const auto& load) {
+        return isShared(load->options.responseType()) && load->options.fullRequestUrl() == fullRequestUrl;
+    });
 }
 
 std::optional<DataLoaderResponse> DataLoader::immediateAnswer(const LoaderOptions& options) const {
@@ -139,19 +168,24 @@ std::optional<DataLoaderResponse> DataLoader::immediateAnswer(const LoaderOption
         return DataLoaderResponse{url, "url is empty or null"};
     if (options.responseType() == ResponseType::Image && images.contains(url))
         return DataLoaderResponse{.fullRequestUrl = url, .image = images.at(url)};
+    // A callback of a movie may ask for the same movie while the others are still being called.
+    if (const auto answered = findSharedLoad(options, Stage::Answered))
+        return answered->answer;
     return std::nullopt;
 }
 
-DataLoader::Loads::iterator DataLoader::findSharedLoad(const QString& fullRequestUrl) {
-    return std::ranges::find_if(loads, [&](const auto& load) {
-        return isShared(load->options.responseType()) && load->options.fullRequestUrl() == fullRequestUrl;
+std::shared_ptr<DataLoader::Load> DataLoader::findSharedLoad(const LoaderOptions& options, Stage stage) const {
+    const auto found = std::ranges::find_if(loads, [&](const auto& load) {
+        const bool isAtStage = stage == Stage::Loading ? !load->answer : load->answer && !load->answer->failed();
+        return isShared(options.responseType()) && load->options.responseType() == options.responseType() &&
+               load->options.fullRequestUrl() == options.fullRequestUrl() && isAtStage;
     });
+    return found == loads.end() ? nullptr : *found;
 }
 
 DataLoader::Load& DataLoader::joinOrStart(const LoaderOptions& options) {
-    const auto running = findSharedLoad(options.fullRequestUrl());
-    if (running != loads.end() && (*running)->options.responseType() == options.responseType())
-        return **running;
+    if (const auto running = findSharedLoad(options, Stage::Loading))
+        return *running;
     Load& load = *loads.emplace_back(std::make_shared<Load>(options));
     start(load);
     return load;
@@ -168,26 +202,37 @@ void DataLoader::start(Load& load) {
         Clock::Obj().after(load.request, 0ms, [this, &load] { finish(load, readFromPackage(load.options.url())); });
         return;
     }
-    const auto reportProgress = [&load](qint64 received, qint64 total) {
-        const auto listeners = load.onProgress;
-        for (const auto& listener : listeners)
-            listener(total > 0 ? double(received) / double(total) : 1);
-    };
     transport->send(options.urlRequest(),
                     {load.request, [this, &load](const HttpReply& reply) { finish(load, reply); }},
-                    {load.request, reportProgress});
+                    {load.request, [this, &load](qint64 received, qint64 total) {
+                         reportProgress(load, total > 0 ? double(received) / double(total) : 1);
+                     }});
 }
 
-void DataLoader::finish(const Load& load, const HttpReply& reply) {
-    // The load leaves the list before anybody is called, since a callback may start the same load anew.
-    const auto entry = std::ranges::find(loads, &load, &std::shared_ptr<Load>::get);
-    const std::shared_ptr<Load> finished = std::move(*entry);
-    loads.erase(entry);
+void DataLoader::reportProgress(Load& load, double fraction) {
+    catchUnlessDebugging(
+        [&] {
+            const auto listeners = load.onProgress;
+            for (const auto& listener : listeners)
+                listener(fraction);
+        },
+        // The load is abandoned, and its completion callbacks hear why.
+        [&](const QString& error) { finish(load, {PROGRESS_NOTE + error, {}}); });
+}
 
-    const DataLoaderResponse response = responseTo(finished->options, reply);
+void DataLoader::finish(Load& load, const HttpReply& reply) {
+    const auto entry = std::ranges::find(loads, &load, &std::shared_ptr<Load>::get);
+    if (entry == loads.end())
+        return;
+    // The load stays registered while its callbacks run, so that a movie asked for again is answered at once.
+    const std::shared_ptr<Load> finished = *entry;
+    const DataLoaderResponse& response = finished->answer.emplace(responseTo(finished->options, reply));
     if (!response.image.isNull())
         images[response.fullRequestUrl] = response.image;
-    deliver(finished->options, response, finished->onCompleted, COMPLETION_NOTE);
+    const auto listeners = finished->onCompleted;
+    deliver(finished->options, response, listeners, response.failed() ? std::nullopt : std::optional(COMPLETION_NOTE));
+    // With the debug switch on, a callback that threw has left the load registered, as the failure left it.
+    std::erase(loads, finished);
 }
 
 } // namespace vx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/Texture.h"
 #include "engine/net/DataLoaderResponse.h"
 #include "engine/net/LoaderOptions.h"
 
@@ -24,12 +25,15 @@ public:
     /// Answers as a later event, except that an empty address and an image loaded before are answered at once. Loads of
     /// one image or movie share a request. When the lifetime ends the request goes on, and its answer reaches nobody.
     ///
-    /// With the debug switch off, a callback that throws is called once more, with an error.
+    /// With the debug switch off, a callback that throws is called once more, with an error. With it on, the failure
+    /// goes on to the event loop, and a load whose callback threw stays registered.
     static void load(const LoaderOptions& options, Lifetime& lifetime, OnCompleted onCompleted = {},
                      OnProgress onProgress = {});
 
     /// The image loaded before under that full address, or a null image.
     static QImage getBitmapByUrl(const QString& url, bool keepTheKey = true);
+    /// A texture made once from that image and then kept; null when no image was loaded under that full address.
+    static TexturePtr getTextureByUrl(const QString& url);
 
     /// Abandons the image or movie that is being loaded under that full address.
     static void unloadAndStop(const QString& fullRequestUrl);
@@ -41,18 +45,24 @@ private:
         LoaderOptions options;
         std::vector<Callback<const DataLoaderResponse&>> onCompleted;
         std::vector<Callback<double>> onProgress;
+        /// Set once the data has arrived, while the callbacks run.
+        std::optional<DataLoaderResponse> answer;
         Lifetime request;
     };
     using Loads = std::vector<std::shared_ptr<Load>>;
+    enum class Stage { Loading, Answered };
 
     std::optional<DataLoaderResponse> immediateAnswer(const LoaderOptions& options) const;
-    Loads::iterator findSharedLoad(const QString& fullRequestUrl);
+    /// The image or movie load of that full address and kind that is at that stage, or null.
+    std::shared_ptr<Load> findSharedLoad(const LoaderOptions& options, Stage stage) const;
     Load& joinOrStart(const LoaderOptions& options);
     void start(Load& load);
-    void finish(const Load& load, const HttpReply& reply);
+    void reportProgress(Load& load, double fraction);
+    void finish(Load& load, const HttpReply& reply);
 
     Loads loads;
     std::map<QString, QImage> images;
+    std::map<QString, TexturePtr> textures;
 };
 
 } // namespace vx

@@ -37,6 +37,9 @@ std::optional<QByteArray> FrameDecoder::next() {
             giveUp();
         } catch (const CompressionError& error) {
             hasSkipped_ = true;
+            // With the debug switch on, the failure reaches the reader; the frames after it wait for its next call.
+            if (Debug::DEBUG())
+                throw;
             Debug::handleError("Dropped a frame", error);
         }
     }

@@ -25,8 +25,8 @@ class FrameDecoder {
 public:
     void append(QByteArrayView bytes);
 
-    /// The next frame's text, or none when this arrival is used up. A frame that cannot be unpacked is skipped. A
-    /// length of zero or less is consumed and ends the arrival.
+    /// The next frame's text, or none when this arrival is used up. A frame that cannot be unpacked is skipped, or with
+    /// the debug switch on, thrown as a CompressionError. A length of zero or less is consumed and ends the arrival.
     std::optional<QByteArray> next();
 
     /// The peer sent more than a frame may hold. Nothing further is decoded, and the connection must be ended.

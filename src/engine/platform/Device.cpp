@@ -1,5 +1,6 @@
 #include "engine/platform/Device.h"
 
+#include "engine/base/Debug.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/DeviceInfo.h"
 
@@ -36,6 +37,11 @@ QImage drawTestPicture() {
     return picture;
 }
 
+void logAskedFor(const char* operation) {
+    if (Debug::DEBUG())
+        Debug::log("Device::" + QString::fromLatin1(operation) + " is not offered on this platform");
+}
+
 } // namespace
 
 void Initialise(BackKeyHandler onBackKey, const QString& siteDomain) {
@@ -65,5 +71,27 @@ QImage getOrCreateBitmapData() {
         picture = drawTestPicture();
     return picture;
 }
+
+void socialComposerTwitter() {
+    logAskedFor("socialComposerTwitter");
+}
+
+void postTwitter(const QString& /*message*/) {
+    logAskedFor("postTwitter");
+}
+
+void socialComposerFacebook(bool /*withImage*/) {
+    logAskedFor("socialComposerFacebook");
+}
+
+void sendGenericMessage() {
+    logAskedFor("sendGenericMessage");
+}
+
+void sendGenericMessageWithImage() {
+    logAskedFor("sendGenericMessageWithImage");
+}
+
+void sendEmail(const QString& /*subject*/, const QString& /*address*/, const QString& /*message*/) {}
 
 } // namespace vx::Device

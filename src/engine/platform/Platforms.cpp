@@ -1,9 +1,9 @@
 #include "engine/platform/Platforms.h"
 
 #include "engine/base/Debug.h"
+#include "engine/base/HostPage.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/DeviceInfo.h"
-#include "engine/platform/HostPage.h"
 
 namespace vx {
 

@@ -31,6 +31,10 @@ private:
 class CPlatformIOS final : public IPlatform {
 public:
     void Initialise(const DeviceFacts& facts) override;
+
+    /// Apple's service for testers is not used: these two do nothing.
+    void InitialiseTestFlight(const QString& /*token*/) {}
+    void ShowTestFlightFeedback() {}
 };
 
 /// A web page, which may be the social network's, and the desktop.

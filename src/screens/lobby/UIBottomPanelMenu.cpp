@@ -44,7 +44,7 @@ void UIBottomPanelMenu::built() {
     setUp(*promotionBtn, "promotions", showPromotions);
     setUp(*shareBtn, "sharefriends", [] { ShareForm::Obj().show(); });
     setUp(*gameRule, "gamerule", [] { GameGuide::Obj().show(); });
-    setUp(*fundTransferBtn, "funds", [] { GameSetting::Obj().preloader->OpenFundTransferWindow(); });
+    setUp(*fundTransferBtn, "funds", [] { GameSetting::Obj().preloader->OpenFundTransferWindow("", 0, 0); });
     setUp(*settingButton, "settings", [] { UILobbyOptionsForm::Obj().Show(); });
 }
 

@@ -94,7 +94,7 @@ TEST_F(Pages, TooLittleMoneyOpensTheTransferPageOnlyWhereThereIsOne) {
 
     startUp("?op=1");
     setting().onCheckBalanceCallback();
-    EXPECT_THAT(host.calls, ElementsAre("OpenFundTransferWindow"));
+    EXPECT_THAT(host.calls, ElementsAre("OpenFundTransferWindow  0 0 mainframe"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ConfigTest.h"
 #include "client/config/Language.h"
-#include "engine/platform/HostPage.h"
+#include "engine/base/HostPage.h"
 
 namespace vx {
 namespace {

@@ -89,17 +89,27 @@ TEST_F(DirectorTest, AFailingHandlerIsReportedAndDoesNotKeepTheMessageFromTheOth
     EXPECT_THAT(failures, ElementsAre("broken"));
 }
 
+/// A sub-state made by its class, from its screen and further arguments.
+class SubState : public RecordingScreen {
+public:
+    SubState(Screen& owner, QStringList& calls) : RecordingScreen(owner.name() + "'s state", calls) {
+        on<PongData>(&SubState::handlePong);
+    }
+
+private:
+    void handlePong(const PongData& /*pong*/) { note("pong"); }
+};
+
 TEST_F(DirectorTest, ASubStateTakesTheScreensMessagesAndABlockingScreenKeepsThem) {
     notePongs(*pushed("bottom"));
-    const auto top = pushed("top"), first = screen("first"), second = screen("second");
+    const auto top = pushed("top"), first = screen("first");
     notePongs(*top);
-    notePongs(*second);
     top->blockMessage = true;
 
     top->changeState(first);
-    top->changeState(second);
+    top->changeState<SubState>(calls);
     director.broadcastMessage(PongData());
-    EXPECT_THAT(takeCalls(), ElementsAre("first enter", "first exit", "second enter", "second pong"));
+    EXPECT_THAT(takeCalls(), ElementsAre("first enter", "first exit", "top's state enter", "top's state pong"));
 }
 
 class Table : public RecordingScreen {

@@ -2,6 +2,8 @@
 
 #include "client/protocol/SessionMessages.h"
 #include "client/session/SessionTest.h"
+#include "engine/base/Guard.h"
+#include "support/LogCapture.h"
 #include "support/scenario/ScriptedServer.h"
 
 #include <QtEndian>
@@ -46,6 +48,22 @@ TEST_F(SignalSocketTest, DeliversWholeFramesInOrderAndDropsThoseThatSayNothing) 
 
     server.sendBytes(bytes.right(5));
     EXPECT_THAT(takeCalls(), ElementsAre("b"));
+}
+
+TEST_F(SignalSocketTest, WithTheDebugSwitchOnADamagedFrameEndsItsArrival) {
+    LogCapture log;
+    Debug::turnOn();
+    QStringList failures;
+    failureReported().connect(lifetime, [&](const QString& failure) { failures << failure; });
+    const QByteArray damaged = encodeFrame("[]").replace(4, 2, "xx");
+
+    for (const QByteArray& bad : {damaged, encodeFrame("no json")}) {
+        server.sendBytes(errorFrame("a") + bad + errorFrame("b"));
+        EXPECT_THAT(takeCalls(), ElementsAre("a"));
+        server.sendBytes({});
+        EXPECT_THAT(takeCalls(), ElementsAre("b"));
+    }
+    EXPECT_EQ(failures.size(), 2);
 }
 
 TEST_F(SignalSocketTest, ABurstIsSpreadOverFramesAndAnEmptyQueueAsksForNone) {

@@ -91,6 +91,26 @@ TEST_F(ListWidgets, ARadioGroupShowsExactlyWhatWasChosen) {
     EXPECT_EQ(group.buttons()[1]->currentFrame(), RadioButton::SELECTED);
 }
 
+TEST_F(ListWidgets, ARadioGroupTakesItsOptionsFromThePoolOfTheirLookLastReleasedFirst) {
+    const QJsonObject button = clip("", {{text("label")}, {}});
+    Layout::appendDefinitions("lobby_common", QJsonObject{{"radio_button", button}, {"radio_buttonNiuniu", button}});
+    RadioGroup group;
+    std::vector<int> chosen;
+    group.selected.connect(lifetime, [&](const RadioButton& option) { chosen.push_back(option.index()); });
+    const auto first = group.addNewButtonToGroup(0);
+    const auto second = group.addNewButtonToGroup(1);
+    stage->addChild(first);
+    group.removeAllButtonsInGroup();
+    EXPECT_FALSE(first->parent());
+
+    EXPECT_NE(group.addNewButtonToGroup(0, RadioGroup::Look::Niuniu), second);
+    EXPECT_EQ(group.addNewButtonToGroup(1), second);
+    EXPECT_EQ(group.addNewButtonToGroup(2), first);
+    stage->addChild(first);
+    tapAt({10, 10});
+    EXPECT_THAT(chosen, ElementsAre(2));
+}
+
 TEST_F(ListWidgets, AScrollWindowKeepsItsOffsetAsFarAsTheContentAllows) {
     const auto window = stage->add<ScrollWindow>(QSizeF(100, 200));
     const auto thumb = make<Quad>(4, 50);

@@ -1,6 +1,7 @@
 #include "engine/base/Debug.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/HostPage.h"
 #include "engine/base/Json.h"
 #include "engine/base/Secrets.h"
 #include "support/EngineTest.h"
@@ -38,6 +39,30 @@ TEST_F(DebugLog, LinesCarryTheLocalTimeAndLoseTheirBackslashes) {
     EXPECT_THAT(log.lines,
                 ElementsAre("[07/03/2016 09:05:04]  ab", "a\\b", "[07/03/2016 09:05:04] ",
                             "[07/03/2016 09:05:04]  \n Loading: no luck", "[07/03/2016 09:05:04]  \n password=***"));
+}
+
+TEST_F(DebugLog, AHostPagesConsoleHearsTheLinesWithoutTheSecondBlank) {
+    struct Page : HostPage {
+        std::optional<QString> call(const QString& function, const QJsonArray& arguments) override {
+            calls << function + ": " + arguments[0].toString();
+            if (failing)
+                throw Error("the page went away");
+            return std::nullopt;
+        }
+        QStringList calls;
+        bool failing = false;
+    };
+    Page& page = Runtime::install<HostPage, Page>();
+    Debug::log("off");
+    Debug::turnOn();
+    Debug::log("a\\b");
+    Debug::log("a\\b", Debug::Timestamp::Without);
+    page.failing = true;
+    Debug::log("password=abc");
+
+    EXPECT_THAT(page.calls, ElementsAre("console.log: [07/03/2016 09:05:04] ab", "console.log: a\\b",
+                                        "console.log: [07/03/2016 09:05:04] password=***"));
+    EXPECT_THAT(log.lines, ElementsAre("[07/03/2016 09:05:04]  ab", "a\\b", "[07/03/2016 09:05:04]  password=***"));
 }
 
 TEST_F(DebugLog, ObjectsAreRenderedWithTheirLeavesFirstAndReversed) {

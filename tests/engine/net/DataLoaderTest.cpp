@@ -160,19 +160,52 @@ TEST_F(Loader, NobodyIsCalledAfterTheLifetimeEndsOrTheLoadIsStopped) {
     EXPECT_THAT(answers, IsEmpty());
 }
 
+TEST_F(Loader, AnImageBecomesATextureOnce) {
+    start({SITE, ResponseType::Image});
+    http.last().answer(FakeHttp::body(picture()));
+
+    const TexturePtr texture = DataLoader::getTextureByUrl(SITE);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), QSizeF(3, 2));
+    EXPECT_EQ(DataLoader::getTextureByUrl(SITE), texture);
+    EXPECT_FALSE(DataLoader::getTextureByUrl(SITE + "other"));
+}
+
 TEST_F(Loader, ACallbackThatThrowsHearsOfItUnlessTheDebugSwitchIsOn) {
-    const auto failuresHeard = [this] {
-        std::vector<bool> heard;
-        DataLoader::load({SITE, ResponseType::Text}, lifetime, [&heard](const DataLoaderResponse& response) {
-            heard.push_back(response.failed());
-            throw Error("unexpected");
-        });
-        http.last().answer(FakeHttp::body("text"));
-        return heard;
+    QStringList heard;
+    const auto throwing = [&heard](const DataLoaderResponse& response) {
+        heard << response.error.left(32);
+        throw Error("unexpected");
     };
-    EXPECT_THAT(failuresHeard(), ElementsAre(false, true));
+    DataLoader::load({SITE, ResponseType::Text}, lifetime, throwing);
+    http.last().answer(FakeHttp::body("text"));
+    EXPECT_THAT(heard, ElementsAre("", "----- DataLoader::onLoaded ERROR"));
+
+    heard.clear();
+    DataLoader::load({"", ResponseType::Text}, lifetime, throwing);
+    EXPECT_THAT(heard, ElementsAre("url is empty or null", "----- DataLoader::load failed fo"));
+
+    heard.clear();
     Debug::turnOn();
-    EXPECT_THAT(failuresHeard(), ElementsAre(false));
+    disk.write("package/a.bin", "movie");
+    DataLoader::load({"a.bin", ResponseType::Movie}, lifetime, throwing);
+    clock.advance(0ms);
+    EXPECT_THAT(heard, ElementsAre(""));
+    // The load stayed registered with what it received, and answers at once.
+    EXPECT_EQ(load({"a.bin", ResponseType::Movie}).bytes, "movie");
+    EXPECT_THROW(DataLoader::load({"", ResponseType::Text}, lifetime, throwing), Error);
+}
+
+TEST_F(Loader, AProgressCallbackThatThrowsAbandonsTheLoad) {
+    DataLoader::load(
+        {SITE, ResponseType::Image}, lifetime, [this](const auto& response) { answers.push_back(response); },
+        [](double) { throw Error("unexpected"); });
+    http.last().onProgress(1, 4);
+    http.last().answer(FakeHttp::body(picture()));
+
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_THAT(answers[0].error.toStdString(), HasSubstr("----- DataLoader::onProgress ERROR unexpected"));
+    EXPECT_TRUE(DataLoader::getBitmapByUrl(SITE).isNull());
 }
 
 TEST_F(Loader, NeitherTheLogNorAnErrorHoldsASecret) {

@@ -1,10 +1,11 @@
 #include "engine/platform/Device.h"
 
+#include "engine/base/HostPage.h"
 #include "engine/display/Stage.h"
 #include "engine/platform/DeviceInfo.h"
-#include "engine/platform/HostPage.h"
 #include "support/EngineTest.h"
 #include "support/FakePlatform.h"
+#include "support/LogCapture.h"
 
 namespace vx {
 namespace {
@@ -119,6 +120,28 @@ TEST_F(DeviceTest, TheWebVariantServesTheDesktopAndTalksToItsPage) {
     web.RequestPermissions();
     EXPECT_THAT(page.calls, testing::ElementsAre("checkPermissions"));
     EXPECT_EQ(web.UserAgent(), "Internet Explorer");
+}
+
+TEST_F(DeviceTest, TheSystemsComposersAreNotOfferedAndSaySoWhileTheSwitchIsOn) {
+    LogCapture log;
+    const auto askForAll = [] {
+        Device::socialComposerTwitter();
+        Device::postTwitter("a message");
+        Device::socialComposerFacebook(true);
+        Device::sendGenericMessage();
+        Device::sendGenericMessageWithImage();
+        Device::sendEmail("subject", "ann@example.com", "a message");
+    };
+    askForAll();
+    EXPECT_THAT(log.lines, testing::IsEmpty());
+
+    Debug::turnOn();
+    askForAll();
+    EXPECT_EQ(log.lines.size(), 5);
+    EXPECT_THAT(log.text(),
+                testing::AllOf(testing::HasSubstr("socialComposerTwitter"), testing::HasSubstr("postTwitter"),
+                               testing::HasSubstr("socialComposerFacebook"),
+                               testing::HasSubstr("sendGenericMessageWithImage")));
 }
 
 TEST_F(DeviceTest, TheBrowserOpensOnlyWebAddressesAndKeepsTheirEscapes) {

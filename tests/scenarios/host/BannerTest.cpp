@@ -48,6 +48,25 @@ TEST_F(Banner, NumberedPicturesRunDownwardsAndAreLoadedOnce) {
                                                 hasText("/2.jpg"), hasText("/1.jpg")));
 }
 
+TEST_F(Banner, APictureKeepsItsOwnSizeInTheMiddleAndNumberedDotsStandHalfAPitchRight) {
+    server.http.route(".jpg", FakeHttp::body(pictureFile({120, 60}, "JPEG")));
+    open({{"numberofimage", 2}});
+    const QRectF room = find("bg").boundsIn(stage());
+    const QRectF shown = find("picture").boundsIn(stage());
+    EXPECT_NEAR(shown.width() / room.width(), 120 / find<UISprite>("bg").layoutSize().width(), 1e-9);
+    EXPECT_NEAR((shown.center() - room.center()).manhattanLength(), 0, 1e-9);
+
+    const auto dotsAt = [] {
+        std::vector<double> lefts;
+        for (const BannerDot* dot : viewsOf<BannerDot>())
+            lefts.push_back(dot->x() - find<UISprite>("mcDot").layoutSize().width() / 2);
+        return lefts;
+    };
+    EXPECT_THAT(dotsAt(), ElementsAre(-15, 15));
+    open({{"loadBanner", QJsonArray{"a", "b"}}});
+    EXPECT_THAT(dotsAt(), ElementsAre(-30, 0));
+}
+
 TEST_F(Banner, NamesReplaceTheNumbersAndCannotLeaveTheFolder) {
     open({{"numberofimage", 3}, {"loadBanner", QJsonArray{"spring", "../x?y"}}}, "localhost");
     advance(3 * ONE_PICTURE);

@@ -94,8 +94,8 @@ TEST_F(Session, ASessionLostOnTheWayToTheLobbyNeverShowsIt) {
     expectSessionLost();
 }
 
-TEST_F(Session, ABrokenConnectionMovesToTheNextServerAndLeavesTheScreensAsTheyAre) {
-    offerLobbyServers({"a", "b"}, {1});
+TEST_F(Session, ABrokenOrRefusedConnectionMovesToTheNextServerAndLeavesTheScreensAsTheyAre) {
+    offerLobbyServers({"a", "b", "c"}, {1});
     logIn();
     const auto table = make<ShareScreenHandler>();
     Director::instance().push(*table);
@@ -103,9 +103,11 @@ TEST_F(Session, ABrokenConnectionMovesToTheNextServerAndLeavesTheScreensAsTheyAr
 
     server.breakConnection();
     advance(1s);
+    server.breakConnection(ScriptedServer::Breakdown::Refusal);
+    advance(1s);
 
-    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "b:1"));
-    EXPECT_THAT(server.requests("authenticationIn"), SizeIs(1));
+    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "b:1", "c:1"));
+    EXPECT_THAT(server.requests("authenticationIn"), SizeIs(2));
     EXPECT_EQ(Director::instance().screens(), stack);
     EXPECT_TRUE(table->isShown());
     EXPECT_THAT(dialogs(), IsEmpty());

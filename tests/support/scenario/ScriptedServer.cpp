@@ -95,10 +95,13 @@ void ScriptedServer::closeConnection() {
     });
 }
 
-void ScriptedServer::breakConnection() {
-    guarded([stream = openStream()] {
+void ScriptedServer::breakConnection(Breakdown breakdown) {
+    guarded([stream = openStream(), breakdown] {
         stream->close();
-        stream->failed("Network unreachable");
+        if (breakdown == Breakdown::Refusal)
+            stream->refused("Permission denied");
+        else
+            stream->failed("Network unreachable");
     });
 }
 

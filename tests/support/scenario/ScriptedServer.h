@@ -51,8 +51,9 @@ public:
     bool isConnected() const;
     /// Ends the connection in good order.
     void closeConnection();
-    /// Ends it as a network failure does.
-    void breakConnection();
+    /// Ends it as a network failure does, or as the system does when it refuses the connection to the client.
+    enum class Breakdown { Network, Refusal };
+    void breakConnection(Breakdown breakdown = Breakdown::Network);
 
     std::shared_ptr<ByteStream> newStream() override;
 
