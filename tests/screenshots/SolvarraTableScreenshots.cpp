@@ -24,6 +24,9 @@ TEST_F(Screenshots, SolvarraHand) {
     table.collectBets({60, 135});
     table.discard({{1, 41}, {2, 19}, {3, 27}, {4, 46}, {11, 38}});
     advance(6s);
+    tap("chatButton");
+    shoot("solvarra-log-discards");
+    tap("closeButton");
     table.bet(2, 40);
     table.send("foldOut", 4);
     table.bet(1, 40);

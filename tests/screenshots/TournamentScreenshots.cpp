@@ -43,6 +43,23 @@ TEST_F(TournamentScreenshots, Solvarra) {
     shootEveryTab("VTRX", "tournament-solvarra-");
 }
 
+TEST_F(TournamentScreenshots, Alerts) {
+    logIn();
+    const QString id = "NIUNIU_tournament_1";
+    server.send("tournamentLobbyUpdate", tournamentDetails(1, "REGISTERING", clock.now().addDays(1)));
+    server.send("tournamentRegisterStatus",
+                QJsonObject{{"tournamentActorId", id}, {"type", "register"}, {"status", "success"}});
+    shoot("tournament-registered-alert");
+    tap("Alert/okButton");
+    server.send("errorMessage", QJsonArray{"tournamentAlreadyJoin", id});
+    shoot("tournament-already-joined");
+    tap("Alert/okButton");
+    server.send("tournamentFinish", QJsonArray{QJsonArray{3, ""}, id});
+    const QJsonObject prize{{"reward", 1500}, {"moneyType", "CASH"}, {"ticketAmount", 2}};
+    server.send("tournamentAward", QJsonObject{{"tourActorId", id}, {"rewardToBonusWallet", false}, {"award", prize}});
+    shoot("tournament-prize");
+}
+
 TEST_F(TournamentScreenshots, TicketChooser) {
     logIn();
     server.send("tournamentInfoForTicket", ticketTournaments(15));

@@ -16,12 +16,6 @@ QString joinAward(const QString& money, const QString& tickets) {
     return money.isEmpty() || tickets.isEmpty() ? money + tickets : money + ", " + tickets;
 }
 
-QString ticketsText(int amount) {
-    if (amount <= 0)
-        return {};
-    return numberText(amount) + ' ' + replaceFirst(Language::Obj().text("tickets"), "(s)", amount > 1 ? "s" : "");
-}
-
 QString unitOf(const QString& moneyType) {
     if (moneyType == RegisterOptionData::TYPE_CASH)
         return GameSetting::Obj().GameCurrency();
@@ -37,6 +31,12 @@ QString requiredRange(const Json& data, const char* key, const char* owner) {
 }
 
 } // namespace
+
+QString ticketsText(int amount) {
+    if (amount <= 0)
+        return {};
+    return numberText(amount) + ' ' + agreeWithCount(Language::Obj().text("tickets"), amount);
+}
 
 bool TicketData::loadFrom(const Json& data) {
     id = data["id"].integer();

@@ -6,6 +6,9 @@
 
 namespace vx {
 
+/// "1 Ticket", "3 Tickets": the count and the `tickets` text, whose "(s)" becomes "s" or goes. Empty for none.
+QString ticketsText(int amount);
+
 /// A tournament ticket that the player owns.
 struct TicketData : IData {
     int id = 0;

@@ -2,6 +2,7 @@
 
 #include "client/config/Language.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
 
 #include <array>
 
@@ -12,7 +13,7 @@ QString Tile::GetReadableString(const Language& language) const {
     static constexpr std::array HONOUR_KEYS{"tileeast",      "tilesouth",       "tilewest",       "tilenorth",
                                             "tilereddragon", "tilegreendragon", "tilewhitedragon"};
     if (isSuited())
-        return language.text(numberText(rank())) + ' ' + language.text(SUIT_KEYS[code_ / 10 - 1]);
+        return fillPlaceholder(language.text(SUIT_KEYS[code_ / 10 - 1]), "rank", language.text(numberText(rank())));
     if (isHonour())
         return language.text(HONOUR_KEYS[code_ - EAST_WIND]);
     return isJoker() ? language.text("tilejoker") : "undefined";

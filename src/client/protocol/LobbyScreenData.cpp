@@ -23,7 +23,7 @@ double balanceFor(const UserData& user, const BaseTableData& table, Wallet walle
 } // namespace
 
 QString TourFinishPlayerData::text() const {
-    return rewardMsg.isEmpty() ? finishMsg : finishMsg + "\n\n" + rewardMsg;
+    return finishMsg.isEmpty() || rewardMsg.isEmpty() ? finishMsg + rewardMsg : finishMsg + "\n\n" + rewardMsg;
 }
 
 int LobbyScreenData::getFrameStyle(const QString& actorId) {

@@ -2,6 +2,7 @@
 
 #include "client/config/Language.h"
 #include "client/widgets/ViewSettings.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/platform/DeviceInfo.h"
 
@@ -12,8 +13,10 @@ namespace {
 constexpr int MINUTE = 60;
 
 QString timeText(int seconds) {
-    return seconds > MINUTE ? numberText(std::floor(double(seconds) / MINUTE)) + " minutes"
-                            : numberText(std::max(seconds, 0)) + " seconds";
+    const bool inMinutes = seconds > MINUTE;
+    const int count = inMinutes ? seconds / MINUTE : std::max(seconds, 0);
+    const QString text = Language::Obj().text(inMinutes ? "minutesleft" : "secondsleft");
+    return agreeWithCount(fillPlaceholder(text, "count", numberText(count)), count);
 }
 
 } // namespace

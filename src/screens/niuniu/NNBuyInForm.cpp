@@ -6,6 +6,8 @@
 #include "client/widgets/StagePlacement.h"
 #include "client/widgets/ViewSettings.h"
 #include "engine/base/Globalization.h"
+#include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -18,9 +20,9 @@ constexpr double LARGEST_OPTION_SCALE = 0.6;
 
 QString captionOf(const BuyInOptions::Option& option) {
     const Language& language = Language::Obj();
-    const QString worth =
-        option.rounds ? QString::number(*option.rounds) + ' ' + language.text(option.rounds == 1 ? "round" : "rounds")
-                      : language.text("max");
+    const QString worth = option.rounds ? fillPlaceholder(language.text(*option.rounds == 1 ? "round" : "rounds"),
+                                                          "count", numberText(*option.rounds))
+                                        : language.text("max");
     return worth + '\n' + Globalization::formatCurrency(option.amount.amount());
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/config/Language.h"
 #include "client/config/SoundManager.h"
+#include "engine/base/Text.h"
 #include "screens/solvarra/SVTexts.h"
 #include "screens/solvarra/TimeLimit.h"
 
@@ -173,8 +174,9 @@ void SVHandFlow::handleDiscardOut(const DiscardOutData& discards) {
             continue;
         moved.push_back(seat);
         seats.DiscardTileNow(*seat, tile);
-        screen.log.appendSystemMessage(seat->seatData.user->nickName(),
-                                       language.text("discard") + ' ' + Tile(tile.value).GetReadableString(language));
+        screen.log.appendSystemMessage(
+            seat->seatData.user->nickName(),
+            fillPlaceholder(language.text("discard"), "tile", Tile(tile.value).GetReadableString(language)));
     }
     seats.playerTileHolder->refreshView();
     if (!moved.empty())

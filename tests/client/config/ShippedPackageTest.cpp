@@ -41,6 +41,8 @@ TEST_F(ShippedPackage, GivesEveryLanguageItsTextsAndFonts) {
         clock.advance(0ms);
 
         EXPECT_NE(Language::Obj().text("cancel"), "") << id;
+        // The table closes the title's colour where the id goes.
+        EXPECT_TRUE(Language::Obj().text("lasthand").endsWith("{handid}")) << id;
         ASSERT_TRUE(Fonts::Obj().has(Language::VX_MAIN_MEDIUM())) << id;
         EXPECT_THAT(QFontInfo(Fonts::Obj().font(Language::VX_NIUNIU(), false)).family().toStdString(),
                     StartsWith("VX "));

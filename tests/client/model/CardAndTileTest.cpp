@@ -40,4 +40,10 @@ TEST_F(Pieces, OnlyRealTilesHaveNames) {
         EXPECT_EQ(Tile(code).GetReadableString(language), "undefined") << code;
 }
 
+TEST_F(Pieces, ASuitPlacesTheRankWhereItsLanguageWritesIt) {
+    language.setTexts(LangId::zh, "tilebamboo={rank}条\n3=三");
+    Language::setLangId(LangId::zh);
+    EXPECT_EQ(Tile(23).GetReadableString(language), "三条");
+}
+
 } // namespace vx

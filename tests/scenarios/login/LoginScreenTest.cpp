@@ -71,7 +71,7 @@ TEST_F(LoginScreen, NothingElseStartsUntilTheServerHasAnswered) {
     logins().back().answer(FakeHttp::envelope({{"errorCode", 104}}));
     tap("okButton");
     EXPECT_FALSE(isShown("spinner"));
-    EXPECT_EQ(textOf("loginButton"), "LOGIN");
+    EXPECT_EQ(textOf("loginButton"), "LOG IN");
     EXPECT_TRUE(canTap("txtUsername"));
 }
 

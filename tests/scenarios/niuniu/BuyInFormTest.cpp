@@ -37,14 +37,22 @@ TEST_F(NiuniuBuyInForm, TheButtonFollowsTheWalletThatCoversTheAmount) {
     tellRange();
     EXPECT_TRUE(isShown("joinInBonusChipButton") && !isShown("joinInCashButton"));
 
-    tapText("10 rounds\n1,500.00");
+    tapText("10 hands\n1,500.00");
     EXPECT_FALSE(isShown("joinInBonusChipButton") || isShown("joinInCashButton"));
 
-    tapText("5 rounds\n750.00");
+    tapText("5 hands\n750.00");
     EXPECT_EQ(textOf("briAmtExchange"), "750.00 RMB = 3,750.00 THB");
     tap("joinInCashButton");
     EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "750", 1, "REAL_CASH")));
     EXPECT_FALSE(isShown("TMobileBuyinForm"));
+}
+
+TEST_F(NiuniuBuyInForm, ChineseCountsTheHandsWithoutABlank) {
+    options.language = "zh";
+    openAtSeatOne({{"cash", 5000}});
+    tellRange();
+    tapText("5局\n750.00");
+    EXPECT_EQ(textOf("briAmt"), "750");
 }
 
 TEST_F(NiuniuBuyInForm, ATypedAmountIsSentInWholeCentsAndNeverFromAWalletThatLacksIt) {

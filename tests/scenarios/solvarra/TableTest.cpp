@@ -65,6 +65,8 @@ TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
     table.draw(13);
     // A player who is named twice discards once.
     table.discard({{PLAYER_ID, 33}, {DEWI, 41}, {99, 42}, {DEWI, 45}});
+    EXPECT_THAT(table.screen().log.systemLines(),
+                IsSupersetOf({hasText("discards 3 Character"), hasText("discards East Wind")}));
     EXPECT_THAT(ownTiles(), ElementsAre(11, 12, 13, 25, 45, 45, 51));
     EXPECT_EQ(seats().discardPile->tilesOnTables(), 2);
 

@@ -85,10 +85,10 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
 
     finish(2, last.id);
     EXPECT_FALSE(last.isOpen());
-    const QString place = "You (Ann) complete Lantern Cup (id : 1).\n You are in the 2 place.";
+    const QString place = "You (Ann) complete Lantern Cup (id : 1).\nYou are in the 2nd place.";
     EXPECT_THAT(dialogs(), ElementsAre(place));
     award({{"reward", 150}, {"moneyType", "CASH"}}, true);
-    EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet] .");
+    EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet].");
 
     openPopup();
     EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID : 1)");
@@ -112,14 +112,14 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     playerInfo = with(playerInfo, {{"currency", "USD"}, {"currencyRate", 0.5}});
     logIn();
     const std::pair<QJsonObject, QString> cases[]{
-        {{{"reward", 0}, {"ticketAmount", 2}}, "2 Ticket(s)"},
+        {{{"reward", 0}, {"ticketAmount", 2}}, "2 Tickets"},
         {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1 Ticket"},
-        {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet] "},
+        {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet]"},
     };
     for (int number = 1; const auto& [prize, expected] : cases) {
         details["actorId"] = QString("NIUNIU_tournament_%1").arg(number++);
         award(prize);
-        EXPECT_EQ(takeAlert().trimmed(), "Congratulations! You win " + expected + '.');
+        EXPECT_EQ(takeAlert(), "Congratulations! You win " + expected + '.');
     }
 }
 
@@ -128,7 +128,26 @@ TEST_F(TournamentResult, ThePlaceMayFollowThePrizeAndHasItsArticleOnlyInEnglish)
     logIn();
     award({{"ticketAmount", 1}});
     finish(3);
-    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("1 " + text("ticket")))));
+    // Thai ends a sentence without a full stop.
+    EXPECT_THAT(dialogs(),
+                ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ 1 " + text("ticket")), Not(hasText(".")))));
+}
+
+TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
+    logIn();
+    const std::pair<int, const char*> cases[]{{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},
+                                              {12, "12th"}, {13, "13th"}, {21, "21st"}, {102, "102nd"}, {111, "111th"}};
+    for (const auto& [place, ordinal] : cases) {
+        finish(place);
+        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString("\nYou are in the %1 place.").arg(ordinal))));
+    }
+}
+
+TEST_F(TournamentResult, ChineseEndsThePrizeWithItsOwnFullStop) {
+    options.language = "zh";
+    logIn();
+    award({{"reward", 150}, {"moneyType", "CASH"}});
+    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("150 RMB [现金钱包]。"), Not(hasText(".")))));
 }
 
 } // namespace

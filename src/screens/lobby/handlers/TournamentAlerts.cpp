@@ -1,5 +1,6 @@
 #include "client/config/GameSetting.h"
 #include "client/config/Language.h"
+#include "client/model/Awards.h"
 #include "client/model/TournamentData.h"
 #include "client/model/UserData.h"
 #include "client/protocol/LobbyMessages.h"
@@ -9,6 +10,8 @@
 #include "engine/base/Text.h"
 #include "screens/lobby/LobbyAlert.h"
 #include "screens/lobby/handlers/LobbyHandlers.h"
+
+#include <cstdlib>
 
 namespace vx {
 
@@ -32,16 +35,27 @@ QString moneyText(const TournamentAwardData& won) {
     QString text = numberText(reward) + ' ' + GameSetting::Obj().GameCurrency();
     if (const UserData& player = UserData::player(); player.needExchangeCurrency())
         text += ' ' + player.getExchangeRateText(reward, false);
-    return text + " [" + word(won.rewardToBonusWallet ? "bonuswallet" : "cashwallet") + "] ";
+    return text + " [" + word(won.rewardToBonusWallet ? "bonuswallet" : "cashwallet") + ']';
 }
 
 QString rewardText(const TournamentAwardData& won) {
     QStringList prizes;
     if (won.award.reward > 0)
         prizes << moneyText(won);
-    if (const int tickets = won.award.ticketAmount; tickets > 0)
-        prizes << numberText(tickets) + ' ' + word(tickets > 1 ? "tickets" : "ticket");
+    if (const QString tickets = ticketsText(won.award.ticketAmount); !tickets.isEmpty())
+        prizes << tickets;
     return prizes.join(", ");
+}
+
+/// English writes "the 3rd" into "You are in {place} place."; the other languages' texts take the number alone.
+QString placeText(int place) {
+    if (Language::langId() != LangId::en)
+        return numberText(place);
+    const int lastTwo = std::abs(place % 100);
+    const int last = lastTwo % 10;
+    const bool teen = lastTwo >= 11 && lastTwo <= 13;
+    const char* suffix = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
+    return "the " + numberText(place) + suffix;
 }
 
 void showFinish(const QString& tourActorId, const QString& text) {
@@ -96,7 +110,7 @@ void handleTournamentFinish(UILobbyScreen& lobby, const TournamentFinishData& fi
     const auto* tournament = BaseTableData::getItemAs<TournamentData>(finish.tourActorId);
     if (!tournament)
         return;
-    const QString place = (Language::langId() == LangId::en ? "the " : "") + numberText(finish.place);
+    const QString place = placeText(finish.place);
     const QString text =
         fillPlaceholders(word("youcompletetournament"), {{"nickname", UserData::player().nickName()},
                                                          {"tournamentName", tournament->fullDisplayName()},
@@ -107,7 +121,7 @@ void handleTournamentFinish(UILobbyScreen& lobby, const TournamentFinishData& fi
 
 void handleTournamentAward(UILobbyScreen& lobby, const TournamentAwardData& won) {
     const QString reward = rewardText(won);
-    const QString text = replaceFirst(word("tournamentwin"), "???", reward) + '.';
+    const QString text = replaceFirst(word("tournamentwin"), "???", reward);
     lobby.lobbyData.setTourFinishPlayerData(won.tourActorId, TourFinishPlayerData::REWARD, text, reward);
     lobby.lobbyData.alertTournamentFinishMsg(won.tourActorId);
 }
