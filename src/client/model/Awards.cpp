@@ -35,7 +35,7 @@ QString requiredRange(const Json& data, const char* key, const char* owner) {
 QString ticketsText(int amount) {
     if (amount <= 0)
         return {};
-    return numberText(amount) + ' ' + agreeWithCount(Language::Obj().text("tickets"), amount);
+    return numberText(amount) + ' ' + replaceFirst(Language::Obj().text("tickets"), "(s)", amount > 1 ? "s" : "");
 }
 
 bool TicketData::loadFrom(const Json& data) {

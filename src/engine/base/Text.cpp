@@ -13,10 +13,6 @@ QString replaceFirst(QString text, const QString& what, const QString& with) {
     return text;
 }
 
-QString agreeWithCount(const QString& text, int count) {
-    return replaceFirst(text, "(s)", count == 1 ? "" : "s");
-}
-
 QString fillPlaceholder(const QString& text, const QString& name, const QString& value) {
     return fillPlaceholders(text, {{name, value}});
 }

@@ -17,9 +17,6 @@ QString fillPlaceholder(const QString& text, const QString& name, const QString&
 /// is: `fillPlaceholders(text, {{"name", nickName}, {"amount", "5.00"}})`.
 QString fillPlaceholders(const QString& text, std::initializer_list<std::pair<QString, QString>> values);
 
-/// Makes the plural mark "(s)" of a language text agree with a count: "Ticket(s)" reads "Ticket" for 1, else "Tickets".
-QString agreeWithCount(const QString& text, int count);
-
 /// Makes a value safe to put into a label's markup.
 QString escapeMarkup(const QString& text);
 

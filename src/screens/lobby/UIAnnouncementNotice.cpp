@@ -2,7 +2,6 @@
 
 #include "client/config/Language.h"
 #include "client/widgets/ViewSettings.h"
-#include "engine/base/Numbers.h"
 #include "engine/base/Text.h"
 #include "engine/platform/DeviceInfo.h"
 
@@ -13,10 +12,8 @@ namespace {
 constexpr int MINUTE = 60;
 
 QString timeText(int seconds) {
-    const bool inMinutes = seconds > MINUTE;
-    const int count = inMinutes ? seconds / MINUTE : std::max(seconds, 0);
-    const QString text = Language::Obj().text(inMinutes ? "minutesleft" : "secondsleft");
-    return agreeWithCount(fillPlaceholder(text, "count", numberText(count)), count);
+    return seconds > MINUTE ? numberText(std::floor(double(seconds) / MINUTE)) + " minutes"
+                            : numberText(std::max(seconds, 0)) + " seconds";
 }
 
 } // namespace

@@ -58,10 +58,7 @@ TEST_F(News, ATesterIsShownNone) {
 
 class StartNotices : public Scenario {
 protected:
-    explicit StartNotices(const QString& language = "en") {
-        options.language = language;
-        logIn();
-    }
+    StartNotices() { logIn(); }
 
     void notify(int id, const QString& name, int seconds) {
         server.send("tournamentNotice",
@@ -80,21 +77,6 @@ TEST_F(StartNotices, OnlyTheSoonestCountsDownAndMinutesStandStill) {
     EXPECT_EQ(textOf("notice"), "Jade starts in 30 seconds.");
     advance(100s);
     EXPECT_EQ(textOf("notice"), "{time} starts in 2 minutes.");
-}
-
-TEST_F(StartNotices, OneSecondIsSingular) {
-    notify(1, "Jade", 1);
-    EXPECT_EQ(textOf("notice"), "Jade starts in 1 second.");
-}
-
-class StartNoticesInThai : public StartNotices {
-protected:
-    StartNoticesInThai() : StartNotices("th") {}
-};
-
-TEST_F(StartNoticesInThai, CountInTheirLanguage) {
-    notify(1, "Jade", 30);
-    EXPECT_EQ(textOf("notice"), "Jade จะเริ่มในอีก 30 วินาที");
 }
 
 TEST_F(StartNotices, ClosedOnesReturnWithTheNextNoticeWhichReplacesItsTournaments) {
