@@ -57,6 +57,8 @@ void prepareGraphics() {
     // its changes into one request a frame, so a shorter wait only makes every frame that much earlier.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "1");
+    // Set here, before any thread of the program reads the environment: changing it later races with their reads.
+    qputenv("QSG_RENDER_LOOP", "basic");
     const bool wantsSoftware = qgetenv("QT_QUICK_BACKEND") == "software";
     if (!wantsSoftware && (isChosenByUser() || hasGraphicsDevice()))
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -65,7 +67,8 @@ void prepareGraphics() {
 void chooseRenderer() {
     // Qt keeps the choice for the life of the process and objects to a second one.
     [[maybe_unused]] static const bool chosen = [] {
-        qputenv("QSG_RENDER_LOOP", "basic");
+        if (qgetenv("QSG_RENDER_LOOP") != "basic")
+            qputenv("QSG_RENDER_LOOP", "basic");
         if (!isChosenByUser() && !hasRealGpu())
             QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         return true;
