@@ -55,6 +55,7 @@ void UIBottomPanelMenu::setUp(VxButton& button, const QString& textKey, std::fun
 }
 
 void UIBottomPanelMenu::showLobby(LobbyId lobbyId) {
+    lobby = lobbyId;
     bg->jumpToFrame(lobbyFrameOf(lobbyId));
     refresh();
 }
@@ -64,6 +65,7 @@ void UIBottomPanelMenu::refresh() {
     historyButton->setVisible(!UserData::player().InTrialMode());
     chatBtn->setVisible(!setting.pages.GetContactUsUrl().isEmpty());
     shareBtn->setVisible(setting.OP == setting.authenticateConfigData.Z41operatorCode);
+    gameRule->setVisible(lobby != LobbyId::Solvarra);
     fundTransferBtn->setVisible(Helpers::fundTransferAvailable());
 
     std::vector shown{historyButton, chatBtn, promotionBtn, shareBtn, gameRule, fundTransferBtn, settingButton};
