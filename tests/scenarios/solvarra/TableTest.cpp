@@ -268,6 +268,18 @@ TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
     EXPECT_THAT(server.requests(), ElementsAre(requestNamed("requestBuyinRange"), requestNamed("regularTableRebuyin")));
 }
 
+TEST_F(SolvarraTable, ASitDownOfASeatedPlayerClosesTheOpenFormAndOpensNone) {
+    table.deal();
+    table.finish({{PLAYER_ID, Script::DEALT, -1000}});
+    table.send("playerSitout", PLAYER_ID);
+    ASSERT_TRUE(isShown("bringMoneyLabel"));
+
+    table.screen().clickSitDownHandler(4);
+    EXPECT_FALSE(isShown("bringMoneyLabel"));
+    EXPECT_EQ(table.screen().gameData().table->mPrivate.seatPos, 4);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(requestNamed("requestBuyinRange")));
+}
+
 TEST_F(SolvarraTable, AReconnectRestoresTheHand) {
     table.screen().Close({.doNotSendServerAnything = true});
     table.seating[0]["state"] = "fold";
