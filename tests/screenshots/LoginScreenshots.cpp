@@ -30,6 +30,12 @@ TEST_F(Screenshots, Login) {
     shoot("login-waiting");
 }
 
+TEST_F(Screenshots, SolvarraLogin) {
+    options.deployment = {{"lobbyGame", "VTRX"}};
+    start();
+    shoot("login-solvarra");
+}
+
 TEST_F(Screenshots, LoginWithOperatorPages) {
     options.pageQuery = "op=1";
     start();

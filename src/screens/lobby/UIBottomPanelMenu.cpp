@@ -60,6 +60,7 @@ std::array<VxButton*, 7> UIBottomPanelMenu::buttons() const {
 }
 
 void UIBottomPanelMenu::showLobby(LobbyId lobbyId) {
+    lobby = lobbyId;
     bg->jumpToFrame(lobbyFrameOf(lobbyId));
     for (VxButton* button : buttons()) {
         button->setFontName(gameFontOf(lobbyId));
@@ -73,6 +74,7 @@ void UIBottomPanelMenu::refresh() {
     historyButton->setVisible(!UserData::player().InTrialMode());
     chatBtn->setVisible(!setting.pages.GetContactUsUrl().isEmpty());
     shareBtn->setVisible(setting.OP == setting.authenticateConfigData.Z41operatorCode);
+    gameRule->setVisible(lobby != LobbyId::Solvarra);
     fundTransferBtn->setVisible(Helpers::fundTransferAvailable());
 
     std::vector<VxButton*> shown;

@@ -33,6 +33,8 @@ private:
     Part<VxButton> gameRule;
     Part<VxButton> fundTransferBtn;
     Part<VxButton> settingButton;
+    /// The rules guide is the card game's, so the tile game's lobby does not offer it.
+    LobbyId lobby = LobbyId::None;
 };
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "screens/login/LoginParts.h"
 
 #include "client/config/AppVersion.h"
+#include "client/config/Deployment.h"
 #include "client/config/GameSetting.h"
 #include "client/widgets/StagePlacement.h"
 #include "engine/platform/DeviceInfo.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double FIELD_GAP = 10;
 constexpr double EDGE_MARGIN = 10;
+constexpr int CARD_EDITION_LOGO = 0;
+constexpr int TILE_EDITION_LOGO = 1;
 constexpr double BUTTON_TEXT_INSET = 11;
 
 void inEveryFrame(UILabel& label, const std::function<void()>& change) {
@@ -80,6 +83,7 @@ void LoginParts::showWhatTheEditionOffers() {
     joinNowLabel->setVisible(!setting.FOR_EXHIBITION && !setting.pages.GetSignUpUrl().isEmpty());
     txtForgot->setVisible(!setting.FOR_EXHIBITION && !setting.pages.GetForgotLoginUrl().isEmpty());
     gameLogo->setVisible(!setting.FOR_TESTER);
+    gameLogo->jumpToFrame(Deployment::Obj().entersSolvarra() ? TILE_EDITION_LOGO : CARD_EDITION_LOGO);
     zrLogo->setVisible(!setting.FOR_TESTER);
 }
 

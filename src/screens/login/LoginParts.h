@@ -32,7 +32,8 @@ private:
     void writeTexts();
 
     Part<UISprite> loginBackground;
-    Part<UIImage> gameLogo;
+    /// A frame for each edition.
+    Part<UIImageClip> gameLogo;
     Part<UIImage> zrLogo;
     Part<UIImage> panelShadow;
     Part<UIImage> panelBg;

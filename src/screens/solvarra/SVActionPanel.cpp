@@ -6,6 +6,7 @@
 #include "client/widgets/Helpers.h"
 #include "client/widgets/LoadingAnimation.h"
 #include "engine/base/Globalization.h"
+#include "screens/solvarra/SolvarraArt.h"
 
 namespace vx {
 
@@ -30,6 +31,7 @@ void SVActionPanel::declareParts(PartBinder& parts) {
 
 void SVActionPanel::built() {
     setVisible(false);
+    useTileFace({this});
     checkButton->setText(Language::Obj().text("check"));
     foldButton->setText(Language::Obj().text("fold"));
 

@@ -35,6 +35,7 @@ void SVChipStack::declareParts(PartBinder& parts) {
 
 void SVChipStack::built() {
     setTouchable(false);
+    useTileFace({chipAmountLabel.get()});
     chips = add<Sprite>();
     home_ = position();
     draw();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/ViewSettings.h"
+#include "screens/solvarra/SolvarraArt.h"
 #include "screens/table/TableOptionsForm.h"
 
 namespace vx {
@@ -13,6 +14,13 @@ public:
     explicit SVGameOptionsForm(TableOptions& options)
         : TableOptionsForm(viewSettings("game_Solvarra/TMobileGameOptionsForm"), options,
                            {Toggle::AutoBuyIn, Toggle::CheckOrFold, Toggle::Muck, Toggle::SitOutNextGame}) {}
+
+private:
+    // The title keeps its own face.
+    void built() override {
+        TableOptionsForm::built();
+        useTileFace({this});
+    }
 };
 
 } // namespace vx

@@ -8,6 +8,7 @@
 #include "screens/solvarra/SVGameOptionsForm.h"
 #include "screens/solvarra/SVMessageForm.h"
 #include "screens/solvarra/SVTexts.h"
+#include "screens/solvarra/SolvarraArt.h"
 
 namespace vx {
 
@@ -61,15 +62,18 @@ void SVGameScreen::built() {
              .messageForm = make<SVMessageForm>(log, gameData())},
             buyInRules());
     hand.emplace(*this, *seats, *actionsPane, *actionNotice);
+    useTileFace({lastHandLabel.get(), imBackButton.get(), actionNotice.get()});
     alignToStage();
 }
 
 void SVGameScreen::alignToStage() {
-    const double growth = DeviceInfo::StageWidth() - layoutSize().width();
-    tableLabel->setX(tableLabel->x() + growth);
-    lastHandLabel->setX(lastHandLabel->x() + growth);
-    actionsPane->setX(actionsPane->x() + growth);
-    imBackButton->setX(imBackButton->x() + growth / 2);
+    const QSizeF growth = QSizeF(DeviceInfo::StageWidth(), DeviceInfo::StageHeight()) - layoutSize();
+    tableLabel->setX(tableLabel->x() + growth.width());
+    lastHandLabel->setX(lastHandLabel->x() + growth.width());
+    // The panel keeps to the bottom right corner, and the I'm-back button to the player's seat.
+    actionsPane->setPosition(actionsPane->position() + QPointF(growth.width(), growth.height()));
+    imBackButton->setPosition(imBackButton->position() + QPointF(growth.width() / 2, growth.height()));
+    actionNotice->setY(actionNotice->y() + growth.height() / 2);
 }
 
 void SVGameScreen::tableBound() {

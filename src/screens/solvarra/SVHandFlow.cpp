@@ -166,20 +166,19 @@ void SVHandFlow::handleDiscardOut(const DiscardOutData& discards) {
     // The raised tile stays chosen for now: of two alike, it is the one that flies.
     seats.DisablePlayerToChooseDiscardTile(SVSeatManager::Selection::Keep);
     const Language& language = Language::Obj();
-    // Each player discards once a step, so a list that names a seat again is not played out any further for it.
-    std::vector<const SVSeat*> moved;
+    bool moved = false;
     for (const TileData& tile : discards.tileList) {
         SVSeat* seat = seats.seatOfUser(tile.userId);
-        if (!seat || std::ranges::find(moved, seat) != moved.end())
+        if (!seat)
             continue;
-        moved.push_back(seat);
+        moved = true;
         seats.DiscardTileNow(*seat, tile);
         screen.log.appendSystemMessage(
             seat->seatData.user->nickName(),
             fillPlaceholder(language.text("discard"), "tile", Tile(tile.value).GetReadableString(language)));
     }
     seats.playerTileHolder->refreshView();
-    if (!moved.empty())
+    if (moved)
         SoundManager::Play(SoundManager::SND_DISCARD_TILE);
 }
 

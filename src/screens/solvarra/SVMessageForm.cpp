@@ -2,6 +2,7 @@
 
 #include "client/config/Language.h"
 #include "client/widgets/ViewSettings.h"
+#include "screens/solvarra/SolvarraArt.h"
 
 namespace vx {
 
@@ -18,6 +19,7 @@ void SVMessageForm::declareParts(PartBinder& parts) {
 
 void SVMessageForm::built() {
     TableLogForm::built();
+    useTileFace({gameActionsButton.get(), playerChatButton.get(), sendMessageButton.get()});
     chatMessageHolder->acceptChat(gameData);
     sendMessageButton->setText(Language::Obj().text("sendmessage"));
     playerChatButton->setText(Language::Obj().text("playerchat"));

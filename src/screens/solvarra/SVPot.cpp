@@ -2,6 +2,7 @@
 
 #include "client/model/SeatRecords.h"
 #include "engine/base/Globalization.h"
+#include "screens/solvarra/SolvarraArt.h"
 
 namespace vx {
 
@@ -13,7 +14,8 @@ constexpr Rgb ACTIVE_AMOUNT = 0x1B1710;
 QString seatNumbers(const std::vector<int>& positions) {
     QStringList numbers;
     for (int seat = 0; seat < SEATS_PER_TABLE; ++seat) {
-        const char* color = std::ranges::count(positions, seat) > 0 ? "#F2B04A" : "#4A5753";
+        // A seat without a stake stays in its place, faint, so that the others are read as seat numbers.
+        const char* color = std::ranges::count(positions, seat) > 0 ? "#F5E3B0" : "#46564F";
         numbers.append(QString("<font color='%1'>%2</font>").arg(color).arg(seat + 1));
     }
     return numbers.join(' ');
@@ -28,14 +30,22 @@ void SVPot::declareParts(PartBinder& parts) {
     parts.bind("posLabel", posLabel);
 }
 
-void SVPot::show(double amount, const QString& currencySymbol, const std::vector<int>& positions, Look look) {
+void SVPot::built() {
+    useTileFace({amtLabel.get(), posLabel.get()});
+}
+
+void SVPot::show(double amount, const QString& currencySymbol, const std::vector<int>& positions) {
     value = amount;
+    amtLabel->setText(currencySymbol + Globalization::formatCurrency(amount));
+    posLabel->setHtmlText(seatNumbers(positions));
+    setLook(Look::Inactive);
+    setVisible(true);
+}
+
+void SVPot::setLook(Look look) {
     pot_active->setVisible(look == Look::Active);
     pot_inactive->setVisible(look == Look::Inactive);
-    amtLabel->setText(currencySymbol + Globalization::formatCurrency(amount));
     amtLabel->setTextColor(look == Look::Active ? ACTIVE_AMOUNT : INACTIVE_AMOUNT);
-    posLabel->setHtmlText(seatNumbers(positions));
-    setVisible(true);
 }
 
 void SVPot::empty() {

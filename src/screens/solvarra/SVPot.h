@@ -13,13 +13,16 @@ public:
 
     using UIHolder::UIHolder;
 
-    void show(double amount, const QString& currencySymbol, const std::vector<int>& positions, Look look);
+    /// Shows the pot inactive.
+    void show(double amount, const QString& currencySymbol, const std::vector<int>& positions);
+    void setLook(Look look);
     /// Hides the pot.
     void empty();
     double TotalValue() const { return value; }
 
 private:
     void declareParts(PartBinder& parts) override;
+    void built() override;
 
     Part<UIImage> pot_active;
     Part<UIImage> pot_inactive;

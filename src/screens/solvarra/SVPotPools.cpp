@@ -2,6 +2,8 @@
 
 #include "client/config/SoundManager.h"
 #include "client/protocol/LobbyScreenData.h"
+#include "engine/base/Debug.h"
+#include "engine/base/Numbers.h"
 #include "engine/display/Tween.h"
 #include "engine/platform/DeviceInfo.h"
 
@@ -51,18 +53,21 @@ double SVPotPools::TotalPotAmount() const {
 
 void SVPotPools::RefreshPotValueAndShowPot(const PotInfoData& info) {
     resetTotalBetAmt();
-    PotInfoData known = info;
-    std::erase_if(known.potList, [](const auto& pot) { return pot.potId < 0 || pot.potId >= MAX_POTS; });
-    if (known.potList.empty())
+    if (info.potList.empty())
         return;
 
-    gameData->runningPot = std::min(int(known.potList.size()), MAX_POTS) - 1;
+    gameData->cachedPotInfo = info;
+    gameData->runningPot = std::min(int(info.potList.size()), MAX_POTS) - 1;
     const QString symbol = LobbyScreenData::getTableCurrencySymbol(*gameData->table);
-    for (const auto& pot : known.potList) {
-        pots[pot.potId]->show(pot.potAmount, symbol, pot.positionList.value_or(std::vector<int>()),
-                              pot.potId == gameData->runningPot ? SVPot::Look::Active : SVPot::Look::Inactive);
+    for (const auto& pot : info.potList) {
+        // The server's list is broken from here on: what it said so far stands, and the row is not placed.
+        if (pot.potId < 0 || pot.potId >= MAX_POTS) {
+            Debug::handleError("Ignore - PotPools:RefreshPotValueAndShowPot pot " + numberText(pot.potId));
+            return;
+        }
+        pots[pot.potId]->show(pot.potAmount, symbol, pot.positionList.value_or(std::vector<int>()));
     }
-    gameData->cachedPotInfo = std::move(known);
+    pots[gameData->runningPot]->setLook(SVPot::Look::Active);
     centreShownPots();
 }
 
@@ -105,7 +110,9 @@ void SVPotPools::flyNextBet() {
 void SVPotPools::returnMoneyToPlayerOnGameFinish(const std::vector<Winnings>& winners) {
     if (!gameData->cachedPotInfo)
         return;
-    std::vector<PotShare> shares = shareOutWinnings(gameData->cachedPotInfo->potList, winners);
+    std::vector<PotInfoData::PotData> paying = gameData->cachedPotInfo->potList;
+    std::erase_if(paying, [this](const auto& pot) { return pot.potId < 0 || pot.potId > gameData->runningPot; });
+    std::vector<PotShare> shares = shareOutWinnings(std::move(paying), winners);
     if (shares.empty())
         return;
 

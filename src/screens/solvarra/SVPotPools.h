@@ -31,7 +31,7 @@ public:
     /// Empties the pots and drops every flight.
     void Close();
 
-    /// The last pot is the running one. Pots with an id beyond the five are ignored.
+    /// The last pot is the running one. A pot with an id beyond the five ends the list.
     void RefreshPotValueAndShowPot(const PotInfoData& info);
     /// The named players' stacks fly into the running pot, one after another.
     void playChipsToPot(const PotInfoData& info);

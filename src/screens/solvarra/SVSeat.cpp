@@ -4,6 +4,7 @@
 #include "client/config/SoundManager.h"
 #include "engine/platform/DeviceInfo.h"
 #include "screens/solvarra/SVTileBar.h"
+#include "screens/solvarra/SolvarraArt.h"
 #include "screens/table/TableStatus.h"
 
 namespace vx {
@@ -19,6 +20,22 @@ constexpr ColorMatrixFilter FOLD_LOOK{{0.2225, 0.7169, 0.0606, 0,   0, //
                                        0.2225, 0.7169, 0.0606, 0,   0, //
                                        0,      0,      0,      0.9, 0}};
 constexpr GlowFilter WINNER_GLOW{.color = 0xFCD30A, .strength = 1, .blur = 30};
+/// Between a revealed hand and its seat, and between the hands of two seats that face each other.
+constexpr double REVEALED_HAND_GAP = 10;
+
+enum class Side { Bottom, Left, Top, Right };
+
+struct Place {
+    Side side;
+    /// Level with the top place, whose seat stands in the middle.
+    bool besideTopSeat = false;
+};
+
+constexpr Place placeOf(int localSeat) {
+    constexpr std::array PLACES{Place{Side::Bottom}, Place{Side::Left},        Place{Side::Left, true},
+                                Place{Side::Top},    Place{Side::Right, true}, Place{Side::Right}};
+    return PLACES.at(localSeat);
+}
 
 std::optional<Filter> filterIf(bool applies, const Filter& filter) {
     return applies ? std::optional(filter) : std::nullopt;
@@ -40,12 +57,14 @@ void SVSeat::built() {
     // A revealed hand lies over everything, the flag included.
     addChild(otherTileHolder);
     otherTileHolder->changed.connect(lifetime(), [this] { placeRevealedTiles(); });
+    useTileFace({finalStateDisplay.get(), posLabel.get(), balanceLabel.get()});
     stopCountDown();
 }
 
 void SVSeat::Initialise(int localSeat, GameScreenData& gameData, TableStatus& tableStatus, SVTileBar& playerTiles) {
     status = &tableStatus;
     ownTiles = &playerTiles;
+    place = localSeat;
     SeatView::Initialise(localSeat, gameData);
 }
 
@@ -53,7 +72,6 @@ void SVSeat::occupantChanged() {
     stopCountDown();
     seatData.timeoutOutState.end();
     seatData.currentState.clear();
-    playerState.reset();
     otherTileHolder->ShowTiles(0);
     if (std::exchange(lightsOwnTiles, false))
         ownTiles->setFilter(std::nullopt);
@@ -105,7 +123,11 @@ void SVSeat::showStateMessage(const QString& word) {
 void SVSeat::showLine(const QString& text, State state) {
     nameOrActionLabel->jumpToFrame(state);
     nameOrActionLabel->setText(text);
-    if (std::exchange(playerState, state) != state && holdsPlayer())
+    // The player's name stands on the rail below his own seat, where his level bar is.
+    if (const auto& frame = nameOrActionLabel->children(); !frame.empty())
+        frame.front()->setVisible(!(place == SeatRotation::BOTTOM && holdsPlayer()));
+    // The summary row shows the word in the player's language, as every other text of the client is.
+    if (holdsPlayer())
         status->setLastingState(Language::Obj().text(STATE_WORDS[state], LetterCase::Upper));
     refreshStanding();
 }
@@ -161,15 +183,36 @@ bool SVSeat::noTileAtHand() const {
 }
 
 void SVSeat::placeRevealedTiles() {
-    // The hand is centred on the seat. Where it would leave the stage, it starts at the seat's outer edge instead.
-    const double width = otherTileHolder->width();
-    const double middle = localToGlobal({}).x();
-    if (middle < width / 2)
-        otherTileHolder->setX(balanceLabel->bounds().left());
-    else if (middle > DeviceInfo::StageWidth() - width / 2)
-        otherTileHolder->setX(balanceLabel->bounds().right() - width);
-    else
-        otherTileHolder->setX(-width / 2);
+    // A revealed hand lies beside its seat, towards the middle of the table, and never over a seat or off the stage:
+    // at a side place it starts level with the seat's top at its inner edge and keeps to that side's half of the
+    // table, short of the top seat; at the top place it hangs below the name line, under the side places' hands; at
+    // the bottom place it stands above the seat. A hand too long for its room is drawn smaller.
+    SVOtherTileBar& bar = *otherTileHolder;
+    bar.setScale(1);
+    const QRectF seat = nameOrActionLabel->bounds();
+    const QSizeF hand(bar.width(), bar.height());
+    const double stageMiddle = globalToLocal({DeviceInfo::StageWidth() / 2.0, 0}).x();
+    const auto [side, besideTopSeat] = placeOf(place);
+    const double middleKept = besideTopSeat ? seat.width() / 2 + REVEALED_HAND_GAP : REVEALED_HAND_GAP / 2;
+    double room = DeviceInfo::StageWidth() - 2 * REVEALED_HAND_GAP;
+    if (side == Side::Left)
+        room = stageMiddle - middleKept - seat.right() - REVEALED_HAND_GAP;
+    else if (side == Side::Right)
+        room = seat.left() - REVEALED_HAND_GAP - stageMiddle - middleKept;
+    const double scale = hand.width() > room ? room / hand.width() : 1;
+    bar.setScale(scale);
+
+    const QSizeF drawn = hand * scale;
+    switch (side) {
+    case Side::Left:
+        return bar.setPosition({seat.right() + REVEALED_HAND_GAP, 0});
+    case Side::Right:
+        return bar.setPosition({seat.left() - REVEALED_HAND_GAP - drawn.width(), 0});
+    case Side::Top:
+        return bar.setPosition({-drawn.width() / 2, seat.bottom() + REVEALED_HAND_GAP});
+    case Side::Bottom:
+        return bar.setPosition({-drawn.width() / 2, -REVEALED_HAND_GAP - drawn.height()});
+    }
 }
 
 } // namespace vx

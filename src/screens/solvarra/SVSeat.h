@@ -2,6 +2,7 @@
 
 #include "client/widgets/CountdownClips.h"
 #include "screens/solvarra/SVOtherTileBar.h"
+#include "screens/table/SeatRotation.h"
 #include "screens/table/SeatView.h"
 
 namespace vx {
@@ -53,10 +54,10 @@ private:
 
     TableStatus* status = nullptr;
     SVTileBar* ownTiles = nullptr;
-    /// None until the occupant's line is first shown.
-    std::optional<State> playerState;
     /// Both outlast the player's leaving, so that the seat can undo what it did for him.
     bool runsOwnCountDown = false;
+    /// The local seat.
+    int place = SeatRotation::BOTTOM;
     bool lightsOwnTiles = false;
     Lifetime countDown;
 };

@@ -2,6 +2,7 @@
 
 #include "client/config/SoundManager.h"
 #include "engine/platform/DeviceInfo.h"
+#include "screens/solvarra/SolvarraArt.h"
 
 namespace vx {
 
@@ -14,8 +15,15 @@ bool isStillInHand(const SeatData& seat) {
     return seat.userIsPlaying() && !seat.IsFold() && !seat.IsWinner();
 }
 
-void moveRight(DisplayObject& view, double distance) {
-    view.setX(view.x() + distance);
+/// On a stage taller than the design the felt stretches: the bottom row keeps to the bottom edge, the middle column
+/// and the lower side places to the middle, and the top row to the top, where the hands revealed beside the upper
+/// side places pass above the top place's.
+constexpr std::array SHARE_OF_HEIGHT_GROWTH{1.0, 0.5, 0.0, 0.0, 0.0, 0.5};
+constexpr double MIDDLE = 0.5;
+constexpr double BOTTOM_ROW = 1;
+
+void moveBy(DisplayObject& view, QPointF distance) {
+    view.setPosition(view.position() + distance);
 }
 
 } // namespace
@@ -41,6 +49,7 @@ void SVSeatManager::declareParts(PartBinder& parts) {
 }
 
 void SVSeatManager::built() {
+    useTileFace({noticeCountDownLabel.get()});
     bottomFlagOffset = flagOffset(SeatRotation::BOTTOM);
     spreadOverStage();
     currentPlayerCountDown->follow(status);
@@ -53,16 +62,22 @@ void SVSeatManager::built() {
 
 void SVSeatManager::spreadOverStage() {
     const double growth = DeviceInfo::StageWidth() - layoutSize().width();
+    const double heightGrowth = std::max(DeviceInfo::StageHeight() - layoutSize().height(), 0.0);
     for (const int localSeat : LOCAL_SEATS) {
-        const double shift = growth * SHARE_OF_GROWTH[localSeat];
-        moveRight(seatAt(localSeat), shift);
-        moveRight(highlights->markAt(localSeat), shift);
-        moveRight(dealerFlags->markAt(localSeat), shift);
-        chipStacks[localSeat]->setHome(chipStacks[localSeat]->home() + QPointF(shift, 0));
+        const QPointF shift(growth * SHARE_OF_GROWTH[localSeat], heightGrowth * SHARE_OF_HEIGHT_GROWTH[localSeat]);
+        moveBy(seatAt(localSeat), shift);
+        moveBy(highlights->markAt(localSeat), shift);
+        moveBy(dealerFlags->markAt(localSeat), shift);
+        chipStacks[localSeat]->setHome(chipStacks[localSeat]->home() + shift);
     }
-    moveRight(*discardPile, growth / 2);
-    moveRight(*diceLocation, growth / 2);
-    moveRight(*currentPlayerCountDown, growth / 2);
+    const QPointF middle(growth / 2, heightGrowth * MIDDLE);
+    moveBy(*discardPile, middle);
+    moveBy(*diceLocation, middle);
+    moveBy(*potPools, {0, middle.y()});
+    moveBy(*noticeCountDownLabel, {0, middle.y()});
+    moveBy(*currentPlayerCountDown, {middle.x(), heightGrowth * BOTTOM_ROW});
+    moveBy(*playerTileHolder, {0, heightGrowth * BOTTOM_ROW});
+    moveBy(*levelBar, {0, heightGrowth * BOTTOM_ROW});
 }
 
 void SVSeatManager::Initialise(GameScreenData& tableData) {
@@ -232,8 +247,8 @@ void SVSeatManager::occupantChanged(int localSeat) {
     const bool holdsPlayer = playerSeat() != nullptr;
     SVSeat& seat = seatAt(localSeat);
     const double shift = seatAt(holdsPlayer ? LOWER_LEFT : TOP).x() - seat.x();
-    moveRight(seat, shift);
-    moveRight(highlights->markAt(localSeat), shift);
+    moveBy(seat, {shift, 0});
+    moveBy(highlights->markAt(localSeat), {shift, 0});
     dealerFlags->markAt(localSeat).setPosition(seat.position() +
                                                (holdsPlayer ? flagOffset(LOWER_LEFT) : bottomFlagOffset));
     levelBar->setVisible(holdsPlayer);

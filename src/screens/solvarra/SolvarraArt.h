@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/config/Assets.h"
+#include "engine/layout/UILabel.h"
 #include "engine/layout/UISettings.h"
 
 namespace vx {
@@ -9,5 +10,8 @@ namespace vx {
 inline TexturePtr solvarraPicture(const QString& name) {
     return TextureSource(Assets::Obj().getTextureAtlas("game_Solvarra")).texture(name);
 }
+
+/// Draws the labels, and every text within them, in the tile game's face. A style that keeps its font keeps it.
+void useTileFace(std::initializer_list<DisplayObject*> views);
 
 } // namespace vx

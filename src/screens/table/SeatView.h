@@ -40,6 +40,7 @@ protected:
 
     Part<UILabel> balanceLabel;
     Part<UILabel> nameOrActionLabel;
+    Part<UILabel> finalStateDisplay;
 
 private:
     void refreshBalance();
@@ -47,7 +48,6 @@ private:
 
     Part<UIAvatar> profilePic;
     Part<UIPointDisplay> vipButton;
-    Part<UILabel> finalStateDisplay;
     std::shared_ptr<UICountryButton> flag;
 };
 

@@ -13,13 +13,16 @@ TableBuyIn::TableBuyIn(Rules rules, DisplayObjectContainer& screen, GameScreenDa
     : rules(std::move(rules)), screen(screen), gameData(gameData), seats(seats), options(options), dialogs(dialogs) {}
 
 void TableBuyIn::offerToJoin(int seat) {
-    if (seats.playerSeat())
-        return;
     CloseBuyinForm();
+    const TableSeat* own = seats.playerSeat();
+    if (own && covers(own->seatData.ChipsOfExistingUser(), gameData.table->tableInfo.minJoinAmount))
+        return;
     if (!balanceAllowsBuyIn(0))
         return;
     gameData.table->mPrivate.seatPos = seat;
-    ShowBuyinForm(false, 0);
+    // A player who sits already keeps his seat, and only the place is remembered.
+    if (!own)
+        ShowBuyinForm(false, 0);
 }
 
 void TableBuyIn::RequestImBack() {

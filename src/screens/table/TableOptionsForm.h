@@ -12,6 +12,8 @@ class TableOptionsForm : public UIHolder {
 protected:
     TableOptionsForm(UISettings settings, TableOptions& options, const std::vector<TableOptions::Toggle>& toggles);
 
+    void built() override;
+
 private:
     /// Its frame tells its state, so a finger on it must not change that.
     class ToggleButton : public VxButton {
@@ -30,7 +32,6 @@ private:
     };
 
     void declareParts(PartBinder& parts) override;
-    void built() override;
     void connectAction(VxButton& button, const QString& textKey, Signal<>& asked);
     void refresh();
 

@@ -44,8 +44,10 @@ TEST_F(ShippedPackage, GivesEveryLanguageItsTextsAndFonts) {
         // The table closes the title's colour where the id goes.
         EXPECT_TRUE(Language::Obj().text("lasthand").endsWith("{handid}")) << id;
         ASSERT_TRUE(Fonts::Obj().has(Language::VX_MAIN_MEDIUM())) << id;
-        EXPECT_THAT(QFontInfo(Fonts::Obj().font(Language::VX_NIUNIU(), false)).family().toStdString(),
-                    StartsWith("VX "));
+        for (const QString& name : {Language::VX_NIUNIU(), Language::VX_MAHJONG()}) {
+            if (!name.isEmpty())
+                EXPECT_THAT(QFontInfo(Fonts::Obj().font(name, false)).family().toStdString(), StartsWith("VX ")) << id;
+        }
     }
 }
 

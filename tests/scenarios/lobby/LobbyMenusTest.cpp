@@ -40,6 +40,12 @@ TEST_F(LobbyMenus, AGuestOfTheShippedEditionIsOfferedNoMoneyPages) {
     EXPECT_LT(find("logoutButton").y() - find("soundButton").bounds().bottom(), 16);
 }
 
+TEST_F(LobbyMenus, TheTileGamesLobbyOffersNoRulesGuide) {
+    options.deployment = {{"lobbyGame", "VTRX"}};
+    logIn(Account::Guest);
+    expectBar({"promotionBtn", "settingButton"});
+}
+
 TEST_F(LobbyMenus, TheBarFollowsThePlayerAndEachButtonActsOnce) {
     options.windowSize = {1280, 720};
     logInWithEveryPage();

@@ -79,6 +79,19 @@ TEST_F(SolvarraBuyInForm, TheSliderChoosesTheAmountAndWithItTheWallet) {
     EXPECT_TRUE(form->isClosed());
 }
 
+TEST_F(SolvarraBuyInForm, ADragLandsOnRoundAmountsAndReachesBothEnds) {
+    for (const auto& [least, most, share, shown] : {std::tuple{100.0, 2000.0, 0.31, "680.00"},
+                                                    {1.0, 500.0, 0.217, "110.00"},
+                                                    {0.1, 5.0, 0.5, "2.55"},
+                                                    {137.5, 2000.0, 0.001, "140.00"},
+                                                    {137.5, 2000.0, 1.2, "2000.00"},
+                                                    {137.5, 2000.0, -1.0, "137.50"}}) {
+        open(least, most);
+        drag("dragButton", {find("sliderBg").width() * share, 0});
+        EXPECT_EQ(textOf("briAmt"), shown) << least << " " << share;
+    }
+}
+
 TEST_F(SolvarraBuyInForm, ARebuyLeavesTheSeatsWalletAsItWas) {
     for (const Wallet wallet : {Wallet::Cash, Wallet::Bonus, Wallet::PlayMoney}) {
         table->gameData.joinInType = wallet;

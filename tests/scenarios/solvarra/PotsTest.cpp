@@ -29,15 +29,26 @@ TEST_F(SolvarraPots, EveryDenominationHasItsChip) {
         EXPECT_TRUE(chip->texture()) << chip->value.amount();
 }
 
-TEST_F(SolvarraPots, ThePotsAreCentredAndThoseOutOfRangeIgnored) {
-    PotInfoData info = SolvarraViews::potInfo({{0.1, {0, 3}}, {99, {}}, {0.2, {3}}, {99, {}}});
-    info.potList[1].potId = 5;
-    info.potList[2].potId = 1;
-    info.potList[3].potId = -1;
+TEST_F(SolvarraPots, ThePotsAreCentredAndAnIdOutOfRangeEndsTheList) {
+    PotInfoData info = SolvarraViews::potInfo({{0.1, {0, 3}}, {0.2, {3}}});
     table->pots->RefreshPotValueAndShowPot(info);
     EXPECT_EQ(table->pots->TotalPotAmount(), 0.3);
     EXPECT_TRUE(isShown("potpool0/pot_inactive") && isShown("potpool1/pot_active"));
     EXPECT_NEAR(middleOf("potpool0").x() + middleOf("potpool1").x(), 1024, 0.01);
+    const double placed = table->pots->x();
+
+    for (const int badId : {5, -1}) {
+        info = SolvarraViews::potInfo({{7, {0, 3}}, {99, {}}, {0.2, {3}}});
+        info.potList[1].potId = badId;
+        table->pots->RefreshPotValueAndShowPot(info);
+        EXPECT_EQ(table->pots->TotalPotAmount(), 7) << badId;
+        EXPECT_TRUE(isShown("potpool0/pot_inactive")) << "The running pot is never lit.";
+        EXPECT_FALSE(isShown("potpool1"));
+        EXPECT_EQ(table->pots->x(), placed);
+        EXPECT_EQ(table->gameData.runningPot, 2);
+    }
+    table->pots->returnMoneyToPlayerOnGameFinish({{0, 7}});
+    advance(1s);
 
     table->pots->resetTotalBetAmt();
     EXPECT_EQ(table->pots->TotalPotAmount(), 0);

@@ -1,3 +1,4 @@
+#include "client/config/Language.h"
 #include "screens/solvarra/SVGameScreen.h"
 #include "support/Scenario.h"
 #include "support/scenario/SolvarraScript.h"
@@ -63,12 +64,13 @@ TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
     advance(3s);
     EXPECT_EQ(stackOf(DEWI), 0);
     table.draw(13);
-    // A player who is named twice discards once.
-    table.discard({{PLAYER_ID, 33}, {DEWI, 41}, {99, 42}, {DEWI, 45}});
-    EXPECT_THAT(table.screen().log.systemLines(),
-                IsSupersetOf({hasText("discards 3 Character"), hasText("discards East Wind")}));
-    EXPECT_THAT(ownTiles(), ElementsAre(11, 12, 13, 25, 45, 45, 51));
-    EXPECT_EQ(seats().discardPile->tilesOnTables(), 2);
+    // A player who is named twice discards twice; one who has left discards nothing.
+    table.discard({{PLAYER_ID, 33}, {DEWI, 41}, {99, 42}, {DEWI, 45}, {PLAYER_ID, 45}});
+    EXPECT_THAT(ownTiles(), ElementsAre(11, 12, 13, 25, 45, 51));
+    EXPECT_EQ(seats().discardPile->tilesOnTables(), 4);
+    const auto& lines = table.screen().log.systemLines();
+    EXPECT_THAT(std::vector(lines.end() - 2, lines.end()),
+                ElementsAre(hasText(text("tilereddragon")), hasText(text("tilereddragon"))));
 
     table.declareWinner(DEWI);
     EXPECT_EQ(revealedBy(DEWI), Script::WINNING);
@@ -89,6 +91,17 @@ TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
     table.declareWinner(CHAI);
     EXPECT_EQ(revealedBy(CHAI), Script::WINNING) << "The last hand's muck must not hide this one.";
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(SolvarraTable, ItsNumbersSeatsPotsAndPanelAreInTheTileGamesFace) {
+    const auto fontOf = [](const QString& path) { return find<UILabel>(path).textField()->format().font; };
+    table.deal();
+    table.send("potInfo", QJsonObject{{"potList", QJsonArray{QJsonObject{{"potId", 0}, {"potAmount", 15}}}}});
+    table.askToBet(PLAYER_ID, 10, 20);
+    for (const char* path : {"seat0/balanceLabel", "seat0/posLabel", "chipStack4/chipAmountLabel", "potpool0/amtLabel",
+                             "potpool0/posLabel", "actionNotice", "callButton", "raiseButton", "maxButton"})
+        EXPECT_EQ(fontOf(path), Language::VX_MAHJONG()) << path;
+    EXPECT_TRUE(FontManager::HasEmbeddedFont(Language::VX_MAHJONG()));
 }
 
 TEST_F(SolvarraTable, ABetIsNamedByItsAmountInExactCents) {
@@ -255,6 +268,18 @@ TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
     EXPECT_THAT(server.requests(), ElementsAre(requestNamed("requestBuyinRange"), requestNamed("regularTableRebuyin")));
 }
 
+TEST_F(SolvarraTable, ASitDownOfASeatedPlayerClosesTheOpenFormAndOpensNone) {
+    table.deal();
+    table.finish({{PLAYER_ID, Script::DEALT, -1000}});
+    table.send("playerSitout", PLAYER_ID);
+    ASSERT_TRUE(isShown("bringMoneyLabel"));
+
+    table.screen().clickSitDownHandler(4);
+    EXPECT_FALSE(isShown("bringMoneyLabel"));
+    EXPECT_EQ(table.screen().gameData().table->mPrivate.seatPos, 4);
+    EXPECT_THAT(server.takeRequests(), ElementsAre(requestNamed("requestBuyinRange")));
+}
+
 TEST_F(SolvarraTable, AReconnectRestoresTheHand) {
     table.screen().Close({.doNotSendServerAnything = true});
     table.seating[0]["state"] = "fold";
@@ -306,6 +331,53 @@ TEST_F(SolvarraTable, TheLogShowsANicknameAsPlainText) {
     EXPECT_THAT(textsIn("systemMessageHolder").back(), hasText("<b>x</b> Check"));
     EXPECT_FALSE(isShown("chatMessageHolder"));
 }
+
+class SolvarraShowdown : public Scenario, public WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        options.windowSize = GetParam();
+        options.deployment = Script::EDITION;
+        logIn();
+        table.fillSeats();
+        table.seatPlayer();
+    }
+
+    static QRectF onStage(const QString& path) { return find(path).boundsIn(stage()); }
+
+    Script table{*this};
+};
+
+TEST_P(SolvarraShowdown, EveryRevealedHandLiesBesideItsSeatAndOnTheStage) {
+    table.startHand();
+    const Hand longest{{31, 32, 33}, {24, 25, 26}, {44, 44}, {46, 47}};
+    std::vector<Script::Result> results{{PLAYER_ID, Script::DEALT, -50}};
+    for (const auto& [seat, player] : table.seating) {
+        if (const int userId = player["userId"].toInt(); userId != PLAYER_ID)
+            results.push_back({userId, longest, 10});
+    }
+    ASSERT_EQ(results.size(), SEATS_PER_TABLE);
+    table.finish(results);
+
+    const QRectF stageArea(0, 0, stage().stageWidth(), stage().stageHeight());
+    std::vector<QRectF> seats, hands;
+    for (int place = 0; place < SEATS_PER_TABLE; ++place) {
+        const QString seat = "seat" + QString::number(place);
+        seats.push_back(onStage(seat + "/insideFrame") | onStage(seat + "/nameOrActionLabel"));
+        if (place != SeatRotation::BOTTOM)
+            hands.push_back(onStage(seat + "/otherTileHolder"));
+    }
+    for (std::size_t place = 0; place < hands.size(); ++place) {
+        const QRectF& hand = hands[place];
+        EXPECT_TRUE(stageArea.contains(hand)) << place;
+        for (const QRectF& seat : seats)
+            EXPECT_FALSE(hand.intersects(seat)) << place;
+        for (std::size_t other = place + 1; other < hands.size(); ++other)
+            EXPECT_FALSE(hand.intersects(hands[other])) << place << " " << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StageSizes, SolvarraShowdown,
+                         Values(QSize(1024, 768), QSize(1280, 720), QSize(1366, 768), QSize(1024, 900)));
 
 } // namespace
 } // namespace vx

@@ -58,7 +58,7 @@ void SolvarraScript::draw(int tile, double seconds) const {
     send("drawNotice", QJsonArray{QJsonObject{{"value", tile}}, seconds});
 }
 
-void SolvarraScript::discard(const std::map<int, int>& tiles) const {
+void SolvarraScript::discard(const std::vector<std::pair<int, int>>& tiles) const {
     QJsonArray discards;
     for (const auto& [userId, tile] : tiles)
         discards.append(QJsonObject{{"userId", userId}, {"tile", tile}});

@@ -35,8 +35,8 @@ public:
     /// Everybody's bets fly into pots of these amounts, in all of which everybody has a stake.
     void collectBets(const std::vector<double>& pots) const;
     void draw(int tile, double seconds = 15) const;
-    /// The tiles by user id.
-    void discard(const std::map<int, int>& tiles) const;
+    /// Pairs of a user id and a tile, in the order of the message.
+    void discard(const std::vector<std::pair<int, int>>& tiles) const;
     void declareWinner(int userId) const;
     void finish(const std::vector<Result>& results) const;
     void reconnect(const QJsonObject& changes = {}) const;

@@ -13,8 +13,9 @@ struct RowMetrics {
     double inset;
 };
 
+/// Both games' rows are plates that keep clear of the scroll bar.
 RowMetrics metricsOf(LobbyId skin) {
-    return skin == LobbyId::Solvarra ? RowMetrics{124, 3} : RowMetrics{122, 28};
+    return skin == LobbyId::Solvarra ? RowMetrics{124, 28} : RowMetrics{122, 28};
 }
 
 } // namespace

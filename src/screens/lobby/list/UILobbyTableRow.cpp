@@ -20,9 +20,8 @@ constexpr double TEXT_TO_ICON = 16;
 constexpr double SMALLEST_NAME = 18;
 
 /// A stripe reaches under the list's scroll bar, and its button has to keep clear of that.
-double rightMarginOf(LobbyId skin) {
-    return skin == LobbyId::Solvarra ? 28 : 15;
-}
+/// Between the join button and the plate's right edge.
+constexpr double RIGHT_MARGIN = 15;
 
 double rightOf(const DisplayObject& part) {
     return part.x() + part.width();
@@ -85,7 +84,7 @@ void UILobbyTableRowBase::setRowWidth(double width) {
     const QSizeF design = joinButton->layoutSize();
     const double scale = std::min(JOIN_SHARE * width, JOIN_MAX_WIDTH) / design.width();
     joinButton->setScale(scale);
-    joinButton->setPosition(width - scale * design.width() - rightMarginOf(skin),
+    joinButton->setPosition(width - scale * design.width() - RIGHT_MARGIN,
                             (bg->height() - scale * design.height()) / 2);
     textEnd = joinButton->x() - TEXT_TO_JOIN;
     for (UILabel* label : {normalTableName.get(), tourName.get(), tourBuyin.get()})
@@ -132,7 +131,7 @@ void UILobbyTableRowBase::showRegistrations(int count, bool withRegisteredMark) 
     totalPlayersLabel->setX(rightOf(*totalPlayersIcon) + ICON_TO_TEXT);
     timeIcon->setX(endOfText(*totalPlayersLabel) + TEXT_TO_ICON);
     timeLabel->setX(rightOf(*timeIcon) + ICON_TO_TEXT);
-    timeLabel->setTextWidth((joinButton->visible() ? textEnd : rowWidth - rightMarginOf(skin)) - timeLabel->x());
+    timeLabel->setTextWidth((joinButton->visible() ? textEnd : rowWidth - RIGHT_MARGIN) - timeLabel->x());
 }
 
 } // namespace vx
