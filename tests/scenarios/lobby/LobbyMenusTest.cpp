@@ -146,7 +146,7 @@ protected:
         server.send("announcementMessage", QJsonObject{{"announcementMap", QJsonObject{{"NORMAL", QJsonArray{news}}}}});
         const auto fieldOf = [](const QString& path) { return find<UILabel>(path).textField(); };
         EXPECT_EQ(fieldOf("userBalance/cashLabel")->format().font, amountFont);
-        EXPECT_EQ(fieldOf("gameRule")->format().font, menuFont);
+        EXPECT_EQ(fieldOf("settingButton")->format().font, menuFont);
         for (const char* label : {"userBalance/cashLabel", "userNameLabel", "cashGameButton"})
             EXPECT_EQ(fieldOf(label)->shadow().has_value(), shaded) << label;
         EXPECT_EQ(find<UISpriteClip>("news/icon").currentFrame(), LobbyScreenData::getFrameStyle(game));
