@@ -18,6 +18,7 @@ void SVBuyInForm::built() {
     BuyInForm::built();
     cancelButton->setText(Language::Obj().text("cancel", LetterCase::Upper));
     cancelButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*cancelButton);
     // The error of a binary fraction must not lift an end of the range to the next cent.
     slider->onTouchMovedChange.connect(lifetime(), [this](double value) { setAmount(Cents::nearest(value).amount()); });
 }

@@ -52,6 +52,7 @@ void SelectNicknameAvatarForm::built() {
     strip->avatarChosen.connect(lifetime(), [this](int avatarId) { currentAvatar->ReplaceImage(avatarId); });
     nicknameBg->clickTap.connect(lifetime(), [this] { txtNickName->setFocus(); });
     OKButton->clickTap.connect(lifetime(), [this] { confirm(); });
+    txtNickName->enter.connect(lifetime(), [this] { confirm(); });
 }
 
 void SelectNicknameAvatarForm::widenForStage() {
@@ -87,6 +88,9 @@ void SelectNicknameAvatarForm::allowToChangeName(bool allow) {
 }
 
 void SelectNicknameAvatarForm::confirm() {
+    // The spinner on OK does not keep a second tap or Enter from asking again before the answer.
+    if (awaitingAnswer)
+        return;
     const UserData& player = UserData::player();
     const QString nickName = txtNickName->text();
     const int avatarId = strip->chosenId();
@@ -103,6 +107,8 @@ void SelectNicknameAvatarForm::confirm() {
 
     OKButton->setText({});
     LoadingAnimation::showOver(*OKButton, SPINNER_SCALE, spinner);
+    spinner.onEnd([this] { awaitingAnswer = false; });
+    awaitingAnswer = true;
     if (purpose == Purpose::NewPlayer)
         lobby->sendRegisterNewNickname(nickName, avatarId);
     else
