@@ -20,6 +20,11 @@ public:
     void setCurrentPage(int newPage);
     void setTotalItems(int count);
 
+    /// Turns the pages as the wheel goes, one for each notch of a usual wheel, and no further than the arrows go. Only
+    /// for a form that holds all its records, since a turn does not ask the server for a page. Rows of this length
+    /// stand for a touchpad's distance. True when the wheel was used up here.
+    bool turnByWheel(const Wheel& wheel, double rowLength);
+
     /// The records of the current page, for a form that holds them all.
     template <typename Record>
     std::span<const Record> pageOf(const std::vector<Record>& records) const {
@@ -41,6 +46,8 @@ private:
     int page = 0;
     int perPage = 1;
     int totalPages = 1;
+    /// The wheel's rows towards the next page that have not yet turned one.
+    double wheelRows = 0;
 };
 
 } // namespace vx

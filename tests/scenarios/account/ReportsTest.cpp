@@ -161,6 +161,34 @@ TEST_F(Reports, ATournamentsPlacesArePaged) {
     EXPECT_THAT(textsIn("recordHolder"), ElementsAre("P7", "7", "-"));
 }
 
+TEST_F(Reports, TheWheelTurnsTheHandsPagesAsTheArrowsWouldButNeverAsksForAPage) {
+    QJsonArray players;
+    for (int place = 1; place <= 13; ++place)
+        players.append(QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
+    UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
+    answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    const auto firstShown = [] { return textsIn("recordHolder").value(0); };
+
+    turnWheel("recordHolder", {0, -3});
+    EXPECT_EQ(firstShown(), "P7");
+    turnWheel("recordHolder", {}, {0, -30});
+    EXPECT_EQ(firstShown(), "P7") << "a touchpad's short way turns no page";
+    for (int notch = 0; notch < 5; ++notch)
+        turnWheel("recordHolder", {0, -3});
+    EXPECT_EQ(firstShown(), "P13");
+    turnWheel("recordHolder", {0, 30});
+    EXPECT_EQ(firstShown(), "P1");
+    EXPECT_EQ(server.http.requests("historyDetail").size(), 1U);
+
+    UIHistoryDetailForm::Obj().Close();
+    searchHistory();
+    const QStringList firstPage = textsIn("recordHolder");
+    turnWheel("recordHolder", {0, -3});
+    EXPECT_EQ(textsIn("recordHolder"), firstPage) << "the server's pages turn only by the arrows";
+    EXPECT_EQ(server.http.requests("gameHistory").size(), 1U);
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(Reports, TheTransactionsFollowTheirFilter) {
     tap("settingButton");
     tap("transactionButton");
