@@ -33,6 +33,15 @@ protected:
         tap("searchButton");
         answer("gameHistory", historyPage(100));
     }
+    /// The hand detail of a tournament of this many players.
+    void showTournamentPlaces(int count) {
+        QJsonArray players;
+        for (int place = 1; place <= count; ++place)
+            players.append(
+                QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
+        UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
+        answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    }
     /// March 2026 begins on a Sunday, in the calendar's seventh cell.
     static QString dayOfMarch(int day) { return "day" + QString::number(day + 5); }
 };
@@ -152,21 +161,13 @@ TEST_F(Reports, ATablesLastHandStandsAloneAndIsDroppedAfterALogout) {
 }
 
 TEST_F(Reports, ATournamentsPlacesArePaged) {
-    QJsonArray players;
-    for (int place = 1; place <= 7; ++place)
-        players.append(QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
-    UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
-    answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    showTournamentPlaces(7);
     tap("rightArrow");
     EXPECT_THAT(textsIn("recordHolder"), ElementsAre("P7", "7", "-"));
 }
 
 TEST_F(Reports, TheWheelTurnsTheHandsPagesAsTheArrowsWouldButNeverAsksForAPage) {
-    QJsonArray players;
-    for (int place = 1; place <= 13; ++place)
-        players.append(QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
-    UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
-    answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    showTournamentPlaces(13);
     const auto firstShown = [] { return textsIn("recordHolder").value(0); };
 
     turnWheel("recordHolder", {0, -3});
