@@ -4,13 +4,6 @@
 
 namespace vx {
 
-namespace {
-
-/// What a notch of a usual wheel goes.
-constexpr double ROWS_A_TURN = 3;
-
-} // namespace
-
 void PageSelection::declareParts(PartBinder& parts) {
     parts.bind("pagingLabel", pagingLabel);
     parts.bind("leftArrow", leftArrow);
@@ -37,14 +30,9 @@ void PageSelection::setTotalItems(int count) {
 }
 
 bool PageSelection::turnByWheel(const Wheel& wheel, double rowLength) {
-    const double distance = rowLength > 0 ? wheel.distance.y() / rowLength : 0;
-    const double rows = wheel.distance.isNull() ? wheel.rows.y() : distance;
-    if (rows == 0 || totalPages <= 1 || !isInteractive())
+    if (totalPages <= 1 || !isInteractive())
         return false;
-    wheelRows -= rows;
-    const int turns = int(wheelRows / ROWS_A_TURN);
-    wheelRows -= turns * ROWS_A_TURN;
-    const int target = std::clamp(page + turns, 1, totalPages);
+    const int target = std::clamp(page + wheelSteps.take(wheel, rowLength), 1, totalPages);
     if (target != page)
         setCurrentPage(target);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/VxButton.h"
+#include "client/widgets/WheelSteps.h"
 
 #include <span>
 
@@ -20,7 +21,7 @@ public:
     void setCurrentPage(int newPage);
     void setTotalItems(int count);
 
-    /// Turns the pages as the wheel goes, one for each notch of a usual wheel, and no further than the arrows go. Only
+    /// Turns the pages as the wheel goes, a step a page, and no further than the arrows go. Only
     /// for a form that holds all its records, since a turn does not ask the server for a page. Rows of this length
     /// stand for a touchpad's distance. True when the wheel was used up here.
     bool turnByWheel(const Wheel& wheel, double rowLength);
@@ -46,8 +47,7 @@ private:
     int page = 0;
     int perPage = 1;
     int totalPages = 1;
-    /// The wheel's rows towards the next page that have not yet turned one.
-    double wheelRows = 0;
+    WheelSteps wheelSteps;
 };
 
 } // namespace vx
