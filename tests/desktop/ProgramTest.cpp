@@ -52,7 +52,10 @@ TEST_F(DesktopTest, ANormalStartSpeaksTheSystemsLanguageAndPrintsNothing) {
     environment.remove("XDG_RUNTIME_DIR");
     startServer();
     launch({"--overlay", overlay.path(), "--size", "1024x768"});
-    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) < 0.03; }));
+    ASSERT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) < 0.03; }));
+    // A button clicks, which opens the sound output, and the lobby comes.
+    click(twin.middleOf("playForFunButton"));
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) > 0.3; }));
 
     EXPECT_EQ(client->terminate(), 0);
     EXPECT_EQ(client->output(), "");
