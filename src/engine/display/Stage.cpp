@@ -22,19 +22,19 @@ bool holds(const Objects& objects, const std::shared_ptr<DisplayObject>& object)
     return std::ranges::find(objects, object) != objects.end();
 }
 
-/// The object of the class that is drawn last, of those that are visible.
+/// Of the visible objects of the class, the one that is drawn last.
 template <typename Wanted>
-DisplayObject* topMostOf(DisplayObject& object) {
+Wanted* topMostOf(DisplayObject& object) {
     if (!object.visible())
         return nullptr;
     if (const auto* container = object.asContainer()) {
         const auto& children = container->children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (DisplayObject* found = topMostOf<Wanted>(**child))
+            if (Wanted* found = topMostOf<Wanted>(**child))
                 return found;
         }
     }
-    return dynamic_cast<Wanted*>(&object) ? &object : nullptr;
+    return dynamic_cast<Wanted*>(&object);
 }
 
 void collectInputs(DisplayObject& object, std::vector<TextInput*>& inputs) {
@@ -196,7 +196,7 @@ bool Stage::pressKey(KeyEvent event) {
 }
 
 bool Stage::answerKey(const KeyEvent& event) {
-    auto* target = dynamic_cast<KeyTarget*>(topMostOf<KeyTarget>(*this));
+    KeyTarget* target = topMostOf<KeyTarget>(*this);
     return target && target->answerKey(event);
 }
 

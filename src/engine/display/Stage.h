@@ -48,7 +48,8 @@ public:
     bool wheel(const Wheel& wheel);
 
     /// Sends a key to the focused input and its ancestors, or to the stage alone. Tab moves the focus, and Enter
-    /// submits a one-line input. True when the key was used up.
+    /// submits a one-line input. Escape, and Enter without such an input, go on to the top-most `KeyTarget`. True when
+    /// the key was used up.
     bool pressKey(KeyEvent event);
 
     TextInput* focus() const { return focus_.get(); }
