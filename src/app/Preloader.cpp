@@ -31,7 +31,7 @@ NativeStage& Preloader::getStage() {
 
 void Preloader::Initialise(IDesktopClient* /*desktopClient*/, const QJsonObject& /*desktopData*/) {
     checkingOnReturn.end();
-    Language::setLangId(Language::getLangIdByLangStr(GameSetting::storedLanguage()));
+    Language::setLangId(Language::getLangIdByLangStr(GameSetting::storedLanguage(loaderInfo.language)));
 
     RenderEngine& engine = RenderEngine::Obj();
     engine.setupBaseScreenSize(BASE_WIDTH, BASE_HEIGHT, BASE_ASSET_SIZE, {BASE_ASSET_SIZE});

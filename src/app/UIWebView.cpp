@@ -28,6 +28,8 @@ void UIWebView::built() {
     Helpers::AlignToStage(*closeButton, HAlign::Right, {}, {-BAR_MARGIN, 0});
 
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+
+    closeWith(*closeButton);
     sendToPage(*backButton, &WebView::goBack);
     sendToPage(*forwardButton, &WebView::goForward);
     sendToPage(*refreshButton, &WebView::reload);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/VxButton.h"
 #include "engine/render/WebView.h"
 
@@ -7,7 +8,7 @@ namespace vx {
 
 /// One of the operator's pages under a bar of buttons. While it is open it takes the place of everything else on the
 /// display, and it puts all that back when it closes.
-class UIWebView : public UIHolder {
+class UIWebView : public UIHolder, public FormKeys {
 public:
     UIWebView();
 

@@ -55,10 +55,11 @@ void installScreens() {
 
 } // namespace
 
-Preloader& startClient(const QString& pageQuery, const QHash<QString, QString>& startParameters) {
+Preloader& startClient(const QString& pageQuery, const QHash<QString, QString>& startParameters,
+                       const QString& language) {
     installScreens();
     const QString address = pageQuery.isEmpty() ? "app:/vantorix" : "app:/vantorix?" + pageQuery;
-    auto& host = Runtime::install<Preloader>(LoaderInfo{address, startParameters});
+    auto& host = Runtime::install<Preloader>(LoaderInfo{address, startParameters, language});
     host.start();
     return host;
 }

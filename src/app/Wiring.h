@@ -8,6 +8,8 @@ namespace vx {
 ///
 /// What lies outside the client must be in the `Runtime` by then: the clock, the platform's services, the `Package`,
 /// the `HttpTransport` and the `ByteStreams`. The program puts the real ones there, and the tests their own.
-Preloader& startClient(const QString& pageQuery, const QHash<QString, QString>& startParameters);
+/// The language, one of the eight codes, is the one to start in while the player has chosen none.
+Preloader& startClient(const QString& pageQuery, const QHash<QString, QString>& startParameters,
+                       const QString& language);
 
 } // namespace vx

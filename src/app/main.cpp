@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
+#include "app/QuietWarnings.h"
 #include "app/TerminationSignals.h"
 #include "app/Wiring.h"
+#include "client/config/Language.h"
+#include "client/config/LaunchOptions.h"
 #include "client/session/FakeData.h"
 #include "client/session/TcpStream.h"
 #include "engine/base/Guard.h"
@@ -17,6 +20,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QProcess>
 
@@ -68,7 +72,9 @@ int run(const CommandLine& options) {
     Window window(options.windowSize.value_or(QSize()));
 
     Lifetime running;
-    startClient(options.pageQuery, options.startParameters).restartRequested.connect(running, [&] {
+    // The same languages as Qt's own translations would take, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    const QString language = Language::firstOwnLanguage(QLocale::system().uiLanguages());
+    startClient(options.pageQuery, options.startParameters, language).restartRequested.connect(running, [&] {
         restart(options.pageQuery);
     });
     window.show();
@@ -96,6 +102,8 @@ int main(int argc, char** argv) {
 
     // The query may hold a token, which a browser that the client starts has no business inheriting.
     qunsetenv(QUERY_VARIABLE);
+    if (!LaunchOptions('?' + options.pageQuery, options.startParameters).isVerbose())
+        keepHarmlessWarningsQuiet();
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();

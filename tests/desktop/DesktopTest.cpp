@@ -72,6 +72,13 @@ void DesktopTest::clickUntil(QPointF place, const QByteArrayList& texts) {
         throw Error("no click led to " + texts.join(" or ") + ":\n" + client->output().right(2000));
 }
 
+void DesktopTest::wheel(QPointF place, int notches) {
+    // X has a button for each way of the wheel: 4 turns it up, 5 down.
+    const QPoint pixel = place.toPoint();
+    xdotool({"mousemove", numberText(pixel.x()), numberText(pixel.y()), "click", "--repeat",
+             numberText(std::abs(notches)), notches > 0 ? "4" : "5"});
+}
+
 void DesktopTest::type(const QString& text) {
     xdotool({"type", "--", text});
 }

@@ -35,6 +35,8 @@ protected:
     void click(QPointF place);
     /// Clicks again and again, for a button that may still be on its way in, until the client logs one of the texts.
     void clickUntil(QPointF place, const QByteArrayList& texts);
+    /// Turns the mouse wheel over the place by notches: up for a positive count, down for a negative one.
+    void wheel(QPointF place, int notches);
     void type(const QString& text);
     /// A key by its X name, such as "Return".
     void pressKey(const QString& key);

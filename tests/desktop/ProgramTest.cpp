@@ -1,6 +1,7 @@
 #include "desktop/DesktopTest.h"
 #include "engine/display/Painter.h"
 #include "support/EventLoop.h"
+#include "support/scenario/RoomSamples.h"
 #include "support/scenario/ScriptedClient.h"
 
 namespace vx {
@@ -39,6 +40,67 @@ TEST_F(DesktopTest, APlayerLogsInWithMouseAndKeyboardAndTheProgramEndsCleanly) {
     QFile store(home.path() + "/vantorix/VantorixSO.json");
     ASSERT_TRUE(store.open(QIODevice::ReadOnly));
     EXPECT_THAT(store.readAll().toStdString(), AllOf(HasSubstr("Mei-Ling"), Not(HasSubstr("w0rd"))));
+}
+
+TEST_F(DesktopTest, ANormalStartSpeaksTheSystemsLanguageAndPrintsNothing) {
+    ScriptedClient twin;
+    twin.options = {.language = "", .systemLanguages = {"km"}};
+    twin.start();
+    const QImage loginScreen = snapshot(twin.stage());
+    // Khmer, whose font lacks shaping tables that Qt notes.
+    environment.insert("LANGUAGE", "de:km:en");
+    environment.remove("XDG_RUNTIME_DIR");
+    startServer();
+    launch({"--overlay", overlay.path(), "--size", "1024x768"});
+    ASSERT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) < 0.03; }));
+    // A button clicks, which opens the sound output, and the lobby comes.
+    click(twin.middleOf("playForFunButton"));
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) > 0.3; }));
+
+    EXPECT_EQ(client->terminate(), 0);
+    EXPECT_EQ(client->output(), "");
+}
+
+TEST_F(DesktopTest, EscapeClosesAnAlertAndTheWheelScrollsAListButJoinsNothing) {
+    ScriptedClient twin;
+    twin.start();
+    const QImage loginScreen = snapshot(twin.stage());
+    const QPointF loginButton = twin.middleOf("loginButton");
+    const QPointF playForFun = twin.middleOf("playForFunButton");
+    twin.logIn(Account::Guest);
+    twin.server.send("tableListOut", samples::tableList({samples::listedConfig({.room = "free"})}));
+    twin.advance(1s);
+    const QPointF firstJoin = twin.middleOf("joinButton");
+    const QPointF runningTables = twin.middleOf("realTableFilterBtn");
+
+    startServer();
+    startClient();
+    ASSERT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) < 0.03; }));
+    click(loginButton);
+    ASSERT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) > 0.1; })) << "no alert for the empty name";
+    pressKey("Escape");
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), loginScreen) < 0.03; }));
+
+    click(playForFun);
+    client->awaitOutput(received("tableListOut"));
+    click(runningTables);
+    // Away from the news ticker, which never rests.
+    const QRect rows = QRectF(firstJoin - QPointF(400, 40), QSizeF(500, 300)).toRect();
+    const auto listShown = [&] { return screen().copy(rows); };
+    const auto atRest = [&] {
+        const QImage before = listShown();
+        runEventsFor(300ms);
+        return differenceOf(before, listShown()) == 0;
+    };
+    ASSERT_TRUE(waitUntil(atRest));
+    const QImage list = listShown();
+    wheel(firstJoin, -3);
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(listShown(), list) > 0.05; })) << "the list did not move";
+    wheel(firstJoin, 3);
+    // The pointer rests on the list, and the hand that it shows over a button stays.
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(listShown(), list) < 0.01; })) << "the list did not come back";
+    EXPECT_FALSE(client->hasPrinted(sent("join"))) << client->output().toStdString();
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
 }
 
 TEST_F(DesktopTest, AWindowThatDrawsNothingKeepsItsSessionUntilTheServerGoes) {

@@ -42,7 +42,7 @@ protected:
     QByteArray get(const QString& target) const {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, listener.httpPort());
-        socket.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        socket.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
         QByteArray answer;
         QByteArray body;
         EXPECT_TRUE(eventually([&] {

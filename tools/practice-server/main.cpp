@@ -42,7 +42,7 @@ int serve(const QCommandLineParser& parser) {
                             numberOption(parser, "socket-port", &QString::toUShort));
     if (parser.isSet("overlay"))
         writeOverlay(parser.value("overlay"), listener.httpPort(), game == "niuniu" ? Game::Niuniu : Game::Solvarra);
-    std::cout << "Practice server on http://localhost:" << listener.httpPort() << ", socket port "
+    std::cout << "Practice server on http://127.0.0.1:" << listener.httpPort() << ", socket port "
               << listener.socketPort() << ", seed " << seed << '\n'
               << std::flush;
     return QCoreApplication::exec();

@@ -2,6 +2,8 @@
 
 #include "engine/base/Text.h"
 
+#include <QHostAddress>
+
 namespace vx {
 
 namespace {
@@ -9,9 +11,13 @@ namespace {
 constexpr QLatin1String EXTENSION_IMAGE(".jpg");
 constexpr QLatin1String VERSION_QUERY("?v=595");
 
+/// This machine, by its name or by a loopback address such as 127.0.0.1.
+bool isLocalHost(const QString& domain) {
+    return domain == "localhost" || QHostAddress(domain).isLoopback();
+}
+
 QString folderAddress(const BannerRequest& request) {
-    const QString path =
-        request.domain == "localhost" ? ":" + numberText(request.httpPort) + "/" : QString("/_static/");
+    const QString path = isLocalHost(request.domain) ? ":" + numberText(request.httpPort) + "/" : QString("/_static/");
     return request.httpProtocol + request.domain + path + request.bannerURL;
 }
 

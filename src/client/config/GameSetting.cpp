@@ -36,8 +36,9 @@ QString GameSetting::VersionStr() {
     return startTime;
 }
 
-QString GameSetting::storedLanguage() {
-    return Language::identifyLanguageStr(LocalStore::Obj().get(StoreKey::LANG).text());
+QString GameSetting::storedLanguage(const QString& otherwise) {
+    const Json stored = LocalStore::Obj().get(StoreKey::LANG);
+    return Language::identifyLanguageStr(stored.exists() ? stored.text() : otherwise);
 }
 
 QString GameSetting::GameCurrency() const {

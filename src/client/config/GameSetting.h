@@ -46,8 +46,9 @@ public:
     /// The `v` of packaged addresses: the build number or, so that a debug run never meets a cache, the start time.
     QString VersionStr();
 
-    /// The stored language as one of the eight codes; "zh" when none is stored.
-    static QString storedLanguage();
+    /// The stored language as one of the eight codes; when none is stored, the other one, which is Chinese unless
+    /// named.
+    static QString storedLanguage(const QString& otherwise = {});
 
     QString GameCurrency() const;
     /// What stands before an amount, with its space.

@@ -110,8 +110,8 @@ void GameSetting::applyLaunchOptions() {
     requestRoomId = launch.query()["room"].text();
 
     const auto requestedLanguage = launch.language();
-    LocalStore::Obj().set(StoreKey::LANG,
-                          requestedLanguage ? Language::identifyLanguageStr(*requestedLanguage) : storedLanguage());
+    LocalStore::Obj().set(StoreKey::LANG, requestedLanguage ? Language::identifyLanguageStr(*requestedLanguage)
+                                                            : storedLanguage(info.language));
 
     OP = chooseOperatorCode();
     if (OP == GLOWMARSH)

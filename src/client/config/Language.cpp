@@ -88,6 +88,17 @@ QString Language::identifyLanguageStr(const QString& text) {
     return getLangStrByLangId(getLangIdByLangStr(textBefore(textBefore(text, "-"), "_")));
 }
 
+QString Language::firstOwnLanguage(const QStringList& userLanguages) {
+    for (const QString& each : userLanguages) {
+        const QString code = textBefore(textBefore(each, "-"), "_").toLower();
+        for (int id = 0; id < LANGUAGE_COUNT; ++id) {
+            if (code == getLangStrByLangId(LangId(id)))
+                return code;
+        }
+    }
+    return getLangStrByLangId(LangId::en);
+}
+
 QString Language::MobileLangStr() {
     return codesOf(langId()).mobilePage;
 }

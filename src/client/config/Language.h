@@ -32,6 +32,9 @@ public:
     static QString getLangStrByLangId(LangId id);
     /// Turns any text, such as "en_GB", into one of the eight codes.
     static QString identifyLanguageStr(const QString& text);
+    /// The code of the first of a user's languages, such as "de-DE" or "ja_JP", that the client has; English when it
+    /// has none of them.
+    static QString firstOwnLanguage(const QStringList& userLanguages);
 
     /// The current language's codes on the operator's mobile pages ("zh-cn") and member site ("cs").
     static QString MobileLangStr();

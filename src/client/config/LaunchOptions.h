@@ -12,6 +12,8 @@ struct LoaderInfo {
     QString url;
     /// The start parameters.
     QHash<QString, QString> parameters;
+    /// The host's own language: the one to start in when neither the page nor a stored choice names one.
+    QString language = "zh";
 };
 
 /// Reads the page's address and the start parameters. Both come from outside, so nothing here is trusted yet.

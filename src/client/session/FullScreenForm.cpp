@@ -39,6 +39,7 @@ void FullScreenForm::built() {
     closeButton->setPosition(DeviceInfo::StageWidth() - 2 * closeButton->width(), closeButton->height());
     closeButton->setHitArea(CLOSE_TOUCH_SIZE, CLOSE_TOUCH_SIZE);
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 }
 
 void FullScreenForm::showFullScreen() {

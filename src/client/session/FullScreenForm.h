@@ -1,13 +1,14 @@
 #pragma once
 
 #include "client/widgets/Backgrounds.h"
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/VxButton.h"
 
 namespace vx {
 
 /// A form that takes the place of the screens and menus while it is open. Its layout includes `full-screen-form`: the
 /// backdrop covers the stage, the close button keeps to the corner and all else to the middle.
-class FullScreenForm : public UIHolder {
+class FullScreenForm : public UIHolder, public FormKeys {
 public:
     /// Takes the form off the display and brings the screens back. It does nothing to a form that is not shown.
     void Close();

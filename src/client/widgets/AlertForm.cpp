@@ -30,6 +30,8 @@ void AlertForm::built() {
         Close();
         onCloseCallback();
     });
+    closeWith(*okButton);
+    enterWith(*okButton);
     showModal(DARKNESS, options.parent);
     Runtime::get<OpenAlerts>().list.push_back(shared(this));
 }

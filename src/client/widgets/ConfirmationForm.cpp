@@ -24,6 +24,7 @@ void ConfirmationForm::built() {
     labelButton(*cancelButton, "cancel");
     okButton->clickTap.connect(lifetime(), [this] { answer(options.onOk); });
     cancelButton->clickTap.connect(lifetime(), [this] { answer(options.onCancel); });
+    closeWith(*cancelButton);
     showModal(DARKNESS, options.parent);
 }
 

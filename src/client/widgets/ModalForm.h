@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/widgets/FormKeys.h"
 #include "engine/display/Quad.h"
 #include "engine/layout/UIHolder.h"
 
@@ -7,7 +8,7 @@ namespace vx {
 
 /// A form that stands in the middle of the stage, over a dark layer that takes every touch meant for what lies below.
 /// While it is open its parent keeps it alive. It can be shown again after it was closed.
-class ModalForm : public UIHolder {
+class ModalForm : public UIHolder, public FormKeys {
 public:
     using UIHolder::UIHolder;
 

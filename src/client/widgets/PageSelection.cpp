@@ -29,6 +29,15 @@ void PageSelection::setTotalItems(int count) {
     refresh();
 }
 
+bool PageSelection::turnByWheel(const Wheel& wheel, double rowLength) {
+    if (totalPages <= 1 || !isInteractive())
+        return false;
+    const int target = std::clamp(page + wheelSteps.take(wheel, rowLength), 1, totalPages);
+    if (target != page)
+        setCurrentPage(target);
+    return true;
+}
+
 void PageSelection::refresh() {
     pagingLabel->setText(QString("%1 / %2").arg(page).arg(totalPages));
     leftArrow->setVisible(page > 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/VxButton.h"
+#include "client/widgets/WheelSteps.h"
 
 #include <span>
 
@@ -19,6 +20,11 @@ public:
     int CurrentPage() const { return page; }
     void setCurrentPage(int newPage);
     void setTotalItems(int count);
+
+    /// Turns the pages as the wheel goes, a step a page, and no further than the arrows go. Only
+    /// for a form that holds all its records, since a turn does not ask the server for a page. Rows of this length
+    /// stand for a touchpad's distance. True when the wheel was used up here.
+    bool turnByWheel(const Wheel& wheel, double rowLength);
 
     /// The records of the current page, for a form that holds them all.
     template <typename Record>
@@ -41,6 +47,7 @@ private:
     int page = 0;
     int perPage = 1;
     int totalPages = 1;
+    WheelSteps wheelSteps;
 };
 
 } // namespace vx

@@ -47,6 +47,25 @@ void ScrollWindow::scrollTo(double offset) {
     placeThumb();
 }
 
+bool ScrollWindow::scroll(const Wheel& wheel) {
+    if (!Enabled() || !isInteractive())
+        return false;
+    // A list across takes the wheel of a mouse that only has the one turning up and down.
+    const auto along = [this](QPointF amount) {
+        return axis == VERTICAL ? amount.y() : amount.x() != 0 ? amount.x() : amount.y();
+    };
+    const double wanted = wheel.distance.isNull() ? along(wheel.rows) * rowLength : along(wheel.distance);
+    if (wanted == 0)
+        return false;
+    if (!thumbOnTouch()) {
+        // As on the desktop, one turn moves a window's length at most.
+        const double length = axis == VERTICAL ? size.height() : size.width();
+        scrollTo(std::clamp(offset() - std::clamp(wanted, -length, length), 0.0, overflow()));
+        onTouchMovedChange(value());
+    }
+    return true;
+}
+
 void ScrollWindow::placeThumb() {
     if (!thumb)
         return;

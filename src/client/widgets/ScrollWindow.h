@@ -6,11 +6,14 @@ namespace vx {
 
 class Quad;
 
-/// A window over content that is larger than it, scrolled by dragging anywhere in it. It is made in code, and can keep
-/// a thumb of its owner's layout in step.
-class ScrollWindow : public UIBaseSlider {
+/// A window over content that is larger than it, scrolled by dragging anywhere in it and by the wheel. It is made in
+/// code, and can keep a thumb of its owner's layout in step.
+class ScrollWindow : public UIBaseSlider, public WheelTarget {
 public:
     explicit ScrollWindow(QSizeF size, Direction direction = VERTICAL) : size(size), axis(direction) {}
+
+    /// The wheel scrolls by rows of this length.
+    void setRowLength(double length) { rowLength = length; }
 
     /// Where the owner puts what scrolls.
     Sprite& content() const { return *contentHolder; }
@@ -30,6 +33,9 @@ public:
 
     QRectF boundsUnder(const QTransform& transform) const override { return transform.mapRect(QRectF({}, size)); }
 
+    /// Moves as a drag would, but never past the ends, and only while the window could be dragged.
+    bool scroll(const Wheel& wheel) override;
+
 protected:
     void built() override;
 
@@ -40,6 +46,7 @@ private:
     QSizeF size;
     Direction axis;
     double contentLength = 0;
+    double rowLength = 40;
     std::shared_ptr<Quad> touchArea;
     std::shared_ptr<Sprite> contentHolder;
     std::shared_ptr<DisplayObject> track;

@@ -40,7 +40,8 @@ public:
 
     int numRows() const { return int(rows.size()); }
     Row& getItemAt(int index) const { return *rows.at(index); }
-    double height() const { return rows.empty() ? 0 : rows.front()->rowHeight() * numRows(); }
+    double height() const { return rowHeight() * numRows(); }
+    double rowHeight() const { return rows.empty() ? 0 : rows.front()->rowHeight(); }
 
 private:
     std::shared_ptr<Row> takeRow() {

@@ -22,6 +22,21 @@ bool holds(const Objects& objects, const std::shared_ptr<DisplayObject>& object)
     return std::ranges::find(objects, object) != objects.end();
 }
 
+/// Of the visible objects of the class, the one that is drawn last.
+template <typename Wanted>
+Wanted* topMostOf(DisplayObject& object) {
+    if (!object.visible())
+        return nullptr;
+    if (const auto* container = object.asContainer()) {
+        const auto& children = container->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (Wanted* found = topMostOf<Wanted>(**child))
+                return found;
+        }
+    }
+    return dynamic_cast<Wanted*>(&object);
+}
+
 void collectInputs(DisplayObject& object, std::vector<TextInput*>& inputs) {
     if (auto* input = dynamic_cast<TextInput*>(&object); input && input->editable())
         inputs.push_back(input);
@@ -148,6 +163,14 @@ void Stage::hover(const Chain& chain) {
         cursorChanged(wanted);
 }
 
+bool Stage::wheel(const Wheel& wheel) {
+    for (const auto& object : chainOf(hitTest(wheel.position))) {
+        if (auto* target = dynamic_cast<WheelTarget*>(object.get()); target && target->scroll(wheel))
+            return true;
+    }
+    return false;
+}
+
 bool Stage::pressKey(KeyEvent event) {
     const auto input = focus_;
     for (const auto& object : chainOf(input ? static_cast<DisplayObject*>(input.get()) : this))
@@ -162,12 +185,19 @@ bool Stage::pressKey(KeyEvent event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!input || input->multiline())
-            return false;
+            return answerKey(event);
         input->enter();
         return true;
+    case Qt::Key_Escape:
+        return answerKey(event);
     default:
         return false;
     }
+}
+
+bool Stage::answerKey(const KeyEvent& event) {
+    KeyTarget* target = topMostOf<KeyTarget>(*this);
+    return target && target->answerKey(event);
 }
 
 void Stage::setFocus(TextInput* input) {

@@ -43,8 +43,13 @@ public:
     /// Counts the touches that have begun, so that a handler can tell what happened during the one in progress.
     int touchesBegun() const { return touchesBegun_; }
 
+    /// Offers the wheel to what lies under it, as a touch there would reach it. True when something took it. A wheel is
+    /// never a touch: it taps, presses and hovers nothing.
+    bool wheel(const Wheel& wheel);
+
     /// Sends a key to the focused input and its ancestors, or to the stage alone. Tab moves the focus, and Enter
-    /// submits a one-line input. True when the key was used up.
+    /// submits a one-line input. Escape, and Enter without such an input, go on to the top-most `KeyTarget`. True when
+    /// the key was used up.
     bool pressKey(KeyEvent event);
 
     TextInput* focus() const { return focus_.get(); }
@@ -76,6 +81,7 @@ private:
     void focusForTouch(DisplayObject* target);
     void dropUnreachableFocus();
     bool focusNeighbour(int step);
+    bool answerKey(const KeyEvent& event);
 
     QSize size;
     Rgb color_ = BLACK;

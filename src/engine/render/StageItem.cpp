@@ -3,7 +3,9 @@
 #include "engine/base/Guard.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 namespace vx {
 
@@ -169,6 +171,17 @@ void StageItem::touchUngrabEvent() {
         return;
     isPressed = false;
     guarded([this] { stage.cancelTouch(); });
+}
+
+void StageItem::wheelEvent(QWheelEvent* event) {
+    // A wheel turned while the mouse holds a list would fight the drag.
+    if (isPressed || !isOnStage(event->position()))
+        return event->ignore();
+    const QTransform toStageSpace = stageTransform().inverted();
+    const QPointF notches = QPointF(event->angleDelta()) / QWheelEvent::DefaultDeltasPerStep;
+    const Wheel wheel{toStage(event->position()), notches * QGuiApplication::styleHints()->wheelScrollLines(),
+                      toStageSpace.map(QPointF(event->pixelDelta())) - toStageSpace.map(QPointF())};
+    event->setAccepted(stage.wheel(wheel));
 }
 
 void StageItem::keyPressEvent(QKeyEvent* event) {

@@ -44,6 +44,7 @@ private:
     void hoverLeaveEvent(QHoverEvent* event) override;
     void touchEvent(QTouchEvent* event) override;
     void touchUngrabEvent() override;
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     RenderEngine& engine;

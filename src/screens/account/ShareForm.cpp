@@ -37,6 +37,7 @@ void ShareForm::built() {
     OKButton->setText(language.text("sharefriends"));
     OKButton->clickTap.connect(lifetime(), [this] { share(); });
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 }
 
 void ShareForm::show() {

@@ -44,6 +44,7 @@ void UILobbyOptionsForm::built() {
     title->setText(Language::Obj().text("account", LetterCase::Upper));
     background->setTouchable(false);
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 
     // The switch's frames are its two positions, which a press must not change.
     soundButton->RemoveEvent();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/Backgrounds.h"
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/LobbySingleton.h"
 #include "client/widgets/VxButton.h"
 
@@ -8,7 +9,7 @@ namespace vx {
 
 /// The account menu: the sound switch, the money pages that are open to this player, and the way out. A tap on the
 /// lobby closes it.
-class UILobbyOptionsForm : public UIHolder, public LobbySingleton<UILobbyOptionsForm> {
+class UILobbyOptionsForm : public UIHolder, public LobbySingleton<UILobbyOptionsForm>, public FormKeys {
 public:
     enum SoundFrame { SOUND_OFF, SOUND_ON };
 

@@ -82,6 +82,8 @@ void GameGuide::built() {
     holder->addChild(payouts);
 
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+
+    closeWith(*closeButton);
     pageSelection->init(1);
     pageSelection->setTotalItems(PAGE_COUNT);
     pageSelection->pageChanged.connect(lifetime(), [this] { showPage(pageSelection->CurrentPage()); });

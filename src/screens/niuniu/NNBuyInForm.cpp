@@ -44,6 +44,7 @@ void NNBuyInForm::built() {
         setAmount(options->list().at(button.index()).amount.amount());
     });
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 }
 
 void NNBuyInForm::offer(const BuyinRangeData& range) {

@@ -19,6 +19,7 @@ void UIFriendsHolder::declareParts(PartBinder& parts) {
 void UIFriendsHolder::built() {
     window = add<ScrollWindow>(WINDOW_SIZE);
     window->setName("friends");
+    window->setRowLength(ROW_HEIGHT);
     window->setIndicator(messageTrack, messageThumb);
 }
 

@@ -76,6 +76,7 @@ void UISendReceiveGiftsForm::built() {
     setUp(*selectAllTick, "selectall", [this] { toggleSelectAll(); });
     setUp(*proceedButton, "sendgift", [this] { proceed(); });
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 
     searchInput->setPrompt(Language::Obj().text("search"));
     searchInput->enter.connect(lifetime(), [this] { search(); });

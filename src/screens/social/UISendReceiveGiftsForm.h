@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/LobbySingleton.h"
 #include "engine/layout/UITextInput.h"
 #include "screens/social/FBSocialRequests.h"
@@ -11,7 +12,7 @@ class SocialEvent;
 
 /// The panel at the right edge in which the player picks friends to invite, to send a gift to or to ask for one, and
 /// collects their gifts. `FBSocialRequests` decides who is listed.
-class UISendReceiveGiftsForm : public UIHolder, public LobbySingleton<UISendReceiveGiftsForm> {
+class UISendReceiveGiftsForm : public UIHolder, public LobbySingleton<UISendReceiveGiftsForm>, public FormKeys {
 public:
     UISendReceiveGiftsForm();
 

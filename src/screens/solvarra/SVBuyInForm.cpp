@@ -37,6 +37,7 @@ void SVBuyInForm::built() {
     useTileFace({this});
     cancelButton->setText(Language::Obj().text("cancel", LetterCase::Upper));
     cancelButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*cancelButton);
     slider->onTouchMovedChange.connect(lifetime(),
                                        [this](double value) { setAmount(roundAmountNear(value).amount()); });
 }

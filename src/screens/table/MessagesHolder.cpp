@@ -26,6 +26,7 @@ void MessagesHolder::declareParts(PartBinder& parts) {
 void MessagesHolder::built() {
     window = add<ScrollWindow>(QSizeF(messageTrack->x() - TRACK_GAP, messageTrack->height()));
     window->setName("lines");
+    window->setRowLength(LINE_HEIGHT);
     window->setIndicator(messageTrack, messageThumb);
 
     addedToStage.connect(lifetime(), [this] { showLines(); });

@@ -26,6 +26,7 @@ void TableLogForm::built() {
     gameActionsButton->setText(Language::Obj().text("gameactions"));
     gameActionsButton->setEnabled(false);
     closeButton->clickTap.connect(lifetime(), [this] { removeFromParent(); });
+    closeWith(*closeButton);
 }
 
 } // namespace vx

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "client/widgets/Backgrounds.h"
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/VxButton.h"
 #include "screens/table/MessagesHolder.h"
 
 namespace vx {
 
 /// Shows the events of a table's log.
-class TableLogForm : public UIHolder {
+class TableLogForm : public UIHolder, public FormKeys {
 protected:
     TableLogForm(UISettings settings, TableLog& log, QString rowSymbol);
 

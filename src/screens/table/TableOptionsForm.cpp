@@ -53,6 +53,7 @@ void TableOptionsForm::built() {
     setPosition(PLACE);
     titleLabel->setText(Language::Obj().text("tableoptions"));
     closeButton->clickTap.connect(lifetime(), [this] { removeFromParent(); });
+    closeWith(*closeButton);
     for (const ToggleRow& row : toggleRows) {
         row.button->setText(Language::Obj().text(namesOf(row.toggle).textKey, LetterCase::Upper));
         row.button->clickTap.connect(lifetime(), [this, toggle = row.toggle] { options.flip(toggle); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/widgets/Backgrounds.h"
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/VxButton.h"
 #include "screens/table/TableOptions.h"
 
@@ -8,7 +9,7 @@ namespace vx {
 
 /// Shows a table's options: the game's toggles, then standing up and leaving. It keeps no state of its own. What is not
 /// on offer leaves no gap.
-class TableOptionsForm : public UIHolder {
+class TableOptionsForm : public UIHolder, public FormKeys {
 protected:
     TableOptionsForm(UISettings settings, TableOptions& options, const std::vector<TableOptions::Toggle>& toggles);
 

@@ -63,6 +63,7 @@ void ListTab::built() {
     const QSizeF size = listArea->layoutSize();
     window = listArea->add<ScrollWindow>(size);
     window->setIndicator(track, thumb);
+    window->setRowLength(ROW_PITCH);
     window->onTouchMovedChange.connect(lifetime(), [this] { fillWindow(); });
 
     rows.resize(std::size_t(std::ceil(size.height() / ROW_PITCH)) + 1);

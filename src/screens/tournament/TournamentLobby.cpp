@@ -41,6 +41,7 @@ void TournamentLobby::Show(const TournamentData& tournament) {
 void TournamentLobby::buildView(const QString& gameCode) {
     view = make<UITournamentLobbyBase>(gameCode);
     view->closeButton->clickTap.connect(lifetime, [this] { Close(); });
+    view->closeWith(*view->closeButton);
     view->tabTapped.connect(lifetime, [this](TournamentTab tapped) {
         if (tapped != tab)
             chooseTab(tapped);

@@ -11,13 +11,16 @@ namespace vx {
 
 /// Lets the player choose among the tournaments that a ticket can enter. It fills the stage, and stays beneath the
 /// popup of the one that is tapped.
-class UITournamentForTicketForm : public FullScreenForm, public LobbySingleton<UITournamentForTicketForm> {
+class UITournamentForTicketForm : public FullScreenForm,
+                                  public LobbySingleton<UITournamentForTicketForm>,
+                                  public WheelTarget {
 public:
     static constexpr int PAGE_SIZE = 7;
 
     UITournamentForTicketForm();
 
     void Show(const TournamentInfoForTicketData& data);
+    bool scroll(const Wheel& wheel) override { return pageSelection->turnByWheel(wheel, grid->rowHeight()); }
 
 private:
     void declareParts(PartBinder& parts) override;

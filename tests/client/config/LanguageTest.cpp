@@ -46,6 +46,17 @@ TEST_F(Languages, AnyTextGivesOneOfTheEightCodes) {
     EXPECT_EQ(int(Language::getLangIdByLangStr("aud")), 9);
 }
 
+TEST_F(Languages, TheSystemsLanguageIsTheFirstOfTheUsersThatTheClientHas) {
+    const std::pair<QStringList, QString> cases[] = {
+        {{"ja-JP", "en-US"}, "ja"}, {{"de-DE", "de", "th_TH.UTF-8"}, "th"},
+        {{"zh-Hant-TW"}, "zh"},     {{"KO"}, "ko"},
+        {{"de-DE", "pt"}, "en"},    {{"C"}, "en"},
+        {{"kr", "cn"}, "en"},       {{}, "en"},
+    };
+    for (const auto& [languages, code] : cases)
+        EXPECT_EQ(Language::firstOwnLanguage(languages), code) << languages.join(' ').toStdString();
+}
+
 TEST_F(Languages, TheFileIsReadLineByLine) {
     language.setTexts(LangId::en, "no entry\n buyin = Buy\\nin \r\nsum=1+1=2\nCaps=x\nabc=y\ntwice=1\ntwice=straße");
 

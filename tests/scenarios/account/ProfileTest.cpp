@@ -60,7 +60,11 @@ TEST_F(Profile, ANewPlayerTriesAgainAfterARefusalUntilTheRecordArrives) {
     server.send("nickNameReplicated");
     EXPECT_EQ(textOf("txtMessage"), text("nicknameexists"));
 
-    submitNickname("Meiling88");
+    // Enter is OK, and like OK it waits for the answer; the picker has no button that Escape could stand for.
+    type("txtNickName", "Meiling88");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Escape})
+        pressKey(key);
+    EXPECT_TRUE(isShown("AvatarSelection"));
     EXPECT_THAT(server.requests(),
                 ElementsAre(request("newUserRegister", "Meiling", 2), request("newUserRegister", "Meiling88", 2)));
     updatePlayer({{"nickName", "Meiling88"}});

@@ -33,6 +33,15 @@ protected:
         tap("searchButton");
         answer("gameHistory", historyPage(100));
     }
+    /// The hand detail of a tournament of this many players.
+    void showTournamentPlaces(int count) {
+        QJsonArray players;
+        for (int place = 1; place <= count; ++place)
+            players.append(
+                QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
+        UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
+        answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
+    }
     /// March 2026 begins on a Sunday, in the calendar's seventh cell.
     static QString dayOfMarch(int day) { return "day" + QString::number(day + 5); }
     /// The shipped layouts show no filter, so a test adds one in the place of a date.
@@ -192,24 +201,40 @@ TEST_F(Reports, ATablesLastHandStandsAloneAndIsDroppedAfterALogout) {
 }
 
 TEST_F(Reports, ATournamentsPlacesArePagedEvenWhenTheyFillOnePage) {
-    const auto showPlaces = [&](int count) {
-        QJsonArray players;
-        for (int place = 1; place <= count; ++place)
-            players.append(
-                QJsonObject{{"playerId", place}, {"playerName", QString("p%1").arg(place)}, {"place", place}});
-        UIHistoryDetailForm::Obj().requestHistoryDetail("Tournament", 5, UIHistoryDetailForm::Backdrop::Screens);
-        answer("historyDetail", {{"gameType", "Tournament"}, {"recordList", players}});
-    };
-    showPlaces(13);
+    showTournamentPlaces(13);
     tap("rightArrow");
     tap("rightArrow");
     EXPECT_THAT(textsIn("recordHolder"), ElementsAre("P13", "13", "-"));
     EXPECT_FALSE(canTap("rightArrow"));
 
-    showPlaces(1);
+    showTournamentPlaces(1);
     EXPECT_TRUE(isShown("UIHistoryDetailForm/pageSelection"));
-    showPlaces(0);
+    showTournamentPlaces(0);
     EXPECT_FALSE(isShown("UIHistoryDetailForm/pageSelection"));
+}
+
+TEST_F(Reports, TheWheelTurnsTheHandsPagesAsTheArrowsWouldButNeverAsksForAPage) {
+    showTournamentPlaces(13);
+    const auto firstShown = [] { return textsIn("recordHolder").value(0); };
+
+    turnWheel("recordHolder", {0, -3});
+    EXPECT_EQ(firstShown(), "P7");
+    turnWheel("recordHolder", {}, {0, -30});
+    EXPECT_EQ(firstShown(), "P7") << "a touchpad's short way turns no page";
+    for (int notch = 0; notch < 5; ++notch)
+        turnWheel("recordHolder", {0, -3});
+    EXPECT_EQ(firstShown(), "P13");
+    turnWheel("recordHolder", {0, 30});
+    EXPECT_EQ(firstShown(), "P1");
+    EXPECT_EQ(server.http.requests("historyDetail").size(), 1U);
+
+    UIHistoryDetailForm::Obj().Close();
+    searchHistory();
+    const QStringList firstPage = textsIn("recordHolder");
+    turnWheel("recordHolder", {0, -3});
+    EXPECT_EQ(textsIn("recordHolder"), firstPage) << "the server's pages turn only by the arrows";
+    EXPECT_EQ(server.http.requests("gameHistory").size(), 1U);
+    EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(Reports, TheTransactionsFollowTheirFilter) {

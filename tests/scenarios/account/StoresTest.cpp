@@ -58,6 +58,10 @@ TEST_F(Leaderboard, ALongListScrollsAndANewOneStartsAtTheTop) {
     const double top = find("sliderThumb").y();
     drag("recordHolder", {0, -150});
     EXPECT_GT(find("sliderThumb").y(), top);
+    turnWheel("recordHolder", {0, 30});
+    EXPECT_EQ(find("sliderThumb").y(), top);
+    turnWheel("recordHolder", {0, -3});
+    EXPECT_GT(find("sliderThumb").y(), top);
     tap("allButton");
     lastRequest().answer(FakeHttp::envelope(winners("all", 20)));
     advance(1s);
@@ -118,6 +122,18 @@ TEST_F(PointsStore, PagesThroughTheLatestListAndALatePictureStaysOffAnotherItem)
     updatePlayer({{"cash", 1}});
     EXPECT_FALSE(isShown("item1"));
     EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(PointsStore, TheWheelTurnsThePagesAsFarAsTheArrowsGoAndBuysNothing) {
+    lastRequest().answer(list({storeItem(1), storeItem(2), storeItem(3), storeItem(4)}));
+    // A notch is three rows; a page turns for each whole notch, and stops at the ends.
+    const std::pair<double, int> turns[] = {{-3, 1}, {-3, 1}, {3, 3}, {-1, 3}, {-1, 3}, {-1, 1}};
+    for (const auto& [rows, cardsShown] : turns) {
+        turnWheel("item1", {0, rows});
+        EXPECT_EQ(countOf("nameTxt"), cardsShown) << rows;
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(server.http.requests("fppStoreItem.mas"), SizeIs(1));
 }
 
 TEST_F(PointsStore, RefusesWhatThePlayerCannotBuy) {

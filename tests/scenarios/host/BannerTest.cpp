@@ -67,11 +67,11 @@ TEST_F(Banner, APictureKeepsItsOwnSizeInTheMiddleAndNumberedDotsStandHalfAPitchR
     EXPECT_THAT(dotsAt(), ElementsAre(-30, 0));
 }
 
-TEST_F(Banner, NamesReplaceTheNumbersAndCannotLeaveTheFolder) {
-    open({{"numberofimage", 3}, {"loadBanner", QJsonArray{"spring", "../x?y"}}}, "localhost");
+TEST_F(Banner, NamesReplaceTheNumbersAndCannotLeaveTheFolderAndThisMachineKeepsItsPort) {
+    open({{"numberofimage", 3}, {"loadBanner", QJsonArray{"spring", "../x?y"}}}, "127.0.0.1");
     advance(3 * ONE_PICTURE);
     EXPECT_THAT(picturesAskedFor(),
-                ElementsAre("http://localhost:8080/assets/banner/en/spring.jpg?v=595", hasText("/en/..%2Fx%3Fy.jpg")));
+                ElementsAre("http://127.0.0.1:8080/assets/banner/en/spring.jpg?v=595", hasText("/en/..%2Fx%3Fy.jpg")));
 }
 
 TEST_F(Banner, OnePictureStaysWithoutDotsAndTheirNumberIsBounded) {

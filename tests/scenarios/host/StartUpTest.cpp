@@ -1,4 +1,5 @@
 #include "app/Preloader.h"
+#include "client/config/GameSetting.h"
 #include "client/config/Language.h"
 #include "client/model/UserData.h"
 #include "client/session/Main.h"
@@ -32,13 +33,38 @@ TEST_F(StartUp, ReachesTheLoginScreenAndLoadsTheMainAssetsBehindIt) {
     EXPECT_TRUE(canTap("loginButton"));
     EXPECT_FALSE(isShown("loadingText"));
     EXPECT_EQ(stage().stageSize(), QSize(1365, 768));
-    EXPECT_EQ(Language::langId(), LangId::zh);
+    EXPECT_EQ(Language::langId(), LangId::en) << "the system's language, as nothing is stored";
     EXPECT_EQ(UserData::player().id, 42);
     EXPECT_FALSE(Main::Obj().assetsAreLoaded());
 
     advance(1s);
     EXPECT_TRUE(Main::Obj().assetsAreLoaded());
     EXPECT_EQ(clock.pendingCount(), 0) << "An untouched login screen must let the program sleep.";
+}
+
+TEST(StartLanguage, ThePagesLanguageWinsThenTheStoredChoiceThenTheSystemsIfTheClientHasIt) {
+    struct Case {
+        QStringList system;
+        QString stored;
+        QString query;
+        LangId chosen;
+    };
+    const Case cases[] = {
+        {{"ja-JP", "en-US"}, "", "", LangId::ja},   {{"de-DE", "th-TH"}, "", "", LangId::th},
+        {{"de-DE", "de"}, "", "", LangId::en},      {{"C"}, "", "", LangId::en},
+        {{"ja-JP"}, "vi", "", LangId::vi},          {{"ja-JP"}, "vi", "lang=ko-KR", LangId::ko},
+        {{"de-DE"}, "", "language=km", LangId::km},
+    };
+    for (const auto& [system, stored, query, chosen] : cases) {
+        ScriptedClient client;
+        client.options = {.language = stored, .systemLanguages = system, .pageQuery = query};
+        client.start();
+        const std::string description = (system.join(' ') + ", stored " + stored + ", " + query).toStdString();
+        EXPECT_EQ(Language::langId(), chosen) << description;
+        EXPECT_EQ(client.platform.store.get(StoreKey::LANG).text(), Language::getLangStrByLangId(chosen))
+            << description;
+        EXPECT_TRUE(client.canTap("loginButton")) << description;
+    }
 }
 
 TEST_F(StartUp, AHandedOverTokenNeverBecomesTheNickname) {

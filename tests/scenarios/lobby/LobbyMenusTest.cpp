@@ -1,6 +1,7 @@
 #include "client/config/GameSetting.h"
 #include "client/config/Language.h"
 #include "client/protocol/LobbyScreenData.h"
+#include "client/widgets/Helpers.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -85,6 +86,21 @@ TEST_F(LobbyMenus, ATesterSeesTheMoneyEntriesButCannotUseThem) {
     EXPECT_EQ(shownOf(MONEY_ENTRIES), MONEY_ENTRIES);
     for (const QString& entry : MONEY_ENTRIES)
         EXPECT_FALSE(canTap(entry));
+}
+
+TEST_F(LobbyMenus, EscapeClosesOnlyTheTopFormOrDialog) {
+    logIn();
+    tap("settingButton");
+    Helpers::PopUpConfirmation("Sure?");
+    pressKey(Qt::Key_Escape);
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_TRUE(canTap("soundButton"));
+
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(isShown("soundButton"));
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(canTap("settingButton"));
+    EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(LobbyMenus, TheSoundSwitchIsStoredAndHeard) {

@@ -1,3 +1,4 @@
+#include "client/widgets/Helpers.h"
 #include "engine/display/MovieClip.h"
 #include "screens/lobby/list/LobbyTableRow.h"
 #include "screens/table/BuyInForm.h"
@@ -126,6 +127,32 @@ TEST_F(TableList, OnlyTheRowsInViewExistAndTheyShowWhatChangedOutOfView) {
     EXPECT_NEAR(find("sliderThumb").bounds().bottom(), find("sliderTrack").bounds().bottom(), 0.01);
     join(4);
     EXPECT_THAT(server.requests(), ElementsAre(request("joinTableConfig", "NIUNIU_tableConfig_500")));
+}
+
+TEST_F(TableList, TheWheelMovesTheListByRowsOrByTheTouchpadsDistanceWithinItsEndsAndJoinsNothing) {
+    logIn();
+    list(configs(30));
+    const auto topOfFirstRow = [] { return rows().front()->boundsIn(stage()).top(); };
+    turnWheel(*rows()[1]->joinButton, {0, -3});
+    EXPECT_EQ(names().first(), "T (ID : 4)");
+
+    const double top = topOfFirstRow();
+    turnWheel(*rows()[1]->joinButton, {}, {0, -10});
+    EXPECT_NEAR(topOfFirstRow(), top - 10, 0.01);
+
+    turnWheel(*rows()[1], {0, 30});
+    EXPECT_EQ(names().first(), "T (ID : 1)");
+    for (int notch = 0; notch < 12; ++notch)
+        turnWheel(*rows()[1]->joinButton, {0, -3});
+    EXPECT_EQ(names().last(), "T (ID : 30)");
+    EXPECT_NEAR(find("sliderThumb").bounds().bottom(), find("sliderTrack").bounds().bottom(), 0.01);
+
+    Helpers::PopUpAlert("Over the list");
+    const QString bottom = names().last();
+    EXPECT_FALSE(stage().wheel({middleOf(*rows()[1]), {0, 30}, {}}));
+    EXPECT_EQ(names().last(), bottom);
+    advance(1s);
+    EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(TableList, ADragThatBeganOnAJoinButtonJoinsNothing) {

@@ -66,6 +66,41 @@ TEST_F(Dialogs, AConfirmationAnswersWhileStillShownAndClosesEvenIfThatFails) {
     EXPECT_THAT(takeFailures(), ElementsAre(hasText("cancelled")));
 }
 
+TEST_F(Dialogs, EscapeIsTheButtonThatClosesAndEnterTheOnlyButtonOfAnAlert) {
+    const Callback<> closed(lifetime, [this] { calls << "closed"; });
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        Helpers::PopUpAlert("Note", {.onClose = closed});
+        pressKey(key);
+    }
+    EXPECT_THAT(dialogs(), IsEmpty());
+
+    const ConfirmationOptions answers{.onOk = {lifetime, [this] { calls << "ok"; }},
+                                      .onCancel = {lifetime, [this] { calls << "cancel"; }}};
+    Helpers::PopUpConfirmation("Sure?", answers);
+    pressKey(Qt::Key_Return);
+    EXPECT_THAT(dialogs(), ElementsAre("Sure?"));
+    pressKey(Qt::Key_Escape);
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_THAT(calls, ElementsAre("closed", "closed", "closed", "cancel"));
+}
+
+TEST_F(Dialogs, ADialogWithoutAButtonForAKeyKeepsItFromTheDialogsBelow) {
+    const auto pressBoth = [this] {
+        pressKey(Qt::Key_Escape);
+        pressKey(Qt::Key_Return);
+    };
+    Helpers::PopUpConfirmation("Sure?", {.onCancel = {lifetime, [this] { calls << "cancel"; }}});
+    Helpers::PopUpAlert("Connecting")->showSpinner();
+    pressBoth();
+    EXPECT_THAT(dialogs(), ElementsAre("Sure?", "Connecting"));
+
+    AlertForm::CloseAll();
+    PreloaderAlertForm::getUpdateAlertForm("1.9", RenderEngine::Obj().root(), {lifetime, [this] { calls << "1.9"; }});
+    pressBoth();
+    EXPECT_THAT(dialogs(), ElementsAre("Sure?", "1.9"));
+    EXPECT_THAT(calls, IsEmpty());
+}
+
 TEST_F(Dialogs, AnAlertGrowsWithItsMessageButNeverOffTheStage) {
     Helpers::PopUpAlert(lines(1));
     const double usualHeight = panel().height();

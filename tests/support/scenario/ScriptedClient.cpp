@@ -26,7 +26,10 @@ void ScriptedClient::start() {
     platform.nativeStage.resize(options.windowSize);
     Runtime::install<Package>(VX_PACKAGE_DIR, writeOverlay());
 
-    guarded([this] { preloader = &startClient(options.pageQuery, options.startParameters); });
+    guarded([this] {
+        const QString language = Language::firstOwnLanguage(options.systemLanguages);
+        preloader = &startClient(options.pageQuery, options.startParameters, language);
+    });
     advance(0ms);
 }
 

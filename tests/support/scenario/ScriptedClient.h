@@ -15,6 +15,8 @@ class Preloader;
 struct ClientOptions {
     /// The stored language: "th" or "th_TH". Empty stores none.
     QString language = "en";
+    /// The user's languages as the system lists them, the preferred first.
+    QStringList systemLanguages{"en-US", "en"};
     QSize windowSize{1024, 768};
     QString pageQuery{};
     QHash<QString, QString> startParameters{};

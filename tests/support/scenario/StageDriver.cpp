@@ -148,14 +148,23 @@ void StageDriver::pressKey(Qt::Key key) {
 }
 
 QPointF StageDriver::press(const Target& target) {
+    finger = reachablePlaceOf(target);
+    input([this] { stage().pointerDown(finger); });
+    return finger;
+}
+
+void StageDriver::turnWheel(const Target& target, QPointF rows, QPointF distance) {
+    const QPointF place = reachablePlaceOf(target);
+    input([&] { stage().wheel({place, rows, distance}); });
+}
+
+QPointF StageDriver::reachablePlaceOf(const Target& target) {
     DisplayObject& object = resolve(target);
     const auto point = reachablePointOf(object, stage());
     if (!point)
         throw Error(pathOf(&object) + " cannot be touched: a touch on its middle reaches " +
                     pathOf(stage().hitTest(middleOf(object))));
-    finger = *point;
-    input([this] { stage().pointerDown(finger); });
-    return finger;
+    return *point;
 }
 
 void StageDriver::moveTo(QPointF point) {

@@ -74,6 +74,9 @@ public:
     /// Taps an input and makes the text its content, as far as its limits allow.
     void type(const Target& target, const QString& text);
     void pressKey(Qt::Key key);
+    /// Turns the wheel over a place at which a touch would reach the target: by rows, where a notch down is {0, -3},
+    /// or by a touchpad's distance on the stage.
+    void turnWheel(const Target& target, QPointF rows, QPointF distance = {});
 
     /// Gives the place of the touch on the stage.
     QPointF press(const Target& target);
@@ -88,6 +91,7 @@ public:
 private:
     static std::vector<DisplayObject*> shownObjectsIn(DisplayObject& root);
     static DisplayObject& resolve(const Target& target);
+    static QPointF reachablePlaceOf(const Target& target);
     void input(const std::function<void()>& event);
 
     ManualClock& time;

@@ -21,7 +21,7 @@ void write(const QString& path, const QJsonObject& content) {
 } // namespace
 
 void writeOverlay(const QString& folder, int httpPort, Game game) {
-    const QString geoLocation = QString("http://localhost:%1%2").arg(httpPort).arg(Website::GEO_LOCATION_PATH);
+    const QString geoLocation = QString("http://127.0.0.1:%1%2").arg(httpPort).arg(Website::GEO_LOCATION_PATH);
     const QJsonObject deployment{
         {"lobbyGame", gameCode(game)},
         {"showTournamentRoom", true},
@@ -30,9 +30,10 @@ void writeOverlay(const QString& folder, int httpPort, Game game) {
     };
     write(folder + "/deployment.json", deployment);
 
-    // The client asks for banners on another port than 80 only when the domain is "localhost".
+    // The loopback address needs no name service. It is also one of the domains for which the client asks for banners
+    // on another port than 80.
     QJsonObject endpoints = builtInJson("authenticateConfig.json").value("AuthenticateConfig").toObject();
-    endpoints["domains"] = QJsonArray{"localhost"};
+    endpoints["domains"] = QJsonArray{"127.0.0.1"};
     endpoints["httpPorts"] = QJsonArray{httpPort};
     endpoints["httpProtocols"] = QJsonArray{"http://"};
     write(folder + "/authenticateConfig.json", {{"AuthenticateConfig", endpoints}});

@@ -14,6 +14,7 @@ void AvatarStrip::offer(const std::vector<int>& avatarIds, int preferredId) {
     offering.end();
     for (const auto& slot : std::exchange(buttons, {}))
         UIAvatar::Dispose(slot.second);
+    setRowLength(PITCH);
     setContentLength(double(avatarIds.size()) * PITCH - AVATAR_DIS);
     if (avatarIds.empty())
         return;

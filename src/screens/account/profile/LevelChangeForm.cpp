@@ -35,6 +35,7 @@ void LevelChangeForm::built() {
     okButton->setText(Language::Obj().text("ok", LetterCase::Upper));
     for (const auto& button : {okButton, closeButton})
         button->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 }
 
 void LevelChangeForm::CloseAll() {

@@ -35,6 +35,7 @@ void PlayerProfileForm::built() {
     setPosition(CORNER);
     title->setText(Language::Obj().text("playerinfo"));
     closeButton->clickTap.connect(lifetime(), [this] { close(); });
+    closeWith(*closeButton);
 
     const auto openPicker = [] { SelectNicknameAvatarForm::Obj().show(UserData::player().avatarIndex); };
     CurrentAvatar->clickTap.connect(lifetime(), openPicker);

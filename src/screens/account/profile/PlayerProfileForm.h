@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/LobbySingleton.h"
 #include "client/widgets/UIAvatar.h"
 #include "client/widgets/UILevelProgressBar.h"
@@ -9,7 +10,7 @@ namespace vx {
 
 /// The player's name, avatar and VIP standing, in the lobby's corner. It keeps nothing itself, and a tap on the lobby
 /// closes it.
-class PlayerProfileForm : public UISprite, public LobbySingleton<PlayerProfileForm> {
+class PlayerProfileForm : public UISprite, public LobbySingleton<PlayerProfileForm>, public FormKeys {
 public:
     PlayerProfileForm();
 

@@ -56,6 +56,7 @@ void SelectNicknameAvatarForm::built() {
             txtNickName->setText({});
     });
     OKButton->clickTap.connect(lifetime(), [this] { confirm(); });
+    txtNickName->enter.connect(lifetime(), [this] { confirm(); });
 }
 
 void SelectNicknameAvatarForm::widenForStage() {
@@ -92,6 +93,9 @@ void SelectNicknameAvatarForm::allowToChangeName(bool allow) {
 }
 
 void SelectNicknameAvatarForm::confirm() {
+    // The spinner on OK does not keep a second tap or Enter from asking again before the answer.
+    if (awaitingAnswer)
+        return;
     const UserData& player = UserData::player();
     const QString nickName = txtNickName->text();
     const int avatarId = strip->chosenId();
@@ -108,6 +112,8 @@ void SelectNicknameAvatarForm::confirm() {
 
     OKButton->setText({});
     LoadingAnimation::showOver(*OKButton, SPINNER_SCALE, spinner);
+    spinner.onEnd([this] { awaitingAnswer = false; });
+    awaitingAnswer = true;
     if (purpose == Purpose::NewPlayer)
         lobby->sendRegisterNewNickname(nickName, avatarId);
     else

@@ -43,6 +43,7 @@ private:
     std::shared_ptr<AvatarStrip> strip;
 
     Purpose purpose = Purpose::ChangeAvatar;
+    bool awaitingAnswer = false;
     Lifetime spinner;
 };
 

@@ -43,6 +43,7 @@ void CalendarForm::built() {
     nextMonth->clickTap.connect(lifetime(), [this] { showMonthOf(firstOfMonth.addMonths(1)); });
     cancelButton->setText(Language::Obj().text("cancel"));
     cancelButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*cancelButton);
 }
 
 void CalendarForm::pick(QDate current, Callback<QDate> onChosen) {

@@ -78,6 +78,7 @@ void ReportWindow::built() {
     body->setWidth(body->width() + widthGain());
     pageSelection->setVisible(false);
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
 }
 
 void ReportWindow::showReport() {

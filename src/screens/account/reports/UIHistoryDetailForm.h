@@ -24,7 +24,7 @@ private:
 };
 
 /// One finished game, opened from the history or from a table's last-hand label.
-class UIHistoryDetailForm : public ReportWindow, public LobbySingleton<UIHistoryDetailForm> {
+class UIHistoryDetailForm : public ReportWindow, public LobbySingleton<UIHistoryDetailForm>, public WheelTarget {
 public:
     static constexpr int PAGE_SIZE = 6;
 
@@ -36,6 +36,7 @@ public:
     /// Opens when the answer to the latest request comes, unless the lobby has gone by then.
     void requestHistoryDetail(const QString& gameType, int detailId, Backdrop backdrop);
     void Close() override;
+    bool scroll(const Wheel& wheel) override { return pageSelection->turnByWheel(wheel, grid->rowHeight()); }
 
 private:
     void declareParts(PartBinder& parts) override;

@@ -107,6 +107,16 @@ void UIFPPStoreForm::refreshCurrentPage() {
         details->refresh();
 }
 
+bool UIFPPStoreForm::scroll(const Wheel& wheel) {
+    const int lastPage = items.empty() ? 0 : int((items.size() - 1) / PAGE_SIZE);
+    if (lastPage == 0)
+        return false;
+    const int target = std::clamp(page + wheelSteps.take(wheel, cards.front()->width()), 0, lastPage);
+    if (target != page)
+        showPage(target);
+    return true;
+}
+
 void UIFPPStoreForm::showPage(int newPage) {
     page = newPage;
     std::size_t next = std::size_t(page) * PAGE_SIZE;

@@ -2,13 +2,14 @@
 
 #include "client/session/FullScreenForm.h"
 #include "client/widgets/LobbySingleton.h"
+#include "client/widgets/WheelSteps.h"
 #include "screens/account/FormTab.h"
 #include "screens/account/store/UIFPPItemStore.h"
 
 namespace vx {
 
 /// The store in which a player spends frequent-player points: a tab for each kind of item, and three cards a page.
-class UIFPPStoreForm : public FullScreenForm, public LobbySingleton<UIFPPStoreForm> {
+class UIFPPStoreForm : public FullScreenForm, public LobbySingleton<UIFPPStoreForm>, public WheelTarget {
 public:
     static constexpr int PAGE_SIZE = 3;
 
@@ -19,6 +20,8 @@ public:
     void refresh();
     /// Shows the items at hand again, for a player whose record has changed.
     void refreshCurrentPage();
+    /// Turns the pages as the arrows do.
+    bool scroll(const Wheel& wheel) override;
 
 private:
     static constexpr int KIND_COUNT = 4;
@@ -40,6 +43,7 @@ private:
     int openKind = 0;
     std::vector<FPPItemStoreData> items;
     int page = 0;
+    WheelSteps wheelSteps;
     Lifetime request;
 };
 

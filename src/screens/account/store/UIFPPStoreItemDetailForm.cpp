@@ -62,6 +62,7 @@ void UIFPPStoreItemDetailForm::built() {
     limitationLabel->setText(language.text("limitationperday"));
     cancelButton->setText(language.text("cancel", LetterCase::Upper));
     cancelButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*cancelButton);
     okButton->clickTap.connect(lifetime(), [this] {
         Close();
         buy();

@@ -33,6 +33,7 @@ void TableRowWindow::arrange(QRectF area, LobbyId lobbyId) {
     skin = lobbyId;
     setPosition(area.topLeft());
     setWindowSize(area.size());
+    setRowLength(metricsOf(skin).pitch);
     setItems(std::exchange(items, {}));
 }
 

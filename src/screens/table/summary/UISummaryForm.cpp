@@ -52,6 +52,7 @@ void UISummaryForm::built() {
     slider = make<ScrollWindow>(QSizeF(SIZE_X, SIZE_Y_ALONE));
     addChildAt(slider, childIndex(*tableTrack));
     slider->setIndicator(tableTrack, tableThumb);
+    slider->setRowLength(LINE_HEIGHT);
 
     const Language& language = Language::Obj();
     titleLabel->setText(language.text("mytables"));
@@ -64,6 +65,7 @@ void UISummaryForm::built() {
 
     closeButton->setHitArea(CLOSE_HIT_SIZE, CLOSE_HIT_SIZE);
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*closeButton);
     backToLobbyButton->clickTap.connect(lifetime(), [this] {
         Director::instance().SwapScreen(Runtime::get<ILobby>().screen());
         Close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/session/ITableScreens.h"
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/LobbySingleton.h"
 #include "client/widgets/VxButton.h"
 #include "engine/layout/UIImage.h"
@@ -16,7 +17,7 @@ class UISummaryTableButton;
 
 /// The switchboard between the open tables, and the client's count of them. It also offers the way to the lobby and
 /// the actions of the table in front. Any touch on the screen behind it closes it.
-class UISummaryForm : public UIHolder, public LobbySingleton<UISummaryForm> {
+class UISummaryForm : public UIHolder, public LobbySingleton<UISummaryForm>, public FormKeys {
 public:
     UISummaryForm();
 
