@@ -2,6 +2,7 @@
 
 #include "client/protocol/MessageTable.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -27,7 +28,7 @@ Json contentWithFurtherValues(const Json& envelope, const Json& content, const J
 }
 
 void logUndecoded(const QString& code, const QString& reason) {
-    const QString record = code.left(1).toUpper() + code.mid(1) + "Data";
+    const QString record = capitalize(code) + "Data";
     Debug::log("Director.broadcastMessage: " + record + ' ' + reason);
 }
 

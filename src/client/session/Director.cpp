@@ -87,10 +87,17 @@ void Director::push(Screen& screen) {
     screen.focus();
 }
 
-void Director::remove(Screen& screen) {
+void Director::remove(Screen& screen, bool showFocusScreen) {
+    const auto held = shared(&screen);
     const bool wasTop = GetFocusScreen() == &screen;
-    takeOff(screen);
-    if (Screen* top = wasTop ? GetFocusScreen() : nullptr) {
+    if (wasTop)
+        screen.unfocus();
+    screen.removeFromParent();
+    screen.exit();
+    std::erase(stack, held);
+    if (Debug::DEBUG())
+        Debug::log("Exit Screen >> " + screen.name());
+    if (Screen* top = wasTop && showFocusScreen ? GetFocusScreen() : nullptr) {
         show(*top);
         top->focus();
     }
@@ -101,7 +108,7 @@ void Director::replace(Screen& screen) {
     if (top == &screen)
         return;
     if (top)
-        takeOff(*top);
+        remove(*top, false);
     push(screen);
 }
 
@@ -126,17 +133,6 @@ void Director::broadcastMessage(const Message& message) {
 
 bool Director::needsMultipleWindows() const {
     return host && host->NeedMultipleWindows();
-}
-
-void Director::takeOff(Screen& screen) {
-    const auto held = shared(&screen);
-    if (GetFocusScreen() == &screen)
-        screen.unfocus();
-    screen.removeFromParent();
-    screen.exit();
-    std::erase(stack, held);
-    if (Debug::DEBUG())
-        Debug::log("Exit Screen >> " + screen.name());
 }
 
 void Director::moveToTop(Screen& screen) {

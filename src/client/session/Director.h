@@ -45,8 +45,8 @@ public:
 
     /// Covers the top screen with this one, which gets `enter` and `focus` also when it was on the stack already.
     void push(Screen& screen);
-    /// When the screen was the top, the one below is shown and gets `focus`.
-    void remove(Screen& screen);
+    /// When the screen was the top, the one below is shown and gets `focus`, unless the caller shows another.
+    void remove(Screen& screen, bool showFocusScreen = true);
     /// Takes the top screen off and pushes this one, unless they are the same.
     void replace(Screen& screen);
     /// Brings a screen to the top with `focus` alone: nobody gets `enter` or `unfocus`.
@@ -66,7 +66,6 @@ public:
 
 private:
     bool needsMultipleWindows() const;
-    void takeOff(Screen& screen);
     void moveToTop(Screen& screen);
     void show(Screen& screen);
 

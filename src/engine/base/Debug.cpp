@@ -20,15 +20,18 @@ struct DebugState {
     Debug::Output output;
 };
 
-/// A page that hosts the client shows the line in its own console too, with the parts joined without a blank.
+void write(const QString& line);
+
+/// A page that hosts the client shows the line in its own console too, with the parts joined without a blank. The
+/// page's console is a courtesy: when it fails, the debug output says so and still gets the line.
 void writeToPage(const QString& line) {
     auto* page = Runtime::find<HostPage>();
     if (!page)
         return;
     try {
         page->call("console.log", {line});
-    } catch (const std::exception&) {
-        // The page's console is a courtesy; the line still goes to the debug output.
+    } catch (const std::exception& error) {
+        write(Secrets::redact("The page's console failed: " + QString::fromUtf8(error.what())));
     }
 }
 

@@ -48,4 +48,12 @@ QString textAfter(const QString& text, const QString& separator) {
     return position < 0 ? QString() : text.sliced(position + separator.size());
 }
 
+QString capitalize(const QString& text) {
+    return text.isEmpty() ? QString() : text.first(1).toUpper() + text.sliced(1);
+}
+
+bool isblank(const QString& text) {
+    return text.isEmpty();
+}
+
 } // namespace vx

@@ -29,4 +29,9 @@ QString textBefore(const QString& text, const QString& separator);
 /// The text after the first separator, or the empty text when there is none.
 QString textAfter(const QString& text, const QString& separator);
 
+/// The first character in upper case and the rest as it is; a null text for an empty one.
+QString capitalize(const QString& text);
+/// True for an empty text.
+bool isblank(const QString& text);
+
 } // namespace vx

@@ -11,6 +11,9 @@ class UIButton : public UILabel {
 
 public:
     enum Frame { UP, DOWN, OVER, DISABLED };
+    /// Sizes for buttons that nothing here reads: the least side worth touching, and the reach of a glow.
+    static constexpr double MINIMUM_HIT_SIZE = 20;
+    static constexpr double GLOW_SIZE = 5;
 
     explicit UIButton(UISettings settings = {});
 
@@ -29,6 +32,8 @@ public:
 
     /// Ignores a frame that the button lacks.
     void jumpToFrame(int frame) override;
+    /// Buttons here have no glowing icon; the wish is ignored.
+    void setIconGlow(bool /*glows*/) {}
 
     /// During a press these set the place that the button returns to.
     void setX(double x) override;

@@ -126,6 +126,11 @@ void UILabel::setVAlign(VAlign align) {
         field->setVAlign(align);
 }
 
+void UILabel::inputChangeEvent(Lifetime& lifetime, const std::function<void(KeyEvent&)>& listener) {
+    if (UITextField* field = textField())
+        field->keyDown.connect(lifetime, listener);
+}
+
 double UILabel::textWidth() const {
     return textField() ? textField()->textBounds().width() : 0;
 }

@@ -36,6 +36,10 @@ public:
     void setUnderline(bool underline);
     void setHAlign(HAlign align);
     void setVAlign(VAlign align);
+    /// A label draws no background of its own, so the colour is ignored.
+    void setBackgroundColor(Rgb /*color*/) {}
+    /// Hears the keys pressed while the current frame's field has the focus.
+    void inputChangeEvent(Lifetime& lifetime, const std::function<void(KeyEvent&)>& listener);
 
     /// The getters measure the text; the setters resize its box.
     double textWidth() const;

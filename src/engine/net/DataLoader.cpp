@@ -224,15 +224,18 @@ void DataLoader::finish(Load& load, const HttpReply& reply) {
     const auto entry = std::ranges::find(loads, &load, &std::shared_ptr<Load>::get);
     if (entry == loads.end())
         return;
-    // The load stays registered while its callbacks run, so that a movie asked for again is answered at once.
-    const std::shared_ptr<Load> finished = *entry;
-    const DataLoaderResponse& response = finished->answer.emplace(responseTo(finished->options, reply));
+    const std::weak_ptr<Load> finished = *entry;
+    // The load stays registered while its callbacks run, so that a movie asked for again is answered at once. They
+    // may also stop it, so what they are handed is a copy.
+    const DataLoaderResponse response = load.answer.emplace(responseTo(load.options, reply));
+    const LoaderOptions options = load.options;
+    const auto listeners = load.onCompleted;
     if (!response.image.isNull())
         images[response.fullRequestUrl] = response.image;
-    const auto listeners = finished->onCompleted;
-    deliver(finished->options, response, listeners, response.failed() ? std::nullopt : std::optional(COMPLETION_NOTE));
+    deliver(options, response, listeners, response.failed() ? std::nullopt : std::optional(COMPLETION_NOTE));
     // With the debug switch on, a callback that threw has left the load registered, as the failure left it.
-    std::erase(loads, finished);
+    if (const auto registered = finished.lock())
+        std::erase(loads, registered);
 }
 
 } // namespace vx

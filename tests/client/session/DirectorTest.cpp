@@ -52,6 +52,12 @@ TEST_F(DirectorTest, EachChangeOfTheStackMakesItsOwnCallsAndShowsTheTopAlone) {
         EXPECT_EQ(stack(), step.stack);
         EXPECT_THAT(shown(), ElementsAre(step.stack.last()));
     }
+
+    director.push(*c);
+    calls.clear();
+    director.remove(*c, false);
+    EXPECT_THAT(takeCalls(), ElementsAre("c unfocus", "c exit"));
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(DirectorTest, FindsTheUpperOfTwoScreensWithOneName) {

@@ -62,7 +62,9 @@ TEST_F(DebugLog, AHostPagesConsoleHearsTheLinesWithoutTheSecondBlank) {
 
     EXPECT_THAT(page.calls, ElementsAre("console.log: [07/03/2016 09:05:04] ab", "console.log: a\\b",
                                         "console.log: [07/03/2016 09:05:04] password=***"));
-    EXPECT_THAT(log.lines, ElementsAre("[07/03/2016 09:05:04]  ab", "a\\b", "[07/03/2016 09:05:04]  password=***"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("[07/03/2016 09:05:04]  ab", "a\\b", "The page's console failed: the page went away",
+                            "[07/03/2016 09:05:04]  password=***"));
 }
 
 TEST_F(DebugLog, ObjectsAreRenderedWithTheirLeavesFirstAndReversed) {

@@ -24,6 +24,14 @@ TEST_F(Texts, ValuesCannotBreakOutOfAnAddressOrMarkup) {
     EXPECT_EQ(escapeMarkup(R"(<b c="&">)"), "&lt;b c=&quot;&amp;&quot;&gt;");
 }
 
+TEST_F(Texts, OnlyTheFirstLetterIsRaisedAndOnlyAnEmptyTextIsBlank) {
+    EXPECT_EQ(capitalize("betNotice"), "BetNotice");
+    EXPECT_EQ(capitalize("éA b"), "ÉA b");
+    EXPECT_TRUE(capitalize("").isNull());
+    EXPECT_TRUE(isblank(""));
+    EXPECT_FALSE(isblank(" "));
+}
+
 TEST_F(Texts, TrimmingLeavesTypographicSpaces) {
     EXPECT_EQ(Utils::trimWhitespace(" \t\u3000a b\r\n\f"), "\u3000a b");
     EXPECT_EQ(Utils::trimWhitespace(" \r"), "");
