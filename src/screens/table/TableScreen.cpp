@@ -213,13 +213,6 @@ void TableScreen::RefreshLastHandId() {
         label.setHtmlText(data.get5DigitLastHandIdText());
 }
 
-void TableScreen::sitOutIfRequested() {
-    if (!options.isOn(TableOptions::Toggle::SitOutNextGame))
-        return;
-    options.set(TableOptions::Toggle::SitOutNextGame, false);
-    data.SendRequestAway();
-}
-
 void TableScreen::handlePlayerQuit(const PlayerQuitData& quit) {
     roster().standUpPlayer(quit.userId);
     if (quit.userId == UserData::player().id)

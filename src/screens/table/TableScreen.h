@@ -50,8 +50,6 @@ public:
     /// Makes the running hand the last one.
     void rememberLastHand();
     void RefreshLastHandId();
-    /// Sends the sit-out that the player asked for during the hand, if he did.
-    void sitOutIfRequested();
 
     TableRoster& roster() { return roster_.value(); }
 
