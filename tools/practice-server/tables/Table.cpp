@@ -18,7 +18,14 @@ constexpr int SLOWEST_THOUGHT_MS = 2'800;
 Table::Table(House& house, const TableConfig& config, int number)
     : house(house),
       config_(config),
-      actorId_(QString("%1_normalTable_%2_%3").arg(gameCode(config.game)).arg(config.number).arg(number)) {}
+      actorId_(QString("%1_%2_%3_%4")
+                   .arg(gameCode(config.game), config.currency == Currency::Tournament ? "tourTable" : "normalTable")
+                   .arg(config.number)
+                   .arg(number)) {}
+
+Table::Table(House& house, const TableConfig& config, int number, TableHost& host) : Table(house, config, number) {
+    this->host = &host;
+}
 
 QJsonObject Table::snapshot() const {
     QJsonObject seated;
@@ -49,7 +56,8 @@ void Table::handle(Account& account, const Request& request) {
         tell(account, "tableUpdate", snapshot());
         return bringUpToDate(account);
     case Verb::QuitTableConfig:
-        if (seat)
+        // Nobody leaves a tournament but by losing his chips.
+        if (seat && isCashTable())
             return standUp(*seat);
         [[fallthrough]];
     case Verb::QuitObserveTable:
@@ -71,12 +79,15 @@ void Table::handle(Account& account, const Request& request) {
 bool Table::handleSeated(Seat& seat, const Request& request) {
     switch (request.verb()) {
     case Verb::RegularTableRebuyin:
-        if (seat.dealtIn)
+        if (seat.dealtIn || !isCashTable())
             return false;
         if (mayBuyIn(seat.account, seat.wallet, request.amount(2)))
             rebuy(seat, request.amount(2));
         return true;
     case Verb::AwayMessage:
+        // A tournament deals everybody in, present or not.
+        if (!isCashTable())
+            return false;
         sitOut(seat);
         return true;
     case Verb::BackMessage:
@@ -96,7 +107,8 @@ void Table::connectionLost(Account& account) {
     if (!seat)
         return;
     broadcast("playerConnectStatus", QJsonObject{{"playerId", account.id}, {"status", "disconnected"}});
-    house.pace.clock.after(seat->absence, SEAT_KEPT_FOR, [this, seat] { standUp(*seat); });
+    if (isCashTable())
+        house.pace.clock.after(seat->absence, SEAT_KEPT_FOR, [this, seat] { standUp(*seat); });
 }
 
 void Table::reconnect(Account& account) {
@@ -178,13 +190,15 @@ void Table::countDown() {
 }
 
 void Table::startHand() {
-    if (viewers.empty()) {
+    if (!isCashTable())
+        host->betweenHands(*this);
+    // A cash table's bots never sit out, so there are always enough players. A tournament's table may be left short.
+    if ((isCashTable() && viewers.empty()) || (!isCashTable() && playerCount() < 2)) {
         stage = Stage::Resting;
         return;
     }
-    // The table's bots never sit out, so there are always enough players.
     for (Seat* seat : visibleSeats()) {
-        if (seat->away || !seat->account.isPresent())
+        if (isCashTable() && (seat->away || !seat->account.isPresent()))
             continue;
         seat->dealtIn = true;
         seat->folded = false;
@@ -254,6 +268,10 @@ void Table::finishHand(const std::map<const Seat*, Outcome>& outcomes, Seconds r
 }
 
 void Table::clearTable() {
+    if (!isCashTable()) {
+        host->betweenHands(*this);
+        return countDown();
+    }
     for (Seat* seat : visibleSeats()) {
         if (seat->chips >= config().leastToPlay())
             continue;
