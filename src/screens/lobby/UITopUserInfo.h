@@ -15,6 +15,8 @@ public:
 
     /// Shows the player's record here and at every open table. The panel is hidden until the first call.
     void refresh();
+    /// From the avatar to the end of the nickname.
+    QRectF shownBounds(const DisplayObject& space) const;
 
 private:
     void declareParts(PartBinder& parts) override;

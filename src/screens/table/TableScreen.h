@@ -27,6 +27,8 @@ public:
     void Close(CloseOptions closeOptions = {}) final;
     void exit() override;
     void focus() override;
+    /// Down both sides below the buttons at the top left, and across the top beside them.
+    NoticeRoom noticeRoom() const final;
 
     void RefreshUser(bool isRefreshLevel = false) final;
     void refreshTableData(RealTableData& table) final;
@@ -84,6 +86,8 @@ protected:
     /// Gets only this table's snapshots, and hands them to `TableRoster::takeSnapshot` at the point that suits it.
     virtual void applySnapshot(const RealTableData& snapshot) = 0;
     virtual void gameModeSet() {}
+    /// The bets, amounts and panels that the turn notices must not cover; the buttons are known.
+    virtual std::vector<const DisplayObject*> uncoveredParts() const = 0;
     /// Asks a player who is free to leave whether he means it.
     virtual void confirmLeaving();
 
