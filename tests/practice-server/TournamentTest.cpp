@@ -28,6 +28,7 @@ TEST_F(Tournaments, AreFilledWithBotsAndPlayedToOneWinnerWhoseFieldIsPaidInFull)
         SCOPED_TRACE(cup.toStdString());
         Player anna(fast, "anna");
         const Money before = fast.totalMoney();
+        const auto registered = clock.elapsed();
         anna.ask({"tournamentRegist", cup, 1});
         EXPECT_THAT(awaitFirst(anna, "tournamentNotice")["tourNoticeCountDownSec"].integer(), Ge(1));
         EXPECT_EQ(awaitFirst(anna, "tournamentStarted").text(), cup);
@@ -52,6 +53,8 @@ TEST_F(Tournaments, AreFilledWithBotsAndPlayedToOneWinnerWhoseFieldIsPaidInFull)
             EXPECT_THAT(anna.codes(), Not(Contains("tournamentAward")));
         }
         EXPECT_EQ(awaitFirst(anna, "tournamentCompletelyFinish").text(), cup);
+        // Twelve minutes at the usual pace, so that a player sees it through from his registration.
+        EXPECT_LT(clock.elapsed() - registered, 72s);
 
         anna.ask({"requestTournamentRegisterList", cup});
         std::vector<int> places;

@@ -14,7 +14,7 @@ constexpr int TICKET_OPTION = 2;
 constexpr Money ENTRY_FEE = 50_chips;
 constexpr Money ADMIN_FEE = 5_chips;
 constexpr Money GUARANTEED_POOL = 300_chips;
-constexpr int STARTING_CHIPS = 1'500;
+constexpr int STARTING_CHIPS = 1'000;
 constexpr int FEWEST_PLAYERS = 2;
 constexpr int MOST_PLAYERS = 36;
 constexpr std::size_t BOT_ENTRANTS = 11;
@@ -22,12 +22,18 @@ constexpr std::size_t BOT_ENTRANTS = 11;
 constexpr std::size_t FULL_FIELD = 2 * SEAT_COUNT;
 /// Short, so that a tournament is played through in a few minutes.
 constexpr int LEVEL_MINUTES = 1;
-constexpr auto START_DELAY = 40s;
+constexpr auto START_DELAY = 30s;
 constexpr int HOURS_AHEAD = 3;
 constexpr qint64 HOUR = 3'600;
 constexpr std::array STATES{"REGISTERING", "RUNNING", "FINISHED"};
 
 constexpr auto LEVEL_STAKES = std::to_array({10, 20, 30, 50, 80, 120, 200, 300, 500, 800, 1'200, 2'000});
+/// Solvarra's stacks shrink only by the blinds and the lost pots, so its blinds rise faster to end as soon.
+constexpr int SOLVARRA_BLINDS_FACTOR = 4;
+
+Money stakeAt(Game game, std::size_t level) {
+    return LEVEL_STAKES.at(level) * (game == Game::Solvarra ? SOLVARRA_BLINDS_FACTOR : 1) * 1_chips;
+}
 
 struct Prize {
     const char* places;
@@ -59,8 +65,8 @@ int percentOf(int place) {
 
 QJsonArray levels(Game game) {
     QJsonArray rows;
-    for (const int stake : LEVEL_STAKES) {
-        QJsonObject level = stakesJson(game, stake * 1_chips);
+    for (std::size_t index = 0; index < LEVEL_STAKES.size(); ++index) {
+        QJsonObject level = stakesJson(game, stakeAt(game, index));
         level["time"] = LEVEL_MINUTES;
         rows.append(level);
     }
@@ -83,7 +89,7 @@ QJsonArray entryOptions() {
 Tournament::Tournament(House& house, Game game, int number, QString roomId)
     : house(house),
       roomId(std::move(roomId)),
-      config{game, number, this->roomId, NAME, "F5E3B0", Currency::Tournament, LEVEL_STAKES.front() * 1_chips},
+      config{game, number, this->roomId, NAME, "F5E3B0", Currency::Tournament, stakeAt(game, 0)},
       opened(house.now()) {
     while (entrants.size() < BOT_ENTRANTS)
         enter(*house.random.pick(house.accounts.bots()), CASH_OPTION);
@@ -257,7 +263,7 @@ void Tournament::start() {
 
 void Tournament::raiseLevel() {
     level = std::min(level + 1, LEVEL_STAKES.size() - 1);
-    config.stake = LEVEL_STAKES.at(level) * 1_chips;
+    config.stake = stakeAt(config.game, level);
     for (const Account* player : playing) {
         if (!player->isBot())
             player->tell(message("blindUpdate", stakesJson(config.game, config.stake), actorId()));

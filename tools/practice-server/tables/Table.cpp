@@ -12,6 +12,10 @@ constexpr auto COUNTDOWN = 7s;
 constexpr auto SEAT_KEPT_FOR = 120s;
 constexpr int QUICKEST_THOUGHT_MS = 700;
 constexpr int SLOWEST_THOUGHT_MS = 2'800;
+// A tournament is to be over in a few minutes, so its bots are quick and its hands follow each other closely.
+constexpr auto TOURNAMENT_COUNTDOWN = 4s;
+constexpr int QUICKEST_TOURNAMENT_THOUGHT_MS = 350;
+constexpr int SLOWEST_TOURNAMENT_THOUGHT_MS = 1'100;
 
 } // namespace
 
@@ -175,7 +179,9 @@ int Table::secondsLeft() const {
 }
 
 void Table::think(std::function<void()> move) {
-    house.pace.after(step, Milliseconds(random().between(QUICKEST_THOUGHT_MS, SLOWEST_THOUGHT_MS)), std::move(move));
+    const int quickest = isCashTable() ? QUICKEST_THOUGHT_MS : QUICKEST_TOURNAMENT_THOUGHT_MS;
+    const int slowest = isCashTable() ? SLOWEST_THOUGHT_MS : SLOWEST_TOURNAMENT_THOUGHT_MS;
+    house.pace.after(step, Milliseconds(random().between(quickest, slowest)), std::move(move));
 }
 
 Seat* Table::playerOf(const Account& account) const {
@@ -185,7 +191,7 @@ Seat* Table::playerOf(const Account& account) const {
 
 void Table::countDown() {
     stage = Stage::CountingDown;
-    wait(COUNTDOWN, [this] { startHand(); });
+    wait(isCashTable() ? COUNTDOWN : TOURNAMENT_COUNTDOWN, [this] { startHand(); });
     broadcast("newGameCountdown", secondsLeft());
 }
 
