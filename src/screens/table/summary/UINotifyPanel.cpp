@@ -43,7 +43,7 @@ std::vector<QRectF> findPlaces(const NoticeRoom& room, const std::vector<QRectF>
     };
     for (const QRectF& lane : room.lanes) {
         const bool up = lane.height() >= lane.width();
-        const bool onTheRight = lane.center().x() > DeviceInfo::StageWidth() / 2;
+        const bool onTheRight = 2 * lane.center().x() > DeviceInfo::StageWidth();
         const double across = up && onTheRight ? lane.right() - size.width() : lane.left();
         QRectF spot({across, up ? lane.bottom() - size.height() : lane.center().y() - size.height() / 2}, size);
         while (found.size() < count && spot.right() <= lane.right() && spot.top() >= lane.top()) {
