@@ -1,6 +1,7 @@
 #include "support/Screenshots.h"
 #include "support/scenario/FiveTables.h"
 #include "support/scenario/RoomSamples.h"
+#include "support/scenario/SolvarraScript.h"
 
 namespace vx {
 
@@ -36,6 +37,24 @@ TEST_F(Screenshots, TurnNoticesOverATableADialogAndTheLobby) {
     server.send("tableListOut", samples::tableList(rows));
     advance(1s);
     shoot("turn-notices-lobby");
+}
+
+/// The tile game's table in front asks for a bet, and so does another one behind it.
+TEST_F(Screenshots, TurnNoticesOverASolvarraTable) {
+    options.deployment = SolvarraScript::EDITION;
+    logIn();
+    SolvarraScript behind(*this, "VTRX_normalTable_161_1");
+    SolvarraScript inFront(*this);
+    for (SolvarraScript* table : {&behind, &inFront}) {
+        table->fillSeats();
+        table->seatPlayer();
+    }
+    behind.deal();
+    behind.askToBet(samples::PLAYER_ID, 10, 20);
+    inFront.deal();
+    inFront.askToBet(samples::PLAYER_ID, 10, 20);
+    advance(2s);
+    shoot("turn-notices-solvarra");
 }
 
 } // namespace vx
