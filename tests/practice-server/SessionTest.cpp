@@ -1,5 +1,7 @@
 #include "practice-server/Player.h"
 
+#include <QImage>
+
 namespace vx::practice {
 namespace {
 
@@ -118,6 +120,21 @@ TEST_F(Rooms, ATournamentTakesItsFeeOnceAndRefundsIt) {
     EXPECT_EQ(status({"tournamentRegist", cup, 2}), "success 10000 0 1");
     EXPECT_EQ(status({"tournamentRegist", "VTRX_tournament_1302", 2}), "fail 10000 0 1");
     EXPECT_EQ(status({"tournamentUnregist", cup}), "success 10000 1 0");
+}
+
+using Banners = ServerTest;
+
+TEST_F(Banners, HaveTheWordsOfTheirFolderAndEnglishForAnyOther) {
+    const auto picture = [this](const QString& language, int number) {
+        return server.website().get(QUrl(QString("/assets/banner/%1/%2.jpg").arg(language).arg(number))).body;
+    };
+    for (int number = 1; number <= 3; ++number) {
+        EXPECT_FALSE(QImage::fromData(picture("th", number), "JPEG").isNull());
+        EXPECT_NE(picture("th", number), picture("en", number));
+        EXPECT_NE(picture("zh", number), picture("en", number));
+        EXPECT_EQ(picture("km", number), picture("en", number));
+    }
+    EXPECT_TRUE(picture("th", 4).isEmpty());
 }
 
 } // namespace

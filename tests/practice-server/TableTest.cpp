@@ -178,6 +178,50 @@ TEST_F(Tables, ALostConnectionFindsItsCardsAgainOrGetsItsMoneyBack) {
     EXPECT_EQ(cash(), 9900 + chips);
 }
 
+TEST_F(Tables, AReconnectionInMidHandRedrawsTheBetsAndThePots) {
+    sitAt(SOLVARRA_CASH, "200");
+    const Json blinds = await(anna, "blindBet");
+    await(anna, "betNotice");
+    anna.cutConnection();
+    anna.inbox.clear();
+    anna.connect();
+    QStringList bets;
+    for (const Json& envelope : anna.inbox) {
+        if (envelope["messageCode"].text() == "betBroadCast")
+            bets << envelope["messageContent"].serialized();
+    }
+    QStringList posted;
+    for (const auto& [user, blind] : blinds.members())
+        posted << Json(QJsonArray{user.toInt(), blind["blindValue"].number()}).serialized();
+    EXPECT_THAT(bets, testing::UnorderedElementsAreArray(posted));
+    EXPECT_THAT(anna.codes().mid(anna.codes().indexOf("betBroadCast")),
+                testing::IsSupersetOf({"playerChips", "betNotice"}));
+    EXPECT_EQ(anna.codes().last(), "betNotice");
+
+    const Json pots = await(anna, "potInfo");
+    await(anna, "drawStep");
+    anna.cutConnection();
+    anna.inbox.clear();
+    anna.connect();
+    EXPECT_EQ(anna.last("potInfo")["potList"], pots["potList"]);
+    EXPECT_THAT(anna.codes(), Not(Contains("betBroadCast")));
+}
+
+TEST_F(Tables, AQuickStartFindsAFreeSeatOrOpensAnotherTable) {
+    const QString config = "NIUNIU_tableConfig_101";
+    std::vector<std::unique_ptr<Player>> people;
+    QSet<QString> offered;
+    for (int person = 0; person < 8; ++person) {
+        auto& player = *people.emplace_back(std::make_unique<Player>(server, qPrintable(QString("p%1").arg(person))));
+        player.ask({"joinTableConfig", config});
+        const QString table = player.last("availableTable")[1].text();
+        player.ask({"joinRegularTable", table, "100", -1, "REAL_CASH"});
+        ASSERT_TRUE(player.last("tableJoinSuccess").exists()) << player.last("errorMessage").text().toStdString();
+        offered.insert(table);
+    }
+    EXPECT_GE(offered.size(), 3);
+}
+
 TEST_F(Tables, SolvarraAsksAgainAfterAnIllegalBetOrDiscard) {
     sitAt(SOLVARRA_CASH, "200");
     awaitOwnTurn();

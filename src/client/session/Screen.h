@@ -15,6 +15,15 @@ struct CloseOptions {
     bool sendQuitObserveTable = true;
 };
 
+/// Where the turn notices may lie over a screen, in its own space.
+struct NoticeRoom {
+    /// Strips along the edges, filled in this order: one taller than wide upward from its bottom, one wider than tall
+    /// from its left.
+    std::vector<QRectF> lanes;
+    /// What the notices must leave uncovered besides the screen's buttons.
+    std::vector<const DisplayObject*> uncovered;
+};
+
 /// The base of every full screen. While it is on the `Director`'s stack, shown or not, it gets the messages for which
 /// it has handlers:
 ///
@@ -38,6 +47,8 @@ public:
     virtual void focus() {}
     virtual void unfocus() {}
     virtual void Close(CloseOptions /*options*/ = {}) {}
+    /// None keeps the notices off the screen.
+    virtual NoticeRoom noticeRoom() const { return {}; }
 
     /// Lets a sub-state take the messages in this screen's place.
     void changeState(std::shared_ptr<Screen> next);

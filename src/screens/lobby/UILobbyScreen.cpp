@@ -150,6 +150,14 @@ void UILobbyScreen::focus() {
     animateNewsIfVisible(true);
 }
 
+NoticeRoom UILobbyScreen::noticeRoom() const {
+    constexpr double MARGIN = 10;
+    const QRectF bar = topPanel->boundsIn(*this);
+    const double start = topPanel->userInfo->shownBounds(*this).right() + MARGIN;
+    return {.lanes = {{start, bar.top(), DeviceInfo::StageWidth() - start - MARGIN, bar.height()}},
+            .uncovered = {topPanel->userBalance.get()}};
+}
+
 void UILobbyScreen::Close(CloseOptions /*options*/) {
     CloseAllScreens();
     waitingForPlayer.end();

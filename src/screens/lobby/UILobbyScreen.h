@@ -43,6 +43,8 @@ public:
     Part<UIAnnouncementNotice> notice;
 
     void focus() override;
+    /// Along the top bar, over the news but beside the player and his balances.
+    NoticeRoom noticeRoom() const override;
     void Close(CloseOptions options = {}) override;
 
     /// Fades over to the skin, unless it is the one that shows.

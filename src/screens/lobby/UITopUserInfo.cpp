@@ -35,6 +35,12 @@ void UITopUserInfo::showLobby(LobbyId lobbyId) {
     shadeForLobby(*userNameLabel, lobbyId);
 }
 
+QRectF UITopUserInfo::shownBounds(const DisplayObject& space) const {
+    QRectF name = userNameLabel->boundsIn(space);
+    name.setWidth(std::min(name.width(), userNameLabel->textWidth()));
+    return avatarLobby->boundsIn(space) | name;
+}
+
 void UITopUserInfo::refresh() {
     const UserData& player = UserData::player();
     userNameLabel->setText(player.nickName().toUpper());

@@ -17,6 +17,8 @@ public:
     void showLobby(LobbyId lobbyId);
     /// Shows the player's record here and at every open table. The panel is hidden until the first call.
     void refresh();
+    /// From the avatar to the end of the nickname.
+    QRectF shownBounds(const DisplayObject& space) const;
 
 private:
     void declareParts(PartBinder& parts) override;

@@ -27,6 +27,7 @@ private:
     void returnToPool() override;
     void applySnapshot(const RealTableData& snapshot) override { hand.value().resume(snapshot); }
     void gameModeSet() override;
+    std::vector<const DisplayObject*> uncoveredParts() const override { return seats->uncoveredParts(); }
     void confirmLeaving() override;
     void leaveNow();
 

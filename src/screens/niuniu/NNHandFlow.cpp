@@ -212,7 +212,7 @@ void NNHandFlow::handleGameFinish(const GameFinishData& finish) {
     for (const PlayerGameFinishData& result : finish.items)
         screen.roster().setChips(result.userId, result.endChips);
     showdown.start(NNShowdown::ranked(finish.items, gameData.dealerID));
-    screen.sitOutIfRequested();
+    screen.options.sitOutIfAsked();
 }
 
 void NNHandFlow::waitForNewGameTimeUp() {

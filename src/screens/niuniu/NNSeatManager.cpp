@@ -85,6 +85,15 @@ void NNSeatManager::Initialise(GameScreenData& tableData) {
     TableSeats::Initialise(tableData);
 }
 
+std::vector<const DisplayObject*> NNSeatManager::uncoveredParts() const {
+    std::vector<const DisplayObject*> parts{gameTimer.get(), controls.playerTileHolder.get(),
+                                            controls.panelCountCards.get(), controls.panelDealOrReject.get(),
+                                            controls.panelSelectMultiplier.get()};
+    for (const NNPlace& place : places)
+        parts.push_back(place.chipStack.get());
+    return parts;
+}
+
 void NNSeatManager::refreshLevelBar() {
     levelBar->Refresh();
 }

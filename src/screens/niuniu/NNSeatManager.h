@@ -38,6 +38,8 @@ public:
     NNSeat& seatAt(int localSeat) const override { return *places.at(localSeat).seat; }
     void hideSitDownSpinner() override { sitDownButtons->hideLoadingAnimation(); }
     void refreshLevelBar() override;
+    /// The bets, the clock, and the player's cards and panels.
+    std::vector<const DisplayObject*> uncoveredParts() const;
     void clearCurrentPlayerTiles() override { controls.playerTileHolder->removeAllTilesAndAnimations(); }
 
     /// Gives the table its look between hands.

@@ -51,6 +51,12 @@ void SVGameScreen::declareParts(PartBinder& parts) {
     parts.bind("lastHandLabel", lastHandLabel);
 }
 
+std::vector<const DisplayObject*> SVGameScreen::uncoveredParts() const {
+    std::vector<const DisplayObject*> parts = seats->uncoveredParts();
+    parts.insert(parts.end(), {actionsPane.get(), tableLabel.get(), actionNotice.get()});
+    return parts;
+}
+
 void SVGameScreen::built() {
     furnish({.seats = *seats,
              .chatButton = *chatButton,

@@ -25,6 +25,7 @@ private:
     void alignToStage();
 
     void tableBound() override;
+    std::vector<const DisplayObject*> uncoveredParts() const override;
     void tableClosing() override;
     void returnToPool() override;
     void applySnapshot(const RealTableData& snapshot) override { hand.value().resume(snapshot); }

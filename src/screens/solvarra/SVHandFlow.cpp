@@ -229,7 +229,7 @@ void SVHandFlow::handleGameFinish(const GameFinishData& finish) {
     logResults(screen.log, gameData.table->tableInfo, finish.items);
     seats.potPools->returnMoneyToPlayerOnGameFinish(winners);
     seats.potPools->resetTotalBetAmt();
-    screen.sitOutIfRequested();
+    screen.options.sitOutIfAsked();
 }
 
 void SVHandFlow::sweepTable() {

@@ -102,6 +102,13 @@ void SVSeatManager::clearTable() {
     hideInTurnHighlights();
 }
 
+std::vector<const DisplayObject*> SVSeatManager::uncoveredParts() const {
+    std::vector<const DisplayObject*> parts{playerTileHolder.get(), potPools.get(), currentPlayerCountDown.get()};
+    for (const auto& stack : chipStacks)
+        parts.push_back(stack.get());
+    return parts;
+}
+
 SVSeat* SVSeatManager::seatOfUser(int userId) const {
     const int localSeat = localSeatOf(userId);
     return localSeat == NO_SEAT ? nullptr : &seatAt(localSeat);

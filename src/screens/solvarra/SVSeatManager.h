@@ -69,6 +69,8 @@ public:
     void refreshDealerFlags(int userId);
     void showInTurnHighlights(int userId) { highlights->showAt(localSeatOf(userId)); }
     void hideInTurnHighlights() { highlights->hideAll(); }
+    /// The bets, the pots and the player's tiles.
+    std::vector<const DisplayObject*> uncoveredParts() const;
 
 private:
     void declareParts(PartBinder& parts) override;

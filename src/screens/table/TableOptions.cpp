@@ -20,6 +20,15 @@ void TableOptions::flip(Toggle toggle) {
     set(toggle, !isOn(toggle));
     if (toggle == Toggle::Muck)
         gameData.SendRequestMuck(isOn(toggle));
+    else if (toggle == Toggle::SitOutNextGame && !gameData.gameStarted)
+        sitOutIfAsked();
+}
+
+void TableOptions::sitOutIfAsked() {
+    if (!isOn(Toggle::SitOutNextGame))
+        return;
+    set(Toggle::SitOutNextGame, false);
+    gameData.SendRequestAway();
 }
 
 bool TableOptions::offers(Toggle toggle) const {

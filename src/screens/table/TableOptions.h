@@ -23,8 +23,10 @@ public:
 
     bool isOn(Toggle toggle) const;
     void set(Toggle toggle, bool on);
-    /// The player's tap. It also tells the server of the wish to muck.
+    /// The player's tap. It also tells the server of the wish to muck, and of a sit-out asked for while no hand runs.
     void flip(Toggle toggle);
+    /// Sends the sit-out that the player asked for, if he did. A hand that is running is played out first.
+    void sitOutIfAsked();
 
     bool offers(Toggle toggle) const;
     bool offersStandUp() const { return gameData.standUpButtonVisibility; }

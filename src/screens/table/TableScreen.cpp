@@ -9,6 +9,7 @@
 #include "client/session/IAccountFeatures.h"
 #include "client/session/ILobby.h"
 #include "engine/base/Runtime.h"
+#include "engine/platform/DeviceInfo.h"
 #include "screens/table/summary/UINotifyPanel.h"
 #include "screens/table/summary/UISummaryForm.h"
 
@@ -132,6 +133,25 @@ void TableScreen::focus() {
     status.changed();
 }
 
+NoticeRoom TableScreen::noticeRoom() const {
+    constexpr double MARGIN = 10;
+    constexpr double LANE_WIDTH = 240;
+    constexpr double BAND_HEIGHT = 56;
+    const Furniture& parts = furniture.value();
+    QRectF corner;
+    for (const VxButton* button : {&parts.chatButton, &parts.optionButton, &parts.summaryButton}) {
+        if (button->visible())
+            corner |= button->boundsIn(*this);
+    }
+    const double width = DeviceInfo::StageWidth();
+    const double below = corner.bottom() + MARGIN;
+    const double tall = DeviceInfo::StageHeight() - below - MARGIN;
+    return {.lanes = {{width - MARGIN - LANE_WIDTH, below, LANE_WIDTH, tall},
+                      {MARGIN, below, LANE_WIDTH, tall},
+                      {corner.right() + MARGIN, MARGIN / 2, width - corner.right() - 2 * MARGIN, BAND_HEIGHT}},
+            .uncovered = uncoveredParts()};
+}
+
 void TableScreen::RefreshUser(bool isRefreshLevel) {
     if (TableSeat* seat = seats().playerSeat())
         isRefreshLevel ? seat->refreshVipBadge() : seat->refreshData();
@@ -213,13 +233,6 @@ void TableScreen::RefreshLastHandId() {
     label.setVisible(data.lastHandId > 0 && LobbyScreenData::isRoomNormal(*data.table));
     if (label.visible())
         label.setHtmlText(data.get5DigitLastHandIdText());
-}
-
-void TableScreen::sitOutIfRequested() {
-    if (!options.isOn(TableOptions::Toggle::SitOutNextGame))
-        return;
-    options.set(TableOptions::Toggle::SitOutNextGame, false);
-    data.SendRequestAway();
 }
 
 void TableScreen::handlePlayerQuit(const PlayerQuitData& quit) {

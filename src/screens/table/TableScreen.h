@@ -27,6 +27,8 @@ public:
     void Close(CloseOptions closeOptions = {}) final;
     void exit() override;
     void focus() override;
+    /// Down both sides below the buttons at the top left, and across the top beside them.
+    NoticeRoom noticeRoom() const final;
 
     void RefreshUser(bool isRefreshLevel = false) final;
     void refreshTableData(RealTableData& table) final;
@@ -50,8 +52,6 @@ public:
     /// Makes the running hand the last one.
     void rememberLastHand();
     void RefreshLastHandId();
-    /// Sends the sit-out that the player asked for during the hand, if he did.
-    void sitOutIfRequested();
 
     TableRoster& roster() { return roster_.value(); }
 
@@ -86,6 +86,8 @@ protected:
     /// Gets only this table's snapshots, and hands them to `TableRoster::takeSnapshot` at the point that suits it.
     virtual void applySnapshot(const RealTableData& snapshot) = 0;
     virtual void gameModeSet() {}
+    /// The bets, amounts and panels that the turn notices must not cover; the buttons are known.
+    virtual std::vector<const DisplayObject*> uncoveredParts() const = 0;
     /// Asks a player who is free to leave whether he means it.
     virtual void confirmLeaving();
 

@@ -173,6 +173,22 @@ TEST_F(NiuniuTable, SittingOutWaitsForTheEndOfTheHandAndImBackUndoesIt) {
     EXPECT_FALSE(isShown("imBackButton"));
 }
 
+TEST_F(NiuniuTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
+    table.seatPlayer(2, 150);
+    flipOption("sitoutNextGameButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+
+    table.send("playerBack", PLAYER);
+    table.startHand();
+    table.finish({});
+    flipOption("sitoutNextGameButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+    table.send("newGameCountdown", 9);
+    table.startHand();
+    table.finish({});
+    EXPECT_THAT(server.requests("awayMessage"), IsEmpty());
+}
+
 TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {
     table.watch();
     tap("sit4");

@@ -95,10 +95,10 @@ TEST_F(NiuniuTable, ASnapshotShowsAnswersAndBetsEvenOnAFreshScreen) {
 
 TEST_F(NiuniuTable, ASnapshotLeavesThePlayerHisCardsHisOpenQuestionHisWishAndTheSettings) {
     table.seatPlayer();
-    flipOption("sitoutNextGameButton");
     for (auto& [seat, player] : table.seating)
         player["state"] = "ingame";
     table.startHand();
+    flipOption("sitoutNextGameButton");
     table.askForBets({1, 2});
     table.send("tableUpdate", with(table.snapshot({{"state", "multi_bet"}}), {{"tableInfo", QJsonValue::Undefined}}));
     EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥ 10.00", "¥ 20.00"));

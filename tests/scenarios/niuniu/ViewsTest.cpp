@@ -159,6 +159,8 @@ TEST_F(NiuniuViews, ABlinkCallsBackOnceUnlessItIsHidden) {
 TEST_F(NiuniuViews, TheOptionsShowTheRealRequestEvenUnderAFinger) {
     TableOptions choices(gameData);
     gameData.gameMode = GameScreenData::MODE_PLAY;
+    // During a hand, so that the wish waits for its end.
+    gameData.gameStarted = true;
     const auto form = layer().add<NNGameOptionsForm>(choices);
     const auto& toggle = find<VxButton>("sitoutNextGameButton");
     press("sitoutNextGameButton");

@@ -259,6 +259,16 @@ TEST_F(SolvarraTable, AWishToSitOutSurvivesASnapshotAndIsSentOnceAfterTheHand) {
     EXPECT_THAT(server.requests(), ElementsAre(request("awayMessage", table.id), request("backMessage", table.id)));
 }
 
+TEST_F(SolvarraTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
+    table.deal();
+    table.finish({});
+    switchOption("sitoutNextGameButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+    table.deal();
+    table.finish({});
+    EXPECT_THAT(server.requests("awayMessage"), IsEmpty());
+}
+
 TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
     table.deal();
     table.finish({{PLAYER_ID, Script::DEALT, -1000}});

@@ -1,4 +1,5 @@
 #include "engine/base/Globalization.h"
+#include "screens/lobby/UILobbyUserBalance.h"
 #include "screens/niuniu/NNGameScreen.h"
 #include "screens/table/summary/NotifyBetDiscardButton.h"
 #include "screens/table/summary/UISummaryForm.h"
@@ -224,6 +225,61 @@ TEST_F(SeveralTables, APhaseResumedFromASnapshotCountsDownInItsNoticeAndItsRow) 
         EXPECT_TRUE(partOf(row(1), "currentPlayerCountDown").visible()) << phase;
         tapAt({700, 300});
     }
+}
+
+/// The parameter is the window's size.
+class NoticesBeside : public SeveralTables, public WithParamInterface<QSize> {
+protected:
+    NoticesBeside() { options.windowSize = GetParam(); }
+
+    /// Lists each notice that lies over a button, a bet or a balance.
+    static QStringList coverings() {
+        std::vector<const DisplayObject*> beneath;
+        for (const VxButton* button : viewsOf<VxButton>()) {
+            if (!dynamic_cast<const NotifyBetDiscardButton*>(button))
+                beneath.push_back(button);
+        }
+        for (const NNChipStack* bet : viewsOf<NNChipStack>())
+            beneath.push_back(bet);
+        for (const UILobbyUserBalance* balance : viewsOf<UILobbyUserBalance>())
+            beneath.push_back(balance);
+        QStringList found;
+        for (const NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>()) {
+            for (const DisplayObject* object : beneath) {
+                if (notice->boundsIn(stage()).intersects(object->boundsIn(stage())))
+                    found << notice->text() + " over " + object->name();
+            }
+        }
+        return found;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(AtBothShapes, NoticesBeside, Values(QSize(1024, 768), QSize(1280, 720)));
+
+TEST_P(NoticesBeside, CoverNoButtonBetOrBalanceAndLieBelowTheDialogs) {
+    sitAt(5);
+    for (const auto& [seat, userId] : std::map<int, int>{{1, 3}, {2, 6}, {3, 11}, {4, 12}})
+        tables[4].seating.try_emplace(seat, seatedPlayer(userId));
+    tables[4].send("tableUpdate", tables[4].snapshot());
+    for (const int n : {0, 1, 2, 3})
+        tables[n].playUntilChoosing(FiveTables::opponentAt(n));
+    tables[4].playUntilChoosing(FiveTables::opponentAt(4));
+    EXPECT_THAT(notices(), SizeIs(4));
+    EXPECT_THAT(coverings(), IsEmpty());
+
+    tap("quitBtn");
+    EXPECT_FALSE(canTap("turnNotice"));
+    tap("cancelButton");
+    EXPECT_TRUE(canTap("turnNotice"));
+
+    goToLobby();
+    QJsonArray rows;
+    for (Stakes stakes{.creatorId = 170}; stakes.creatorId < 176; ++stakes.creatorId)
+        rows.append(listedConfig(stakes, 2));
+    server.send("tableListOut", tableList(rows));
+    advance(1s);
+    EXPECT_THAT(notices(), SizeIs(5));
+    EXPECT_THAT(coverings(), IsEmpty());
 }
 
 TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {

@@ -8,10 +8,10 @@
 
 namespace vx {
 
-PracticeBridge::PracticeBridge(ScriptedClient& client, const QString& gameCode, std::uint64_t seed)
+PracticeBridge::PracticeBridge(ScriptedClient& client, const QString& gameCode, std::uint64_t seed, double speed)
     : deliver([&client](const QJsonObject& envelope) { client.server.post(envelope); }),
       client(client),
-      server(serverClock, {.seed = seed}) {
+      server(serverClock, {.seed = seed, .speed = speed}) {
     client.options.deployment["lobbyGame"] = gameCode;
     server.website().setSocketPort(7000);
     client.server.http.route(".mas", [this](const FakeHttp::Exchange& exchange) {

@@ -11,8 +11,8 @@ class PracticeBridge final : private practice::Peer {
 public:
     static constexpr auto TICK = 100ms;
 
-    /// The game code chooses the client's edition.
-    PracticeBridge(ScriptedClient& client, const QString& gameCode, std::uint64_t seed);
+    /// The game code chooses the client's edition. The speed hurries the tables and tournaments.
+    PracticeBridge(ScriptedClient& client, const QString& gameCode, std::uint64_t seed, double speed = 1);
     ~PracticeBridge() override;
 
     /// Each request, at the instant at which the client sends it.

@@ -1,8 +1,7 @@
 #include "practice-server/lobby/Lobby.h"
 
 #include "practice-server/core/Wire.h"
-#include "practice-server/tables/NiuniuTable.h"
-#include "practice-server/tables/SolvarraTable.h"
+#include "practice-server/tables/NewTable.h"
 
 #include <algorithm>
 
@@ -35,20 +34,12 @@ constexpr auto OFFERS = std::to_array<Offer>({
     {"Moon Terrace", Currency::PlayMoney, 200_chips, "D9B66A"},
 });
 
-std::unique_ptr<Table> newTable(House& house, const TableConfig& config, int number) {
-    if (config.game == Game::Niuniu)
-        return std::make_unique<NiuniuTable>(house, config, number);
-    return std::make_unique<SolvarraTable>(house, config, number);
-}
-
 } // namespace
 
 Lobby::Lobby(House& house) : house(house) {
     for (const Game game : GAMES) {
         furnish(openRoom(game, CASH_ROOM, "normal"), Currency::Cash);
-        Room& hall = openRoom(game, TOURNAMENT_ROOM, "tournament");
-        const int number = FIRST_TOURNAMENT + static_cast<int>(tournaments.size());
-        hall.tournament = &tournaments.emplace_back(house, game, number, hall.id);
+        openTournament(openRoom(game, TOURNAMENT_ROOM, "tournament"));
         furnish(openRoom(game, FREE_ROOM, "free"), Currency::PlayMoney);
     }
     tick();
@@ -57,6 +48,20 @@ Lobby::Lobby(House& house) : house(house) {
 
 Lobby::Room& Lobby::openRoom(Game game, int number, const QString& name) {
     return rooms.emplace_back(Room{game, QString("%1_room%2").arg(gameCode(game)).arg(number), name});
+}
+
+void Lobby::openTournament(Room& room) {
+    const int number = FIRST_TOURNAMENT + static_cast<int>(tournaments.size());
+    Tournament& tournament = tournaments.emplace_back(house, room.game, number, room.id);
+    room.tournament = &tournament;
+    // The next one opens as soon as one is over, and takes its place in the room.
+    tournament.finished.connect(lifetime, [this, &room, &tournament] {
+        openTournament(room);
+        for (const Account* visitor : room.visitors) {
+            visitor->tell(message("tableRemove", tournament.describe()));
+            visitor->tell(message("tableCreate", room.tournament->describe()));
+        }
+    });
 }
 
 void Lobby::furnish(Room& room, Currency currency) {
@@ -79,10 +84,10 @@ void Lobby::handle(Account& account, const Request& request) {
 bool Lobby::route(Account& account, const Request& request) {
     const QString name = request.text(1);
     if (request.scope() == Scope::Table) {
-        const auto table = std::ranges::find(tables, name, &Table::actorId);
-        if (table != tables.end())
-            (*table)->handle(account, request);
-        return table != tables.end();
+        Table* table = tableNamed(name);
+        if (table)
+            table->handle(account, request);
+        return table != nullptr;
     }
     if (request.scope() == Scope::Tournament) {
         const auto tournament = std::ranges::find(tournaments, name, &Tournament::actorId);
@@ -142,26 +147,54 @@ bool Lobby::enterRoom(const Account& account, const QString& roomId) {
     return true;
 }
 
-bool Lobby::offerTable(const Account& account, const QString& configId) const {
-    // With no room at any of them, the player is sent to the first to watch or play on.
-    const Table* best = nullptr;
-    for (const auto& table : tables) {
-        if (table->config().actorId() == configId &&
-            (!best || (!best->hasRoomFor(account) && table->hasRoomFor(account))))
-            best = table.get();
+Table* Lobby::tableNamed(const QString& actorId) const {
+    const auto table = std::ranges::find(tables, actorId, &Table::actorId);
+    if (table != tables.end())
+        return table->get();
+    for (const Tournament& tournament : tournaments) {
+        if (Table* played = tournament.tableNamed(actorId))
+            return played;
     }
-    if (best)
-        account.tell(message("availableTable", QJsonArray{configId, best->actorId()}));
-    return best != nullptr;
+    return nullptr;
+}
+
+bool Lobby::offerTable(const Account& account, const QString& configId) {
+    const auto config = std::ranges::find(configs, configId, &TableConfig::actorId);
+    if (config == configs.end())
+        return false;
+    std::vector<const Table*> ofConfig;
+    for (const auto& table : tables) {
+        if (&table->config() == &*config)
+            ofConfig.push_back(table.get());
+    }
+    // A quick start never ends at a full table: when all are taken, another one is opened. A player who sits at all
+    // that have a seat left is sent to one of them, to watch.
+    const auto free = std::ranges::find_if(ofConfig, [&](const Table* table) { return table->hasRoomFor(account); });
+    const auto open = std::ranges::find_if(ofConfig, &Table::hasFreeSeat);
+    const Table* offered = free != ofConfig.end() ? *free : open != ofConfig.end() ? *open : &openTable(*config);
+    account.tell(message("availableTable", QJsonArray{configId, offered->actorId()}));
+    return true;
+}
+
+Table& Lobby::openTable(const TableConfig& config) {
+    Room& room = *std::ranges::find(rooms, config.roomId, &Room::id);
+    const auto isOfConfig = [&](const Table* each) { return &each->config() == &config; };
+    const int number = 1 + static_cast<int>(std::ranges::count_if(room.tables, isOfConfig));
+    Table& table = *room.tables.emplace_back(tables.emplace_back(newTable(house, config, number)).get());
+    table.moveBots();
+    for (const Account* visitor : room.visitors)
+        visitor->tell(message("tableCreate", table.snapshot()));
+    return table;
 }
 
 void Lobby::offerTournaments(const Account& account, int ticketId) const {
     QJsonArray items;
-    for (const Tournament& tournament : tournaments) {
-        QJsonObject item = tournament.describe();
+    for (const Room& room : rooms) {
+        if (!room.tournament || ticketId != Account::TICKET_ID)
+            continue;
+        QJsonObject item = room.tournament->describe();
         item["displayName"] = Account::TICKET_NAME;
-        if (ticketId == Account::TICKET_ID)
-            items.append(item);
+        items.append(item);
     }
     account.tell(message("tournamentInfoForTicket", QJsonObject{{"ticketId", ticketId}, {"items", items}}));
 }
@@ -169,6 +202,8 @@ void Lobby::offerTournaments(const Account& account, int ticketId) const {
 void Lobby::reconnect(Account& account) {
     for (const auto& table : tables)
         table->reconnect(account);
+    for (const Tournament& tournament : tournaments)
+        tournament.reconnect(account);
 }
 
 void Lobby::connectionLost(Account& account) {
@@ -176,6 +211,8 @@ void Lobby::connectionLost(Account& account) {
         room.visitors.erase(&account);
     for (const auto& table : tables)
         table->connectionLost(account);
+    for (const Tournament& tournament : tournaments)
+        tournament.connectionLost(account);
 }
 
 Money Lobby::moneyOutsideWallets() const {

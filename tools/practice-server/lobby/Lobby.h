@@ -25,7 +25,7 @@ private:
         QString name;
         std::vector<const TableConfig*> configs;
         std::vector<Table*> tables;
-        const Tournament* tournament = nullptr;
+        Tournament* tournament = nullptr;
         std::set<const Account*> visitors;
     };
 
@@ -36,8 +36,12 @@ private:
     bool route(Account& account, const Request& request);
     bool listRooms(const Account& account, const QString& code) const;
     bool enterRoom(const Account& account, const QString& roomId);
-    bool offerTable(const Account& account, const QString& configId) const;
+    bool offerTable(const Account& account, const QString& configId);
+    Table& openTable(const TableConfig& config);
     void offerTournaments(const Account& account, int ticketId) const;
+
+    void openTournament(Room& room);
+    Table* tableNamed(const QString& actorId) const;
 
     static int playerCount(const Room& room, const TableConfig& config);
     static void tellHeadCounts(const Room& room);

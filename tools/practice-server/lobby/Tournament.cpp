@@ -1,6 +1,7 @@
 #include "practice-server/lobby/Tournament.h"
 
 #include "practice-server/core/Wire.h"
+#include "practice-server/tables/NewTable.h"
 
 #include <algorithm>
 
@@ -8,21 +9,31 @@ namespace vx::practice {
 namespace {
 
 constexpr auto NAME = Account::TICKET_NAME;
-constexpr auto STATE = "REGISTERING";
 constexpr int CASH_OPTION = 1;
 constexpr int TICKET_OPTION = 2;
 constexpr Money ENTRY_FEE = 50_chips;
 constexpr Money ADMIN_FEE = 5_chips;
 constexpr Money GUARANTEED_POOL = 300_chips;
-constexpr int STARTING_CHIPS = 3'000;
+constexpr int STARTING_CHIPS = 1'000;
 constexpr int FEWEST_PLAYERS = 2;
 constexpr int MOST_PLAYERS = 36;
 constexpr std::size_t BOT_ENTRANTS = 11;
-constexpr int LEVEL_MINUTES = 5;
+/// Bots fill the field up to two tables when a person has registered.
+constexpr std::size_t FULL_FIELD = 2 * SEAT_COUNT;
+/// Short, so that a tournament is played through in a few minutes.
+constexpr int LEVEL_MINUTES = 1;
+constexpr auto START_DELAY = 30s;
 constexpr int HOURS_AHEAD = 3;
 constexpr qint64 HOUR = 3'600;
+constexpr std::array STATES{"REGISTERING", "RUNNING", "FINISHED"};
 
 constexpr auto LEVEL_STAKES = std::to_array({10, 20, 30, 50, 80, 120, 200, 300, 500, 800, 1'200, 2'000});
+/// Solvarra's stacks shrink only by the blinds and the lost pots, so its blinds rise faster to end as soon.
+constexpr int SOLVARRA_BLINDS_FACTOR = 4;
+
+Money stakeAt(Game game, std::size_t level) {
+    return LEVEL_STAKES.at(level) * (game == Game::Solvarra ? SOLVARRA_BLINDS_FACTOR : 1) * 1_chips;
+}
 
 struct Prize {
     const char* places;
@@ -43,10 +54,19 @@ QJsonArray prizes() {
     return rows;
 }
 
+int percentOf(int place) {
+    for (const Prize& prize : PRIZES) {
+        const QStringList bounds = QString(prize.places).split('-');
+        if (place >= bounds.front().toInt() && place <= bounds.back().toInt())
+            return prize.percentEach;
+    }
+    return 0;
+}
+
 QJsonArray levels(Game game) {
     QJsonArray rows;
-    for (const int stake : LEVEL_STAKES) {
-        QJsonObject level = stakesJson(game, stake * 1_chips);
+    for (std::size_t index = 0; index < LEVEL_STAKES.size(); ++index) {
+        QJsonObject level = stakesJson(game, stakeAt(game, index));
         level["time"] = LEVEL_MINUTES;
         rows.append(level);
     }
@@ -67,33 +87,26 @@ QJsonArray entryOptions() {
 } // namespace
 
 Tournament::Tournament(House& house, Game game, int number, QString roomId)
-    : house(house), game(game), number(number), roomId(std::move(roomId)), opened(house.now()) {
+    : house(house),
+      roomId(std::move(roomId)),
+      config{game, number, this->roomId, NAME, "F5E3B0", Currency::Tournament, stakeAt(game, 0)},
+      opened(house.now()) {
     while (entrants.size() < BOT_ENTRANTS)
         enter(*house.random.pick(house.accounts.bots()), CASH_OPTION);
 }
 
-QString Tournament::actorId() const {
-    return QString("%1_tournament_%2").arg(gameCode(game)).arg(number);
-}
-
 QJsonObject Tournament::describe() const {
-    QJsonObject info =
-        TableConfig{game, number, roomId, NAME, "F5E3B0", Currency::Cash, LEVEL_STAKES.front() * 1_chips}.tableInfo();
-    info["creatorActorId"] = actorId();
-    info["currency"] = "TOURNAMENT";
-    const qint64 start = (house.now().toSecsSinceEpoch() / HOUR + HOURS_AHEAD) * HOUR;
-
     QJsonObject tournament = prizePool();
     tournament["roomCategoryId"] = roomId;
-    tournament["tableInfo"] = info;
-    tournament["state"] = STATE;
+    tournament["tableInfo"] = config.tableInfo();
+    tournament["state"] = STATES.at(static_cast<std::size_t>(state));
     tournament["registerTime"] = timeJson(opened);
-    tournament["startTime"] = timeJson(QDateTime::fromSecsSinceEpoch(start));
+    tournament["startTime"] = timeJson(startTime());
     tournament["minPlayer"] = FEWEST_PLAYERS;
     tournament["maxPlayer"] = MOST_PLAYERS;
     tournament["startingChips"] = STARTING_CHIPS;
     tournament["registerOptionsData"] = entryOptions();
-    tournament["bettingConfigs"] = levels(game);
+    tournament["bettingConfigs"] = levels(config.game);
     tournament["vipLevelDownbound"] = vipLevels().first();
     tournament["vipLevelUpbound"] = vipLevels().last();
     tournament["rewards"] = QJsonArray{QJsonObject{
@@ -104,13 +117,30 @@ QJsonObject Tournament::describe() const {
     return tournament;
 }
 
-QJsonObject Tournament::headCount() const {
-    return {{"a", actorId()}, {"n", static_cast<int>(entrants.size())}, {"s", STATE}};
+QDateTime Tournament::startTime() const {
+    if (plannedStart.isValid())
+        return plannedStart;
+    return QDateTime::fromSecsSinceEpoch((house.now().toSecsSinceEpoch() / HOUR + HOURS_AHEAD) * HOUR);
 }
 
-Money Tournament::feesHeld() const {
-    const auto paidCash = [this](const Account* entrant) { return entrant->registrations.at(number) == CASH_OPTION; };
-    return std::ranges::count_if(entrants, paidCash) * (ENTRY_FEE + ADMIN_FEE);
+QJsonObject Tournament::headCount() const {
+    return {
+        {"a", actorId()}, {"n", static_cast<int>(entrants.size())}, {"s", STATES.at(static_cast<std::size_t>(state))}};
+}
+
+Table* Tournament::tableNamed(const QString& actorId) const {
+    const auto table = std::ranges::find(tables, actorId, &Table::actorId);
+    return table == tables.end() ? nullptr : table->get();
+}
+
+void Tournament::reconnect(Account& account) const {
+    for (const auto& table : tables)
+        table->reconnect(account);
+}
+
+void Tournament::connectionLost(Account& account) const {
+    for (const auto& table : tables)
+        table->connectionLost(account);
 }
 
 void Tournament::handle(Account& account, const Request& request) {
@@ -131,7 +161,9 @@ void Tournament::handle(Account& account, const Request& request) {
 }
 
 QString Tournament::enter(Account& account, int optionId) {
-    if (account.registrations.contains(number))
+    if (state != State::Registering)
+        return "tournamentRunning";
+    if (account.registrations.contains(config.number))
         return "tournamentAlreadyJoin";
     if (std::ssize(entrants) == MOST_PLAYERS)
         return "tournamentFull";
@@ -139,6 +171,7 @@ QString Tournament::enter(Account& account, int optionId) {
         if (account.balance(Wallet::Cash) < ENTRY_FEE + ADMIN_FEE)
             return "notEnoughRegisterCash";
         account.book({Wallet::Cash, -(ENTRY_FEE + ADMIN_FEE), house.now(), NAME, "Register"});
+        held += ENTRY_FEE + ADMIN_FEE;
     } else if (optionId == TICKET_OPTION) {
         if (account.tickets == 0)
             return "notEnoughRegisterTicket";
@@ -146,20 +179,37 @@ QString Tournament::enter(Account& account, int optionId) {
     } else {
         return "unknownOption";
     }
-    account.registrations[number] = optionId;
+    account.registrations[config.number] = optionId;
     entrants.push_back(&account);
+    planStart();
     return {};
 }
 
 QString Tournament::withdraw(Account& account) {
+    if (state != State::Registering)
+        return "tournamentRunning";
     if (std::erase(entrants, &account) == 0)
         return "notRegistered";
-    if (account.registrations.at(number) == CASH_OPTION)
+    if (account.registrations.at(config.number) == CASH_OPTION) {
         account.book({Wallet::Cash, ENTRY_FEE + ADMIN_FEE, house.now(), NAME, "Unregister"});
-    else
+        held -= ENTRY_FEE + ADMIN_FEE;
+    } else {
         ++account.tickets;
-    account.registrations.erase(number);
+    }
+    account.registrations.erase(config.number);
+    planStart();
     return {};
+}
+
+void Tournament::planStart() {
+    if (people().empty()) {
+        starting.end();
+        plannedStart = {};
+    } else if (!plannedStart.isValid()) {
+        const Seconds delay = house.pace.scaled(START_DELAY);
+        plannedStart = house.now().addMSecs(std::chrono::duration_cast<Milliseconds>(delay).count());
+        house.pace.after(starting, START_DELAY, [this] { start(); });
+    }
 }
 
 void Tournament::answer(const Account& account, const QString& type, const QString& failure) const {
@@ -177,22 +227,177 @@ void Tournament::answer(const Account& account, const QString& type, const QStri
     account.tell(message("tournamentRegisterStatus", status));
     account.tell(message("miniTableUpdate", QJsonObject{{"catId", roomId}, {"items", QJsonArray{headCount()}}}));
     account.tell(message("tournamentLobbyUpdate", describe()));
+    if (type == "register" && plannedStart.isValid()) {
+        const int secondsToGo = static_cast<int>(house.now().secsTo(plannedStart));
+        account.tell(message("tournamentNotice", QJsonObject{{"tourId", config.number},
+                                                             {"tourName", NAME},
+                                                             {"tourNoticeCountDownSec", std::max(secondsToGo, 1)}}));
+    }
+}
+
+void Tournament::start() {
+    std::vector<Account*> bots = house.accounts.bots();
+    house.random.shuffle(bots);
+    for (Account* bot : bots) {
+        if (entrants.size() >= FULL_FIELD)
+            break;
+        enter(*bot, CASH_OPTION);
+    }
+    starting.end();
+    state = State::Running;
+    pool = std::max<Money>(GUARANTEED_POOL, std::ssize(entrants) * ENTRY_FEE);
+    playing = entrants;
+    house.random.shuffle(playing);
+
+    const std::size_t tableCount = (playing.size() + SEAT_COUNT - 1) / SEAT_COUNT;
+    for (std::size_t number = 1; number <= tableCount; ++number)
+        tables.push_back(newTable(house, config, static_cast<int>(number), this));
+    tellPeople(message("tournamentStarted", actorId()));
+    for (std::size_t index = 0; index < playing.size(); ++index)
+        tables.at(index % tableCount)->seatEntrant(*playing.at(index), STARTING_CHIPS * 1_chips);
+    for (const auto& table : tables)
+        table->open();
+    house.pace.clock.every(levelClock, house.pace.scaled(std::chrono::minutes(LEVEL_MINUTES)),
+                           [this] { raiseLevel(); });
+}
+
+void Tournament::raiseLevel() {
+    level = std::min(level + 1, LEVEL_STAKES.size() - 1);
+    config.stake = stakeAt(config.game, level);
+    for (const Account* player : playing) {
+        if (!player->isBot())
+            player->tell(message("blindUpdate", stakesJson(config.game, config.stake), actorId()));
+    }
+}
+
+void Tournament::betweenHands(Table& table) {
+    if (state != State::Running)
+        return;
+    knockOut(table);
+    if (playing.size() == 1)
+        return finish();
+    balance(table);
+}
+
+void Tournament::knockOut(Table& table) {
+    std::vector<std::pair<Account*, Money>> stacks = table.stacks();
+    std::erase_if(stacks, [this](const auto& stack) { return stack.second >= config.leastToPlay(); });
+    std::ranges::sort(stacks, {}, [](const auto& stack) { return stack.second; });
+    // Somebody has to win: of a field that is short of chips all at once, the biggest stack goes on.
+    if (stacks.size() == playing.size())
+        stacks.pop_back();
+    for (const auto& [player, chips] : stacks)
+        place(table, *player);
+}
+
+void Tournament::balance(Table& table) {
+    const int players = table.playerCount();
+    std::size_t inUse = 0;
+    int roomElsewhere = 0;
+    for (const auto& other : tables) {
+        inUse += other->playerCount() > 0 ? 1 : 0;
+        if (other.get() != &table && other->playerCount() > 0)
+            roomElsewhere += SEAT_COUNT - other->playerCount();
+    }
+    const std::size_t needed = (playing.size() + SEAT_COUNT - 1) / SEAT_COUNT;
+    if (players == 0 || (players >= 2 && inUse <= needed) || roomElsewhere < players)
+        return;
+    for (const auto& [player, chips] : table.stacks()) {
+        Table& other = **std::ranges::find_if(tables, [&](const auto& each) {
+            return each.get() != &table && each->playerCount() > 0 && each->playerCount() < SEAT_COUNT;
+        });
+        player->tell(message("tournamentTableClose", QJsonArray{table.actorId(), actorId()}));
+        other.seatEntrant(*player, table.unseat(*player));
+        other.open();
+    }
+}
+
+void Tournament::place(Table& table, Account& player) {
+    const int rank = static_cast<int>(playing.size());
+    std::erase(playing, &player);
+    places[&player] = rank;
+    player.registrations.erase(config.number);
+    player.tell(message("tournamentFinish", QJsonArray{rank, table.actorId()}, actorId()));
+    table.unseat(player);
+    if (const Money prize = prizeOf(rank); prize > 0) {
+        held -= prize;
+        player.book({Wallet::Cash, prize, house.now(), NAME, "Award"});
+        player.tellPlayerInfo();
+        player.tell(message("tournamentAward",
+                            QJsonObject{{"tourActorId", actorId()},
+                                        {"finalRank", rank},
+                                        {"rewardToBonusWallet", false},
+                                        {"award", QJsonObject{{"moneyType", "CASH"}, {"reward", toAmount(prize)}}}}));
+    }
+}
+
+Money Tournament::prizeOf(int place) const {
+    // What the rounding leaves goes to the winner, so that the pool is paid out to the cent.
+    Money shares = 0;
+    for (int other = 2; other <= PLACES_PAID; ++other)
+        shares += pool * percentOf(other) / 100;
+    return place == 1 ? pool - shares : pool * percentOf(place) / 100;
+}
+
+void Tournament::finish() {
+    Account& winner = *playing.front();
+    const auto seatsWinner = [&](const auto& table) {
+        const auto stacks = table->stacks();
+        return std::ranges::find(stacks, &winner, &std::pair<Account*, Money>::first) != stacks.end();
+    };
+    place(**std::ranges::find_if(tables, seatsWinner), winner);
+    state = State::Finished;
+    levelClock.end();
+    tellPeople(message("tournamentCompletelyFinish", actorId()));
+    finished();
+}
+
+std::vector<Account*> Tournament::people() const {
+    std::vector<Account*> people = entrants;
+    std::erase_if(people, [](const Account* entrant) { return entrant->isBot(); });
+    return people;
+}
+
+void Tournament::tellPeople(const QJsonObject& envelope) const {
+    for (const Account* person : people())
+        person->tell(envelope);
 }
 
 QJsonObject Tournament::prizePool() const {
+    const Money shown =
+        state == State::Registering ? std::max<Money>(GUARANTEED_POOL, std::ssize(entrants) * ENTRY_FEE) : pool;
     return {
         {"actorId", actorId()},
         {"totalRegisterCount", static_cast<int>(entrants.size())},
         {"minimumPod", toAmount(GUARANTEED_POOL)},
-        {"totalPodAmount", toAmount(std::max<Money>(GUARANTEED_POOL, std::ssize(entrants) * ENTRY_FEE))},
+        {"totalPodAmount", toAmount(shown)},
         {"awardInfo", prizes()},
     };
 }
 
 QJsonObject Tournament::entrantList() const {
+    std::map<const Account*, Money> chips;
+    for (const auto& table : tables) {
+        for (const auto& [player, stack] : table->stacks())
+            chips[player] = stack;
+    }
+    std::vector<Account*> ranked = entrants;
+    // The players who are left by their chips, then those who are out by their places.
+    const auto order = [&](const Account* entrant) {
+        return std::tuple(places.contains(entrant) ? places.at(entrant) : 0, -chips[entrant], entrant->id);
+    };
+    std::ranges::sort(ranked, {}, order);
     QJsonArray list;
-    for (const Account* entrant : entrants)
-        list.append(QJsonObject{{"u", entrant->id}, {"n", entrant->nickName}, {"c", STARTING_CHIPS}});
+    for (const Account* entrant : ranked) {
+        QJsonObject row{{"u", entrant->id},
+                        {"n", entrant->nickName},
+                        {"c", state == State::Registering ? STARTING_CHIPS : toAmount(chips[entrant])}};
+        if (places.contains(entrant)) {
+            row["f"] = places.at(entrant);
+            row["a"] = toAmount(prizeOf(places.at(entrant)));
+        }
+        list.append(row);
+    }
     return {{"tournamentActorId", actorId()}, {"registeredPlayerList", list}};
 }
 

@@ -184,6 +184,8 @@ void SolvarraTable::closeRound() {
     if (!flights.isEmpty())
         info["flyInCurrentPotBetList"] = flights;
     broadcast("potInfo", info);
+    // The bets have gone into the pots.
+    round.reset();
 
     pause(CHIPS_IN_FLIGHT, [this] {
         if (drawsLeft > 0 && contenders().size() > 1)
@@ -310,6 +312,15 @@ void SolvarraTable::catchUp(Account& viewer) {
     const Seat* seat = playerOf(viewer);
     if (!pots.empty())
         tell(viewer, "potInfo", potInfo());
+    // The bets of the round in front of their players. Each takes its chips from the stack that it names, which
+    // holds them already, so the stacks follow.
+    if (round) {
+        for (const Seat* player : players()) {
+            if (const Money bet = round->betOf(*player); bet > 0)
+                tell(viewer, "betBroadCast", QJsonArray{player->userId(), toAmount(bet)});
+        }
+        tell(viewer, "playerChips", chipsOfPlayers());
+    }
     if (phase == Phase::Betting)
         tell(viewer, "betNotice", betNotice());
     else if (seat && owesDiscard(*seat))

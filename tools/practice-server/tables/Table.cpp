@@ -12,13 +12,24 @@ constexpr auto COUNTDOWN = 7s;
 constexpr auto SEAT_KEPT_FOR = 120s;
 constexpr int QUICKEST_THOUGHT_MS = 700;
 constexpr int SLOWEST_THOUGHT_MS = 2'800;
+// A tournament is to be over in a few minutes, so its bots are quick and its hands follow each other closely.
+constexpr auto TOURNAMENT_COUNTDOWN = 4s;
+constexpr int QUICKEST_TOURNAMENT_THOUGHT_MS = 350;
+constexpr int SLOWEST_TOURNAMENT_THOUGHT_MS = 1'100;
 
 } // namespace
 
 Table::Table(House& house, const TableConfig& config, int number)
     : house(house),
       config_(config),
-      actorId_(QString("%1_normalTable_%2_%3").arg(gameCode(config.game)).arg(config.number).arg(number)) {}
+      actorId_(QString("%1_%2_%3_%4")
+                   .arg(gameCode(config.game), config.currency == Currency::Tournament ? "tourTable" : "normalTable")
+                   .arg(config.number)
+                   .arg(number)) {}
+
+Table::Table(House& house, const TableConfig& config, int number, TableHost& host) : Table(house, config, number) {
+    this->host = &host;
+}
 
 QJsonObject Table::snapshot() const {
     QJsonObject seated;
@@ -49,7 +60,8 @@ void Table::handle(Account& account, const Request& request) {
         tell(account, "tableUpdate", snapshot());
         return bringUpToDate(account);
     case Verb::QuitTableConfig:
-        if (seat)
+        // Nobody leaves a tournament but by losing his chips.
+        if (seat && isCashTable())
             return standUp(*seat);
         [[fallthrough]];
     case Verb::QuitObserveTable:
@@ -71,12 +83,15 @@ void Table::handle(Account& account, const Request& request) {
 bool Table::handleSeated(Seat& seat, const Request& request) {
     switch (request.verb()) {
     case Verb::RegularTableRebuyin:
-        if (seat.dealtIn)
+        if (seat.dealtIn || !isCashTable())
             return false;
         if (mayBuyIn(seat.account, seat.wallet, request.amount(2)))
             rebuy(seat, request.amount(2));
         return true;
     case Verb::AwayMessage:
+        // A tournament deals everybody in, present or not.
+        if (!isCashTable())
+            return false;
         sitOut(seat);
         return true;
     case Verb::BackMessage:
@@ -96,7 +111,8 @@ void Table::connectionLost(Account& account) {
     if (!seat)
         return;
     broadcast("playerConnectStatus", QJsonObject{{"playerId", account.id}, {"status", "disconnected"}});
-    house.pace.clock.after(seat->absence, SEAT_KEPT_FOR, [this, seat] { standUp(*seat); });
+    if (isCashTable())
+        house.pace.clock.after(seat->absence, SEAT_KEPT_FOR, [this, seat] { standUp(*seat); });
 }
 
 void Table::reconnect(Account& account) {
@@ -163,7 +179,9 @@ int Table::secondsLeft() const {
 }
 
 void Table::think(std::function<void()> move) {
-    house.pace.after(step, Milliseconds(random().between(QUICKEST_THOUGHT_MS, SLOWEST_THOUGHT_MS)), std::move(move));
+    const int quickest = isCashTable() ? QUICKEST_THOUGHT_MS : QUICKEST_TOURNAMENT_THOUGHT_MS;
+    const int slowest = isCashTable() ? SLOWEST_THOUGHT_MS : SLOWEST_TOURNAMENT_THOUGHT_MS;
+    house.pace.after(step, Milliseconds(random().between(quickest, slowest)), std::move(move));
 }
 
 Seat* Table::playerOf(const Account& account) const {
@@ -173,18 +191,20 @@ Seat* Table::playerOf(const Account& account) const {
 
 void Table::countDown() {
     stage = Stage::CountingDown;
-    wait(COUNTDOWN, [this] { startHand(); });
+    wait(isCashTable() ? COUNTDOWN : TOURNAMENT_COUNTDOWN, [this] { startHand(); });
     broadcast("newGameCountdown", secondsLeft());
 }
 
 void Table::startHand() {
-    if (viewers.empty()) {
+    if (!isCashTable())
+        host->betweenHands(*this);
+    // A cash table's bots never sit out, so there are always enough players. A tournament's table may be left short.
+    if ((isCashTable() && viewers.empty()) || (!isCashTable() && playerCount() < 2)) {
         stage = Stage::Resting;
         return;
     }
-    // The table's bots never sit out, so there are always enough players.
     for (Seat* seat : visibleSeats()) {
-        if (seat->away || !seat->account.isPresent())
+        if (isCashTable() && (seat->away || !seat->account.isPresent()))
             continue;
         seat->dealtIn = true;
         seat->folded = false;
@@ -254,6 +274,10 @@ void Table::finishHand(const std::map<const Seat*, Outcome>& outcomes, Seconds r
 }
 
 void Table::clearTable() {
+    if (!isCashTable()) {
+        host->betweenHands(*this);
+        return countDown();
+    }
     for (Seat* seat : visibleSeats()) {
         if (seat->chips >= config().leastToPlay())
             continue;

@@ -8,11 +8,24 @@
 
 namespace vx::practice {
 
+class Table;
+
+/// Runs the tables of a tournament: their chips are its own, and it alone seats and unseats their players.
+class TableHost {
+public:
+    virtual ~TableHost() = default;
+    /// The table rests between two hands. The host may take its players away, and does so once they have too few
+    /// chips for the next one.
+    virtual void betweenHands(Table& table) = 0;
+};
+
 /// What the tables of both games share: spectators, seats, buying in, sitting out, leaving, bots that come and go, and
 /// the round from count-down to results. A game supplies the hand itself. Hands are dealt only while somebody looks on.
 class Table {
 public:
     Table(House& house, const TableConfig& config, int number);
+    /// A tournament's table, which plays whenever it has two players.
+    Table(House& house, const TableConfig& config, int number, TableHost& host);
     virtual ~Table() = default;
 
     const QString& actorId() const { return actorId_; }
@@ -21,6 +34,7 @@ public:
     int playerCount() const;
     /// Whether this player could sit down here now.
     bool hasRoomFor(const Account& account) const;
+    bool hasFreeSeat() const { return !freePositions().empty(); }
     Money moneyOnTable() const;
 
     /// Answers a request of the scope `Table`.
@@ -31,6 +45,16 @@ public:
 
     /// Seats the first bots, and on later calls now and then lets one come or go.
     void moveBots();
+
+    // For the host of a tournament's table.
+    /// Seats the player at a free place with the chips, and tells the table.
+    void seatEntrant(Account& account, Money chips);
+    /// Takes the player's seat away, and gives back its chips.
+    Money unseat(const Account& account);
+    /// Counts down to the first hand, unless one is on its way already.
+    void open();
+    /// The chips of each player, in seat order.
+    std::vector<std::pair<Account*, Money>> stacks() const;
 
 protected:
     /// Starts the hand of `players()`, which goes on until the game calls `finishHand`.
@@ -68,6 +92,8 @@ protected:
     void think(std::function<void()> move);
 
     Random& random() const { return house.random; }
+    /// The stacks of those who are still in the hand.
+    QJsonObject chipsOfPlayers() const;
 
     Seat* dealer = nullptr;
 
@@ -107,11 +133,13 @@ private:
 
     void countDown();
     void startHand();
-    QJsonObject chipsOfPlayers() const;
     void clearTable();
+
+    bool isCashTable() const { return host == nullptr; }
 
     House& house;
     const TableConfig& config_;
+    TableHost* host = nullptr;
     QString actorId_;
     std::array<std::unique_ptr<Seat>, SEAT_COUNT> seats;
     /// The people who have this table open, seated or not.

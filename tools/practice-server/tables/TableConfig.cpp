@@ -3,6 +3,8 @@
 #include "practice-server/rules/Niuniu.h"
 #include "practice-server/rules/Solvarra.h"
 
+#include <array>
+
 namespace vx::practice {
 namespace {
 
@@ -21,7 +23,8 @@ QJsonObject stakesJson(Game game, Money stake) {
 }
 
 QString TableConfig::actorId() const {
-    return QString("%1_tableConfig_%2").arg(gameCode(game)).arg(number);
+    const char* kind = currency == Currency::Tournament ? "tournament" : "tableConfig";
+    return QString("%1_%2_%3").arg(gameCode(game), kind).arg(number);
 }
 
 Money TableConfig::minBuyIn() const {
@@ -37,6 +40,8 @@ Money TableConfig::leastToPlay() const {
 }
 
 std::vector<Wallet> TableConfig::wallets() const {
+    if (currency == Currency::Tournament)
+        return {};
     if (currency == Currency::PlayMoney)
         return {Wallet::PlayMoney};
     return {Wallet::Cash, Wallet::Bonus};
@@ -47,7 +52,8 @@ QJsonObject TableConfig::tableInfo() const {
     info["creatorActorId"] = actorId();
     info["displayName"] = name;
     info["colorCode"] = colorCode;
-    info["currency"] = currency == Currency::Cash ? "CASH" : "PLAY_MONEY";
+    constexpr std::array CURRENCIES{"CASH", "PLAY_MONEY", "TOURNAMENT"};
+    info["currency"] = CURRENCIES.at(static_cast<std::size_t>(currency));
     info["seatsPerTable"] = SEAT_COUNT;
     info["betTimeInSec"] = TURN_SECONDS;
     info["rakeRate"] = 0;

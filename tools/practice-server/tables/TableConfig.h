@@ -8,7 +8,8 @@ namespace vx::practice {
 inline constexpr int SEAT_COUNT = 6;
 inline constexpr int TURN_SECONDS = 12;
 
-enum class Currency { Cash, PlayMoney };
+/// A tournament's chips are no money: they come with its fee and become its prizes.
+enum class Currency { Cash, PlayMoney, Tournament };
 
 /// The stakes and looks that a row of tables shares.
 struct TableConfig {
@@ -18,9 +19,10 @@ struct TableConfig {
     QString name;
     QString colorCode;
     Currency currency;
-    /// The base bet of Niuniu, or the big blind of Solvarra.
+    /// The base bet of Niuniu, or the big blind of Solvarra. A tournament raises it level by level.
     Money stake;
 
+    /// A tournament's tables name the tournament as their creator.
     QString actorId() const;
     Money smallBlind() const { return stake / 2; }
     Money minBuyIn() const;

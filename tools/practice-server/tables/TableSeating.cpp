@@ -10,9 +10,9 @@ constexpr std::size_t FEWEST_BOTS = 2;
 constexpr int BOT_ARRIVAL_PERCENT = 12;
 constexpr int BOT_DEPARTURE_PERCENT = 8;
 
-// A client shows a code that it has no text for as it stands.
-constexpr auto TABLE_FULL = "this table is full";
-constexpr auto STILL_IN_HAND = "please wait for the end of the hand that you left";
+// Codes for which the client has texts of its own.
+constexpr auto TABLE_FULL = "tableFull";
+constexpr auto STILL_IN_HAND = "lastHandNotOver";
 
 } // namespace
 
@@ -48,7 +48,7 @@ int Table::playerCount() const {
 
 bool Table::hasRoomFor(const Account& account) const {
     const auto isTheirs = [&](const auto& seat) { return seat && &seat->account == &account; };
-    return !freePositions().empty() && std::ranges::none_of(seats, isTheirs);
+    return hasFreeSeat() && std::ranges::none_of(seats, isTheirs);
 }
 
 Money Table::moneyOnTable() const {
@@ -176,6 +176,42 @@ void Table::moveChips(Seat& seat, Money amount, const QString& remark) {
     seat.chips += amount;
     seat.account.book({seat.wallet, -amount, house.now(), config().name, remark});
     seat.account.tellPlayerInfo();
+}
+
+void Table::seatEntrant(Account& account, Money chips) {
+    const int position = freePositions().front();
+    Seat& taken = *(seats.at(position) = std::make_unique<Seat>(account, position, Wallet::Cash));
+    taken.chips = chips;
+    if (!account.isBot()) {
+        watch(account);
+        tell(account, "tableJoinSuccess", snapshot());
+    }
+    announce(taken);
+    if (!account.isBot())
+        bringUpToDate(account);
+}
+
+Money Table::unseat(const Account& account) {
+    Seat* seat = seatOf(account);
+    if (!seat)
+        return 0;
+    const Money chips = seat->chips;
+    std::erase(viewers, &seat->account);
+    broadcast("playerQuit", QJsonObject{{"userId", seat->userId()}, {"dontObserve", true}});
+    seats.at(seat->position).reset();
+    return chips;
+}
+
+void Table::open() {
+    if (stage == Stage::Resting)
+        countDown();
+}
+
+std::vector<std::pair<Account*, Money>> Table::stacks() const {
+    std::vector<std::pair<Account*, Money>> stacks;
+    for (const Seat* seat : visibleSeats())
+        stacks.emplace_back(&seat->account, seat->chips);
+    return stacks;
 }
 
 Money Table::botBuyIn() const {

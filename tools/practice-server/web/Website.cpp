@@ -56,14 +56,16 @@ QJsonObject nameDictionary(const House&, const Account&, const Json& query) {
     return {{"language", language}, {"items", items}};
 }
 
-/// The pictures carry no words but the logos, so that one set serves every language.
-HttpReply bannerFile(const QString& name) {
+/// The pictures have words in the languages of the client but Khmer, which has the English ones.
+HttpReply bannerFile(const QString& language, const QString& name) {
     if (name == "config.json")
         return plainJson({{"BannerConfig", QJsonObject{{"numberofimage", BANNER_COUNT}}}});
     for (int index = 0; index < BANNER_COUNT; ++index) {
         if (name != QString("%1.jpg").arg(index + 1))
             continue;
-        const QImage sheet(":/practice-server/banners.png");
+        QImage sheet(QString(":/practice-server/banners-%1.png").arg(language));
+        if (sheet.isNull())
+            sheet.load(":/practice-server/banners-en.png");
         const int height = sheet.height() / BANNER_COUNT;
         QBuffer jpeg;
         if (sheet.copy(0, index * height, sheet.width(), height).save(&jpeg, "JPEG", JPEG_QUALITY))
@@ -76,13 +78,13 @@ HttpReply bannerFile(const QString& name) {
 
 HttpReply Website::get(const QUrl& address) {
     static const QRegularExpression endpoint(R"(\A/HttpServer/(\w+)\.mas(?:;jsessionid=(\w*))?\z)");
-    static const QRegularExpression banner(R"(\A(?:/_static)?/assets/banner/\w+/([\w.]+)\z)");
+    static const QRegularExpression banner(R"(\A(?:/_static)?/assets/banner/(\w+)/([\w.]+)\z)");
 
     const QString path = address.path();
     if (const auto match = endpoint.match(path); match.hasMatch())
         return callEndpoint(match.captured(1), match.captured(2), requestObject(address));
     if (const auto match = banner.match(path); match.hasMatch())
-        return bannerFile(match.captured(1));
+        return bannerFile(match.captured(1), match.captured(2));
     if (path == GEO_LOCATION_PATH)
         return plainJson({{"status", "success"}, {"query", "127.0.0.1"}, {"countryCode", "CN"}});
     return status(NOT_FOUND);

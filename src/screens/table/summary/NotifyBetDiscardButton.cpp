@@ -10,6 +10,10 @@ namespace vx {
 
 namespace {
 
+/// Where the layout puts the text: beside the ring, and short of the right end.
+constexpr double TEXT_LEFT = 52;
+constexpr double TEXT_RIGHT = 16;
+
 /// Turns that follow each other at a table differ in colour, so that the change catches the eye.
 int frameOf(Turn turn) {
     return turn == Turn::Discard || turn == Turn::Dealer ? 1 : 0;
@@ -31,6 +35,7 @@ std::shared_ptr<NotifyBetDiscardButton> NotifyBetDiscardButton::create(TableScre
 }
 
 void NotifyBetDiscardButton::dispose(const std::shared_ptr<NotifyBetDiscardButton>& button) {
+    button->compact = false;
     button->mirror.reset();
     button->screen.reset();
     button->roundTimer1->jumpToFrame(0);
@@ -49,14 +54,38 @@ void NotifyBetDiscardButton::built() {
     RemoveEvent();
     setScaleWhenDown(1);
     clickTap.connect(lifetime(), [this] {
-        if (screen)
-            UISummaryForm::Obj().ChangeGameScreenByActorId(screen->tableActorId());
+        if (const auto shown = screen.lock())
+            UISummaryForm::Obj().ChangeGameScreenByActorId(shown->tableActorId());
     });
 }
 
-void NotifyBetDiscardButton::inAction(Turn turn) {
-    jumpToFrame(frameOf(turn));
-    setText('(' + BaseTableData::getCreatorId(screen->tableActorId()) + ") " + TableStatus::textOf(turn));
+void NotifyBetDiscardButton::inAction(Turn due) {
+    turn = due;
+    jumpToFrame(frameOf(due));
+    showText();
+}
+
+void NotifyBetDiscardButton::setCompact(bool isCompact) {
+    if (std::exchange(compact, isCompact) == isCompact)
+        return;
+    showText();
+}
+
+void NotifyBetDiscardButton::showText() {
+    const QString table = '(' + BaseTableData::getCreatorId(gameScreen()->tableActorId()) + ')';
+    setText(compact ? table : table + ' ' + TableStatus::textOf(*turn));
+    // The face is a nine-slice in each frame, and the text's box runs from the ring to the right end.
+    const double width = compact ? TEXT_LEFT + textWidth() + TEXT_RIGHT : layoutSize().width();
+    const int shown = currentFrame();
+    for (int frame = 0; frame < totalFrames(); ++frame) {
+        jumpToFrame(frame);
+        for (const auto& child : children()) {
+            if (auto* face = dynamic_cast<UIImage*>(child.get()))
+                face->setWidth(width);
+        }
+    }
+    jumpToFrame(shown);
+    setTextWidth(width - TEXT_LEFT - TEXT_RIGHT);
 }
 
 } // namespace vx

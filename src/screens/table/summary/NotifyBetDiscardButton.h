@@ -18,15 +18,22 @@ public:
     static void dispose(const std::shared_ptr<NotifyBetDiscardButton>& button);
 
     /// Null while it waits in the pool.
-    TableScreen* gameScreen() const { return screen.get(); }
+    TableScreen* gameScreen() const { return screen.lock().get(); }
     void inAction(Turn turn);
+    /// Short of room it names only the table, and its colour tells the kind of turn.
+    void setCompact(bool compact);
 
 private:
     void declareParts(PartBinder& parts) override;
     void built() override;
 
+    void showText();
+
     Part<UIRoundTimerClip1> roundTimer1;
-    std::shared_ptr<TableScreen> screen;
+    std::optional<Turn> turn;
+    bool compact = false;
+    /// Not owned: the notices lie on the screen in front, which may be this one.
+    std::weak_ptr<TableScreen> screen;
     std::optional<CountDownMirror> mirror;
 };
 

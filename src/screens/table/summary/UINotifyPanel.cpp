@@ -1,7 +1,7 @@
 #include "screens/table/summary/UINotifyPanel.h"
 
-#include "client/config/Deployment.h"
 #include "client/session/Director.h"
+#include "client/widgets/ModalForm.h"
 #include "engine/platform/DeviceInfo.h"
 #include "screens/table/TableScreen.h"
 #include "screens/table/summary/NotifyBetDiscardButton.h"
@@ -10,13 +10,53 @@ namespace vx {
 
 namespace {
 
-constexpr int NUM_ROWS = 5;
-constexpr double GAP = 2;
-constexpr double RIGHT_MARGIN = 10;
-/// Just above the buttons that a table has in that corner.
-constexpr double FIRST_Y = 536;
-/// Above the bet slider, which is taller than Niuniu's buttons.
-constexpr double FIRST_Y_IN_SOLVARRA = 406;
+constexpr std::size_t NUM_ROWS = 5;
+constexpr double GAP = 4;
+/// The smallest keeps the text at the least size that the look allows.
+constexpr std::array SCALES{1.0, 0.875};
+
+/// Adds the places of the buttons at or below the object, but not of those below `skipped`.
+void addButtons(const DisplayObject& object, const DisplayObject& space, const DisplayObject& skipped,
+                std::vector<QRectF>& places) {
+    if (!object.visible() || &object == &skipped)
+        return;
+    if (dynamic_cast<const VxButton*>(&object)) {
+        places.push_back(object.boundsIn(space));
+    } else if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const auto& child : container->children())
+            addButtons(*child, space, skipped, places);
+    }
+}
+
+/// Up to `count` places of that size in the lanes, clear of the obstacles and of each other.
+std::vector<QRectF> findPlaces(const NoticeRoom& room, const std::vector<QRectF>& obstacles, QSizeF size,
+                               std::size_t count) {
+    std::vector<QRectF> found;
+    const auto blockerOf = [&](const QRectF& spot) -> std::optional<QRectF> {
+        for (const std::vector<QRectF>* rects : {&obstacles, static_cast<const std::vector<QRectF>*>(&found)}) {
+            const auto blocker =
+                std::ranges::find_if(*rects, [&](const QRectF& rect) { return rect.intersects(spot); });
+            if (blocker != rects->end())
+                return *blocker;
+        }
+        return std::nullopt;
+    };
+    for (const QRectF& lane : room.lanes) {
+        const bool up = lane.height() >= lane.width();
+        const bool onTheRight = 2 * lane.center().x() > DeviceInfo::StageWidth();
+        const double across = up && onTheRight ? lane.right() - size.width() : lane.left();
+        QRectF spot({across, up ? lane.bottom() - size.height() : lane.center().y() - size.height() / 2}, size);
+        while (found.size() < count && spot.right() <= lane.right() && spot.top() >= lane.top()) {
+            if (const auto blocker = blockerOf(spot)) {
+                up ? spot.moveBottom(blocker->top() - GAP) : spot.moveLeft(blocker->right() + GAP);
+                continue;
+            }
+            found.push_back(spot);
+            up ? spot.moveBottom(spot.top() - GAP) : spot.moveLeft(spot.right() + GAP);
+        }
+    }
+    return found;
+}
 
 } // namespace
 
@@ -34,27 +74,59 @@ void UINotifyPanel::inAction(TableScreen& screen) {
 }
 
 void UINotifyPanel::refreshView() {
-    Director& director = Director::instance();
-    const Screen* focused = director.GetFocusScreen();
-    int row = 0;
+    Screen* focused = Director::instance().GetFocusScreen();
+    std::vector<NotifyBetDiscardButton*> shown;
     for (const auto& button : buttons) {
-        if (button->gameScreen() == focused || row == NUM_ROWS) {
-            button->removeFromParent();
-            continue;
-        }
-        button->setY(-row * (button->layoutSize().height() + GAP));
-        if (!button->parent())
-            addChild(button);
-        ++row;
+        button->removeFromParent();
+        if (button->gameScreen() != focused && shown.size() < NUM_ROWS)
+            shown.push_back(button.get());
     }
+    if (!focused || shown.empty())
+        return removeFromParent();
 
-    if (row == 0) {
-        removeFromParent();
-    } else if (!parent()) {
-        setPosition(DeviceInfo::StageWidth() - RIGHT_MARGIN - width(),
-                    Deployment::Obj().entersSolvarra() ? FIRST_Y_IN_SOLVARRA : FIRST_Y);
-        director.MenuLayer().addChild(shared(this));
+    const NoticeRoom room = focused->noticeRoom();
+    std::vector<QRectF> obstacles;
+    addButtons(*focused, *focused, *this, obstacles);
+    for (const DisplayObject* part : room.uncovered) {
+        if (part && part->visible() && part->stage())
+            obstacles.push_back(part->boundsIn(*focused));
     }
+    // Those that find no place at the smallest size wait until there is room, or until the player sees their tables.
+    std::vector<QRectF> places;
+    double scale = 1;
+    for (const bool compact : {false, true}) {
+        QSizeF size;
+        for (NotifyBetDiscardButton* button : shown) {
+            button->setCompact(compact);
+            size = size.expandedTo({button->width(), button->layoutSize().height()});
+        }
+        for (const double each : SCALES) {
+            scale = each;
+            places = findPlaces(room, obstacles, size * scale, shown.size());
+            if (places.size() == shown.size())
+                break;
+        }
+        if (places.size() == shown.size())
+            break;
+    }
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        shown[index]->setScale(scale);
+        shown[index]->setPosition(places[index].topLeft());
+        addChild(shared(shown[index]));
+    }
+    lieBelowDialogsOf(*focused);
+}
+
+void UINotifyPanel::lieBelowDialogsOf(Screen& screen) {
+    if (parent() != &screen)
+        removeFromParent();
+    const auto& children = screen.children();
+    const auto isDialog = [](const auto& child) { return dynamic_cast<const ModalForm*>(child.get()) != nullptr; };
+    const int firstDialog = static_cast<int>(std::ranges::find_if(children, isDialog) - children.begin());
+    if (!parent())
+        return screen.addChildAt(shared(this), firstDialog);
+    if (screen.childIndex(*this) > firstDialog)
+        screen.setChildIndex(*this, firstDialog);
 }
 
 } // namespace vx

@@ -6,18 +6,22 @@
 namespace vx {
 
 class NotifyBetDiscardButton;
+class Screen;
 class TableScreen;
 
-/// The turn notices: a stack of buttons at the right edge, one for each table that waits for the player's decision.
-/// The table in front needs none.
+/// The turn notices: one button for each table that waits for the player's decision; the table in front needs none.
+/// They lie on the screen in front, below its dialogs, in the room that it leaves them beside its buttons, bets and
+/// balances. Short of room they get a little smaller, and then name only their tables.
 class UINotifyPanel : public Sprite, public LobbySingleton<UINotifyPanel> {
 public:
     /// Raises, changes or removes the table's notice, as its status says.
     void inAction(TableScreen& screen);
-    /// To be called whenever another screen has come to the front.
+    /// To be called whenever another screen has come to the front, or has changed what it shows.
     void refreshView();
 
 private:
+    void lieBelowDialogsOf(Screen& screen);
+
     /// In the order in which they were raised. Only those that are shown are children.
     std::vector<std::shared_ptr<NotifyBetDiscardButton>> buttons;
 };
