@@ -107,7 +107,7 @@ void LobbyScreenData::shareWin(const QString& tourActorId, const TourFinishPlaye
 
 void LobbyScreenData::refreshBalance(bool forceToRefresh) {
     const Milliseconds now = Clock::Obj().elapsed();
-    if (!forceToRefresh && now - lastWalletRefresh < DELAY_CLICK_REFRESH)
+    if (!forceToRefresh && lastWalletRefresh && now - *lastWalletRefresh < DELAY_CLICK_REFRESH)
         return;
     lastWalletRefresh = now;
     requests::refreshWallet();

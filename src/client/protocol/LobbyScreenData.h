@@ -89,7 +89,7 @@ private:
     void shareWin(const QString& tourActorId, const TourFinishPlayerData& finish);
 
     std::optional<RoomListData> roomListData_;
-    Milliseconds lastWalletRefresh{};
+    std::optional<Milliseconds> lastWalletRefresh;
 };
 
 } // namespace vx

@@ -184,6 +184,7 @@ TEST_F(Lobby, TheWalletIsRefreshedEveryTenSecondsAtMostUnlessForced) {
         lobby.refreshBalance(forced);
         return sent() == QStringList{"['refreshWallet']"};
     };
+    EXPECT_TRUE(refreshesAfter(0s, false)) << "The first ask goes out however soon it comes.";
     EXPECT_TRUE(refreshesAfter(10s, false));
     EXPECT_FALSE(refreshesAfter(4s, false));
     EXPECT_TRUE(refreshesAfter(0s, true));
