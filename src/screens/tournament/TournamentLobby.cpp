@@ -42,10 +42,7 @@ void TournamentLobby::buildView(const QString& gameCode) {
     view = make<UITournamentLobbyBase>(gameCode);
     view->closeButton->clickTap.connect(lifetime, [this] { Close(); });
     view->closeWith(*view->closeButton);
-    view->tabTapped.connect(lifetime, [this](TournamentTab tapped) {
-        if (tapped != tab)
-            chooseTab(tapped);
-    });
+    view->tabTapped.connect(lifetime, [this](TournamentTab tapped) { selectTab(tapped); });
 }
 
 void TournamentLobby::Close() {
@@ -58,6 +55,11 @@ void TournamentLobby::Close() {
         LobbyScreenData::sendQuitObserveTournament(table_->actorId);
         lobby->animateNewsIfVisible(true);
     }
+}
+
+void TournamentLobby::selectTab(TournamentTab chosen) {
+    if (chosen != tab)
+        chooseTab(chosen);
 }
 
 void TournamentLobby::chooseTab(TournamentTab chosen) {

@@ -20,7 +20,7 @@ public:
     /// The tournament shown, or last shown.
     const TournamentData* table() const { return table_; }
 
-    void showPrizeView() { chooseTab(TournamentTab::Prize); }
+    void showPrizeView() { selectTab(TournamentTab::Prize); }
 
     // These are for the open popup only.
     void refreshFromTournamentLobbyUpdate(const TournamentData& updated);
@@ -33,6 +33,8 @@ public:
 
 private:
     void buildView(const QString& gameCode);
+    /// Choosing the tab that is shown already changes and asks for nothing.
+    void selectTab(TournamentTab chosen);
     void chooseTab(TournamentTab chosen);
     void askForRanking();
 

@@ -1,5 +1,6 @@
 #include "client/widgets/LoadingAnimation.h"
 #include "scenarios/tournament/TournamentScenario.h"
+#include "screens/tournament/TournamentLobby.h"
 
 namespace vx {
 namespace {
@@ -68,6 +69,15 @@ TEST_F(TournamentPopup, PrizesAreAskedForAtEachVisitAndShownOnlyForThisTournamen
     tap("prizeBtn");
     server.send("currentAwardInfo", QJsonObject{{"actorId", "NIUNIU_tournament_2"}});
     EXPECT_EQ(textOf("prizeInfo"), "");
+}
+
+TEST_F(TournamentPopup, ThePrizeTabChosenInCodeIsAskedForOnlyOnce) {
+    logIn();
+    openPopup();
+    TournamentLobby::Obj().showPrizeView();
+    TournamentLobby::Obj().showPrizeView();
+    EXPECT_TRUE(isShown("prizeHolder"));
+    EXPECT_THAT(server.requests(), ElementsAre(request("requestCurrentAwardInfo", id)));
 }
 
 TEST_F(TournamentPopup, TheLevelsScrollToTheLastOne) {
