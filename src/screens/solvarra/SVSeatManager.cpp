@@ -69,6 +69,7 @@ void SVSeatManager::spreadOverStage() {
         moveBy(highlights->markAt(localSeat), shift);
         moveBy(dealerFlags->markAt(localSeat), shift);
         chipStacks[localSeat]->setHome(chipStacks[localSeat]->home() + shift);
+        sitDownButtons->lowerButton(localSeat, shift.y());
     }
     const QPointF middle(growth / 2, heightGrowth * MIDDLE);
     moveBy(*discardPile, middle);
