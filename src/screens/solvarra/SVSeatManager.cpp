@@ -49,7 +49,7 @@ void SVSeatManager::declareParts(PartBinder& parts) {
 }
 
 void SVSeatManager::built() {
-    useTileFace({noticeCountDownLabel.get()});
+    useTileFace({noticeCountDownLabel.get(), sitDownButtons.get()});
     bottomFlagOffset = flagOffset(SeatRotation::BOTTOM);
     spreadOverStage();
     currentPlayerCountDown->follow(status);
