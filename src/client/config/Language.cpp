@@ -130,6 +130,12 @@ QString Language::textOrKey(const QString& key) const {
     return found.isEmpty() ? key : found;
 }
 
+QString Language::list(const QStringList& items) const {
+    QStringList written = items;
+    written.removeAll(QString());
+    return written.join(writesFullWidth() ? QStringLiteral("、") : QStringLiteral(", "));
+}
+
 void Language::setTexts(LangId id, const QString& properties) {
     Texts table;
     for (const QString& line : properties.split(u'\n')) {
