@@ -130,6 +130,10 @@ QString Language::textOrKey(const QString& key) const {
     return found.isEmpty() ? key : found;
 }
 
+QString Language::label(const QString& key, LetterCase letterCase) const {
+    return text(key, letterCase) + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
+}
+
 QString Language::list(const QStringList& items) const {
     QStringList written = items;
     written.removeAll(QString());

@@ -57,6 +57,8 @@ public:
     QString text(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
     /// The same, but the key itself where there is no text.
     QString textOrKey(const QString& key) const;
+    /// The text of a key as it stands before a value: "Rake: ", and in Chinese and Japanese "抽水：".
+    QString label(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
     /// The items that are not empty, as the language writes a short list: "100 FPP, 2 Tickets", "100 积分、2张门票".
     QString list(const QStringList& items) const;
 

@@ -70,6 +70,16 @@ TEST_F(TournamentPopup, PrizesAreAskedForAtEachVisitAndShownOnlyForThisTournamen
     EXPECT_EQ(textOf("prizeInfo"), "");
 }
 
+TEST_F(TournamentPopup, ChineseSetsTheColonAfterALabelInFullWidth) {
+    options.language = "zh";
+    logIn();
+    openPopup();
+    tap("prizeBtn");
+    server.send("currentAwardInfo", prizeTable(id));
+    EXPECT_EQ(textOf("prizeInfo"), text("totalprize") + "：1200");
+    EXPECT_EQ(textOf("registeredPlayersCount"), text("registerdplayer") + "：14");
+}
+
 TEST_F(TournamentPopup, TheLevelsScrollToTheLastOne) {
     logIn();
     openPopup();
