@@ -141,6 +141,16 @@ QString Language::textOrKey(const QString& key) const {
     return found.isEmpty() ? key : found;
 }
 
+QString Language::label(const QString& key, LetterCase letterCase) const {
+    return text(key, letterCase) + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
+}
+
+QString Language::list(const QStringList& items) const {
+    QStringList written = items;
+    written.removeAll(QString());
+    return written.join(writesFullWidth() ? QStringLiteral("、") : QStringLiteral(", "));
+}
+
 void Language::setTexts(LangId id, const QString& properties) {
     Texts table;
     for (const QString& line : properties.split(u'\n')) {

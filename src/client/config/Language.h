@@ -4,6 +4,7 @@
 #include "engine/base/Callback.h"
 
 #include <QHash>
+#include <QStringList>
 
 #include <map>
 
@@ -59,12 +60,19 @@ public:
     QString text(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
     /// The same, but the key itself where there is no text.
     QString textOrKey(const QString& key) const;
+    /// The text of a key as it stands before a value: "Rake: ", and in Chinese and Japanese "抽水：".
+    QString label(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
+    /// The items that are not empty, as the language writes a short list: "100 FPP, 2 Tickets", "100 积分、2张门票".
+    QString list(const QStringList& items) const;
 
     /// Takes the content of a `lang.properties` as a language's texts. With the debug switch on, it throws for a key
     /// that occurs twice.
     void setTexts(LangId id, const QString& properties);
 
 private:
+    /// Chinese and Japanese set their punctuation in full width, with no blank after it.
+    bool writesFullWidth() const { return current == LangId::zh || current == LangId::ja; }
+
     void loadTexts(LangId id);
     void loadFonts(LangId id);
     void applyFonts() const;

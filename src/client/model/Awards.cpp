@@ -11,11 +11,6 @@ namespace vx {
 
 namespace {
 
-/// Joins the money and the tickets of an award, either of which may be empty.
-QString joinAward(const QString& money, const QString& tickets) {
-    return money.isEmpty() || tickets.isEmpty() ? money + tickets : money + ", " + tickets;
-}
-
 QString unitOf(const QString& moneyType) {
     if (moneyType == RegisterOptionData::TYPE_CASH)
         return GameSetting::Obj().GameCurrency();
@@ -35,7 +30,8 @@ QString requiredRange(const Json& data, const char* key, const char* owner) {
 QString ticketsText(int amount) {
     if (amount <= 0)
         return {};
-    return numberText(amount) + ' ' + replaceFirst(Language::Obj().text("tickets"), "(s)", amount > 1 ? "s" : "");
+    const QString counted = replaceFirst(Language::Obj().text("ticketcount"), "(s)", amount > 1 ? "s" : "");
+    return fillPlaceholder(counted, "count", numberText(amount));
 }
 
 bool TicketData::loadFrom(const Json& data) {
@@ -59,11 +55,11 @@ QString PlayerAwardData::getRewardStr() const {
 }
 
 QString PlayerAwardData::toString() const {
-    return joinAward(getRewardStr(), ticketsText(ticketAmount));
+    return Language::Obj().list({getRewardStr(), ticketsText(ticketAmount)});
 }
 
 QString PlayerAwardData::toStringWithoutUnit() const {
-    return joinAward(reward == 0 ? QString() : numberText(reward), ticketsText(ticketAmount));
+    return Language::Obj().list({reward == 0 ? QString() : numberText(reward), ticketsText(ticketAmount)});
 }
 
 bool AwardData::loadFrom(const Json& data) {
@@ -91,8 +87,8 @@ bool AwardConfigData::loadFrom(const Json& data) {
         const QString word = Language::Obj().text(ticketAmount > 1 ? "tickets" : "ticket");
         ticketReward = numberText(ticketAmount) + ' ' + word + " (id:" + numberText(ticketId) + ')';
     }
-    fullRewardText =
-        joinAward(parseNumber(reward) > 0 ? reward : QString(), ticketAmount > 0 ? ticketReward : QString());
+    fullRewardText = Language::Obj().list(
+        {parseNumber(reward) > 0 ? reward : QString(), ticketAmount > 0 ? ticketReward : QString()});
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 namespace vx {
 
-/// "1 Ticket", "3 Tickets": the count and the `tickets` text, whose "(s)" becomes "s" or goes. Empty for none.
+/// "1 Ticket", "3 Tickets", "3张门票": the `ticketcount` text, whose "(s)" becomes "s" or goes. Empty for none.
 QString ticketsText(int amount);
 
 /// A tournament ticket that the player owns.

@@ -130,7 +130,7 @@ QString TournamentData::getStartMsg(bool forWeb) const {
         return (forWeb ? "<b>" + text + "</b>" : text) + "\n\n";
     }
     const auto line = [&](const char* key, const QDateTime& time) {
-        const QString label = language.text(key) + ": ";
+        const QString label = language.label(key);
         return (forWeb ? "<b>" + label + "</b>\n" : label) + DateUtils::formatDateHourMinute(time);
     };
     const QString start = line("tournamentwillstart", startTime);

@@ -49,7 +49,7 @@ void SVSeatManager::declareParts(PartBinder& parts) {
 }
 
 void SVSeatManager::built() {
-    useTileFace({noticeCountDownLabel.get()});
+    useTileFace({noticeCountDownLabel.get(), sitDownButtons.get()});
     bottomFlagOffset = flagOffset(SeatRotation::BOTTOM);
     spreadOverStage();
     currentPlayerCountDown->follow(status);
@@ -69,6 +69,7 @@ void SVSeatManager::spreadOverStage() {
         moveBy(highlights->markAt(localSeat), shift);
         moveBy(dealerFlags->markAt(localSeat), shift);
         chipStacks[localSeat]->setHome(chipStacks[localSeat]->home() + shift);
+        sitDownButtons->lowerButton(localSeat, shift.y());
     }
     const QPointF middle(growth / 2, heightGrowth * MIDDLE);
     moveBy(*discardPile, middle);

@@ -24,8 +24,7 @@ QString betText(const TableInfoData& table, const QString& state, double amount)
 
 QString nextBlindsText(const BlindInfoData& next) {
     const Language& language = Language::Obj();
-    QString text =
-        language.text("nextlevelblind") + ": " + numberText(next.smallBlind) + " / " + numberText(next.bigBlind);
+    QString text = language.label("nextlevelblind") + numberText(next.smallBlind) + " / " + numberText(next.bigBlind);
     if (next.ante > 0)
         text += "  " + language.text("ante").toLower() + ' ' + numberText(next.ante);
     return text;

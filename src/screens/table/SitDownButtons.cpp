@@ -57,6 +57,11 @@ void SitDownButtons::hideAll() {
     hideLoadingAnimation();
 }
 
+void SitDownButtons::lowerButton(int localSeat, double distance) {
+    VxButton& button = *buttons.at(localSeat);
+    button.setY(button.y() + distance);
+}
+
 void SitDownButtons::hideLoadingAnimation() {
     spinner.end();
     spinnerSeat_ = NO_SEAT;

@@ -20,6 +20,8 @@ public:
     void sitDownVisibility(int localSeat, bool visible);
     void hideAll();
     void hideLoadingAnimation();
+    /// Keeps a button on its seat where the table moves the seat down the stage.
+    void lowerButton(int localSeat, double distance);
     /// `NO_SEAT` while no button carries the spinner.
     int spinnerSeat() const { return spinnerSeat_; }
 

@@ -40,7 +40,7 @@ void CountedListTab::declareParts(PartBinder& parts) {
 }
 
 void CountedListTab::showRegisteredCount(int count) {
-    registeredPlayersCount->setText(word("registerdplayer") + ": " + numberText(count));
+    registeredPlayersCount->setText(Language::Obj().label("registerdplayer") + numberText(count));
 }
 
 void CountedListTab::cleanAll() {
@@ -61,9 +61,9 @@ void UIPrizeHolder::declareParts(PartBinder& parts) {
 void UIPrizeHolder::refreshData(const CurrentAwardInfoData& prizes) {
     showRegisteredCount(prizes.totalRegisterCount);
     if (!prizes.totalPodAmount.isNull())
-        prizeInfo->setText(word("totalprize") + ": " + prizes.totalPodAmount);
+        prizeInfo->setText(Language::Obj().label("totalprize") + prizes.totalPodAmount);
     else if (!prizes.minimumPod.isNull())
-        prizeInfo->setText(word("guaranteedprize") + ": " + prizes.minimumPod);
+        prizeInfo->setText(Language::Obj().label("guaranteedprize") + prizes.minimumPod);
 
     std::vector<Line> places;
     for (const AwardConfigData& award : prizes.awardInfo)

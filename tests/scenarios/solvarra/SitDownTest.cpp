@@ -1,3 +1,4 @@
+#include "client/config/Language.h"
 #include "scenarios/solvarra/SolvarraViewTest.h"
 #include "support/scenario/SolvarraScript.h"
 
@@ -42,6 +43,13 @@ TEST_F(SolvarraSeatOffer, TheTableTakesTheSpinnerAwayWhenItAsksForTheBuyIn) {
     tap("sit4");
     EXPECT_THAT(server.requests(), ElementsAre(request("requestBuyinRange", table.id)));
     EXPECT_FALSE(isShown("sitDownButtons/spinner"));
+}
+
+TEST_F(SolvarraSeatOffer, TheButtonsAreNumberedInTheTileGamesFace) {
+    options.deployment = SolvarraScript::EDITION;
+    logIn();
+    SolvarraScript{*this}.watch();
+    EXPECT_EQ(find<UILabel>("sit4").textField()->format().font, Language::VX_MAHJONG());
 }
 
 } // namespace

@@ -80,6 +80,16 @@ TEST_F(TournamentPopup, ThePrizeTabChosenInCodeIsAskedForOnlyOnce) {
     EXPECT_THAT(server.requests(), ElementsAre(request("requestCurrentAwardInfo", id)));
 }
 
+TEST_F(TournamentPopup, ChineseSetsTheColonAfterALabelInFullWidth) {
+    options.language = "zh";
+    logIn();
+    openPopup();
+    tap("prizeBtn");
+    server.send("currentAwardInfo", prizeTable(id));
+    EXPECT_EQ(textOf("prizeInfo"), text("totalprize") + "：1200");
+    EXPECT_EQ(textOf("registeredPlayersCount"), text("registerdplayer") + "：14");
+}
+
 TEST_F(TournamentPopup, TheLevelsScrollToTheLastOne) {
     logIn();
     openPopup();

@@ -123,6 +123,13 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     }
 }
 
+TEST_F(TournamentResult, ChineseListsThePrizesWithItsOwnCommaAndCountsTicketsWithTheirMeasureWord) {
+    options.language = "zh";
+    logIn();
+    award({{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 2}});
+    EXPECT_THAT(takeAlert(), hasText("100 " + text("playmoney") + "、2张门票"));
+}
+
 TEST_F(TournamentResult, ThePlaceMayFollowThePrizeAndHasItsArticleOnlyInEnglish) {
     options.language = "th";
     logIn();

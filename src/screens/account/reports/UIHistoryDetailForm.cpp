@@ -28,7 +28,7 @@ constexpr double HAND_FILL = 0.95;
 QString labelled(const QString& key, const QString& value, bool highlighted = false) {
     const QString shown =
         highlighted ? "<font color='#FFBD00'>" + escapeMarkup(value) + "</font>" : escapeMarkup(value);
-    return escapeMarkup(Language::Obj().text(key)) + ": " + shown;
+    return escapeMarkup(Language::Obj().label(key)) + shown;
 }
 
 /// Rounding takes away the error of the binary fraction, so that 0.07 reads "7%".
@@ -142,7 +142,7 @@ void UIHistoryDetailForm::describe(const HistoryDetailOutData& game) {
     const Language& language = Language::Obj();
     QStringList facts;
     if (game.gameType == HistoryDetailOutData::TYPE_CASH) {
-        titleLabel->setText(language.text("rake", LetterCase::Upper) + ": " + percentText(game.tableRake));
+        titleLabel->setText(language.label("rake", LetterCase::Upper) + percentText(game.tableRake));
         facts = {labelled("table", game.tableName, true), labelled("handid", numberText(game.matchId))};
         const bool isNiuniu = game.p2pGameCode == BaseTableData::GAMECODE_NIUNIU;
         historyDetailTitle->setHeadings({"player", "winlose", "hand", isNiuniu ? "result" : ""});

@@ -39,12 +39,8 @@ QString moneyText(const TournamentAwardData& won) {
 }
 
 QString rewardText(const TournamentAwardData& won) {
-    QStringList prizes;
-    if (won.award.reward > 0)
-        prizes << moneyText(won);
-    if (const QString tickets = ticketsText(won.award.ticketAmount); !tickets.isEmpty())
-        prizes << tickets;
-    return prizes.join(", ");
+    return Language::Obj().list(
+        {won.award.reward > 0 ? moneyText(won) : QString(), ticketsText(won.award.ticketAmount)});
 }
 
 /// English writes "the 3rd" into "You are in {place} place."; the other languages' texts take the number alone.
