@@ -16,6 +16,7 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
     table.startHand();
     EXPECT_EQ(textOf("actionNotice"), text("snatchdealerinprogress"));
     EXPECT_EQ(textOf("noticeCountDownLabel"), "5");
+    EXPECT_THAT(textsIn("panelDealOrReject"), UnorderedElementsAre(text("dealer"), text("reject")));
     tap("buttonDealerReject");
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("snatchDealerIn", table.id, "reject")));
     EXPECT_FALSE(isShown("panelDealOrReject"));
