@@ -38,6 +38,7 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
     table.deal();
     EXPECT_EQ(textOf("seat0/balanceLabel"), "¥ 970.00");
     EXPECT_THAT(ownCards(), ElementsAre(108, 203, 307, 312, 413));
+    EXPECT_EQ(textOf("buttonHint"), text("hint"));
     for (const int card : {4, 2, 1})
         tapCard(card);
     EXPECT_THAT(textsIn("panelCountCards"), ElementsAre("10", "7", "3", "20"));
@@ -60,6 +61,10 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
         EXPECT_FALSE(isShown(gone)) << gone;
     EXPECT_THAT(ownCards(), IsEmpty());
     EXPECT_THAT(server.requests(), IsEmpty());
+
+    const double restingScale = find("lastHandLabel").scaleX();
+    press("lastHandLabel");
+    EXPECT_EQ(find("lastHandLabel").scaleX(), restingScale);
 }
 
 TEST_F(NiuniuTable, TheSparksOfANiuRestOnTheirLastFrameUntilTheNextHand) {
