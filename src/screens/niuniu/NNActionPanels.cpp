@@ -33,7 +33,7 @@ void NNPanelDealOrReject::built() {
 }
 
 void NNPanelDealOrReject::offer(VxButton& button, const char* textKey, SnatchChoice choice) {
-    button.setText(Language::Obj().text(textKey, LetterCase::Upper));
+    button.setText(Language::Obj().text(textKey));
     button.clickTap.connect(lifetime(), [this, choice] {
         hide();
         chosen(choice);

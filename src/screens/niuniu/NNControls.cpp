@@ -25,7 +25,7 @@ void NNControls::settle() const {
     buttonHint->setX(buttonGo->x());
 
     buttonGo->setText(Language::Obj().text("go", LetterCase::Upper));
-    buttonHint->setText(Language::Obj().text("hint", LetterCase::Upper));
+    buttonHint->setText(Language::Obj().text("hint"));
     withdraw();
 }
 

@@ -36,6 +36,7 @@ void NNSeatManager::declareParts(PartBinder& parts) {
 void NNSeatManager::built() {
     spreadOverStage();
     connectOwnCards();
+    lastHandLabel->setScaleWhenDown(1);
     for (NNPlace& place : places)
         place.seat->clickTap.connect(lifetime(), [this, &place] { toggleSeatToolTip(place); });
     sitDownButtons->onClickSitDown.connect(lifetime(), [this](int localSeat) { onClickSitDown(localSeat); });

@@ -16,6 +16,7 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
     table.startHand();
     EXPECT_EQ(textOf("actionNotice"), text("snatchdealerinprogress"));
     EXPECT_EQ(textOf("noticeCountDownLabel"), "5");
+    EXPECT_THAT(textsIn("panelDealOrReject"), UnorderedElementsAre(text("dealer"), text("reject")));
     tap("buttonDealerReject");
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("snatchDealerIn", table.id, "reject")));
     EXPECT_FALSE(isShown("panelDealOrReject"));
@@ -37,6 +38,7 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
     table.deal();
     EXPECT_EQ(textOf("seat0/balanceLabel"), "¥ 970.00");
     EXPECT_THAT(ownCards(), ElementsAre(108, 203, 307, 312, 413));
+    EXPECT_EQ(textOf("buttonHint"), text("hint"));
     for (const int card : {4, 2, 1})
         tapCard(card);
     EXPECT_THAT(textsIn("panelCountCards"), ElementsAre("10", "7", "3", "20"));
@@ -59,6 +61,10 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
         EXPECT_FALSE(isShown(gone)) << gone;
     EXPECT_THAT(ownCards(), IsEmpty());
     EXPECT_THAT(server.requests(), IsEmpty());
+
+    const double restingScale = find("lastHandLabel").scaleX();
+    press("lastHandLabel");
+    EXPECT_EQ(find("lastHandLabel").scaleX(), restingScale);
 }
 
 TEST_F(NiuniuTable, TheSparksOfANiuRestOnTheirLastFrameUntilTheNextHand) {
