@@ -13,6 +13,16 @@ RenderEngine::RenderEngine() : fit{stage_->stageSize(), QRect(QPoint(), native.s
     stage_->addChildAt(root_, 0);
 }
 
+RenderEngine::~RenderEngine() {
+    if (hasWindow)
+        TexturePage::setScreenDensity(0);
+}
+
+void RenderEngine::attachWindow() {
+    hasWindow = true;
+    followScreenDensity();
+}
+
 void RenderEngine::setUpRender(const std::function<void()>& onReady) {
     running.end();
     native.resized.connect(running, [this] { handleRenderStageResize(); });
@@ -61,10 +71,20 @@ void RenderEngine::setViewportMode(ViewportMode value) {
 void RenderEngine::prepareToDraw(const TextureAtlasPtr& atlas) {
     if (!hasWindow || !atlas)
         return;
-    for (const TexturePtr& texture : atlas->getTextures()) {
-        texture->page()->decodeAhead();
-        decodingAhead.emplace_back(texture->page());
-    }
+    for (const TexturePtr& texture : atlas->getTextures())
+        decodeAhead(texture->page());
+}
+
+void RenderEngine::decodeAhead(const std::shared_ptr<const TexturePage>& page) {
+    page->decodeAhead();
+    decodingAhead.emplace_back(page);
+}
+
+void RenderEngine::letGo(const TextureAtlasPtr& atlas) {
+    if (!atlas)
+        return;
+    for (const TexturePtr& texture : atlas->getTextures())
+        texture->page()->letGo();
 }
 
 bool RenderEngine::isDecodingAhead() {
@@ -121,7 +141,18 @@ void RenderEngine::refit(ViewportMode how, QSize designSize) {
     fit = fitScreen(how, designSize, screen, fit);
     scaleFactor_ = nearestAssetSize(assetSizes, baseAssetSize, base, fit.viewport.size());
     stage_->setStageSize(fit.stageSize);
+    if (hasWindow)
+        followScreenDensity();
     refitted();
+}
+
+/// The pictures on show are decoded again in the detail that the new density needs, while the window holds its frames.
+void RenderEngine::followScreenDensity() {
+    TexturePage::setScreenDensity(fit.contentScale());
+    for (const auto& page : TexturePage::pagesInUse()) {
+        if (page->needsOtherDetail())
+            decodeAhead(page);
+    }
 }
 
 } // namespace vx

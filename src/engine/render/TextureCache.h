@@ -9,7 +9,8 @@ class QSGTexture;
 
 namespace vx {
 
-/// The scene graph's copies of texture pages. A copy is made on first use and lasts as long as its page.
+/// The scene graph's copies of texture pages. A copy is made on first use and lasts as long as its page, until the page
+/// is let go or the screen needs it in other detail.
 class TextureCache {
 public:
     using SceneTexture = std::shared_ptr<QSGTexture>;
@@ -39,7 +40,12 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const void> origin;
+        std::weak_ptr<const TexturePage> page;
+        int halvings = 0;
+        int version = 0;
         SceneTexture texture;
+
+        bool isStale() const;
     };
 
     SceneTexture uploadPage(const TexturePage& page) const;
