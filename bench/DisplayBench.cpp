@@ -33,7 +33,8 @@ public:
         engine.setUpRender();
         engine.setupBaseScreenSize(1024, 768, 2, {2});
         const auto texture = [&](const QImage& picture) {
-            return pictures == Pictures::AsStored ? Texture::fromImage(picture, 2) : Texture::fromPng(pngOf(picture), 2);
+            return pictures == Pictures::AsStored ? Texture::fromImage(picture, 2)
+                                                  : Texture::fromPng(pngOf(picture), 2);
         };
         const TexturePtr chip = texture(chipPicture());
         for (int index = 0; index < 20; ++index) {
@@ -105,7 +106,8 @@ public:
     explicit BusyFrames(Pictures pictures) : scene(pictures) {
         scene.animate();
         QQuickWindow* window = &scene.window.quickWindow();
-        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &listener, [this] { syncStart = Stopwatch::now(); });
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &listener,
+                         [this] { syncStart = Stopwatch::now(); });
         QObject::connect(window, &QQuickWindow::afterSynchronizing, &listener,
                          [this] { sync = Stopwatch::now() - syncStart; });
         QObject::connect(window, &QQuickWindow::afterRendering, &listener,
@@ -150,8 +152,8 @@ void busyFrame(benchmark::State& state) {
     reportTime(state, "Busy scene: tweens and scene-graph sync, a frame", atMost(1));
     report(state, "Busy scene: drawing, a frame", frames.millisecondsDrawing(), "ms");
     report(state, "Busy scene: drawing the pictures as stored, a frame", storedDrawing, "ms");
-    report(state, "Busy scene: drawing against the pictures as stored", frames.millisecondsDrawing() / storedDrawing, "x",
-           atMost(0.6));
+    report(state, "Busy scene: drawing against the pictures as stored", frames.millisecondsDrawing() / storedDrawing,
+           "x", atMost(0.6));
 }
 BENCHMARK(busyFrame)->UseManualTime()->Iterations(240);
 

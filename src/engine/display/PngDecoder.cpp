@@ -11,6 +11,8 @@
 #include <bit>
 #include <cstring>
 #include <future>
+#include <optional>
+#include <ranges>
 #include <thread>
 
 namespace vx {
@@ -56,13 +58,15 @@ private:
     void* start;
 };
 
-std::string streamOf(const std::vector<PngChunk>& chunks) {
-    std::string stream;
-    for (const PngChunk& chunk : chunks) {
-        if (chunk.type == "IDAT")
-            stream += chunk.data;
-    }
-    return stream;
+/// The compressed pixels. The package writes them in one chunk, which is read where it lies: joining them would take
+/// memory from the heap of a decoding thread, which keeps it.
+std::string_view streamOf(const std::vector<PngChunk>& chunks, std::string& joined) {
+    const auto isPixels = [](const PngChunk& chunk) { return chunk.type == "IDAT"; };
+    if (std::ranges::count_if(chunks, isPixels) == 1)
+        return std::ranges::find_if(chunks, isPixels)->data;
+    for (const PngChunk& chunk : chunks | std::views::filter(isPixels))
+        joined += chunk.data;
+    return joined;
 }
 
 using Inflater = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
@@ -122,20 +126,26 @@ void premultiplyRow(QRgb* pixels, const uchar* rgba, int width) {
 /// bottom edges. With a factor of 1 the rows go where they belong at once.
 class Reduction {
 public:
-    Reduction(int width, int factor, QRgb* target)
-        : width(width), factor(factor), target(target), scratch(factor > 1 ? width + BLOCK_PIXELS : 0),
-          sums(factor > 1 ? 2 * reducedLength(width, factor) : 0) {}
+    Reduction(int width, int factor, QRgb* target) : width(width), factor(factor), target(target) {
+        if (factor == 1)
+            return;
+        // From the system, as the pictures are: the decoding threads' heaps would keep it.
+        const std::size_t scratchLength = width + BLOCK_PIXELS;
+        buffers.emplace((scratchLength + 2 * reducedLength(width, factor)) * PIXEL_SIZE);
+        scratch = reinterpret_cast<QRgb*>(buffers->bytes());
+        sums = reinterpret_cast<quint32*>(scratch + scratchLength);
+    }
 
     /// Where the next row is to be written.
-    QRgb* row() { return factor == 1 ? target + rows * width : scratch.data(); }
+    QRgb* row() { return factor == 1 ? target + rows * width : scratch; }
 
     void add() {
         ++rows;
         if (factor == 1)
             return;
         // Two channels to a word: 16 pixels of 255 still fit a half.
-        const QRgb* pixel = scratch.data();
-        quint32* sum = sums.data();
+        const QRgb* pixel = scratch;
+        quint32* sum = sums;
         for (int x = 0; x < width; x += factor, sum += 2) {
             for (const QRgb* end = pixel + std::min(factor, width - x); pixel < end; ++pixel) {
                 sum[0] += *pixel & 0xff00ff;
@@ -178,8 +188,9 @@ private:
     int factor;
     QRgb* target;
     int rows = 0;
-    std::vector<QRgb> scratch;
-    std::vector<quint32> sums;
+    std::optional<PixelMemory> buffers;
+    QRgb* scratch = nullptr;
+    quint32* sums = nullptr;
 };
 
 /// Undoes each stored row's filter, none or "up", and premultiplies it into `pixels`. Each stored row has its filter's
@@ -251,8 +262,8 @@ bool decodeSlice(std::string_view stream, Slice slice, std::size_t end, std::siz
 /// The pixels of a decoded picture, in memory of their own that goes with the last copy of the image.
 QImage imageIn(std::unique_ptr<PixelMemory> memory, QSize size) {
     const auto release = [](void* owner) { delete static_cast<PixelMemory*>(owner); };
-    return {memory->bytes(), size.width(), size.height(), QImage::Format_ARGB32_Premultiplied, release,
-            memory.release()};
+    return {memory->bytes(), size.width(),    size.height(), QImage::Format_ARGB32_Premultiplied,
+            release,         memory.release()};
 }
 
 QSize reducedSize(QSize size, int factor) {
@@ -274,8 +285,8 @@ QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, Q
             const std::size_t end = isLast ? stream.size() : slices[index + 1].start;
             const std::size_t rows = (isLast ? height : slices[index + 1].firstRow) - slices[index].firstRow;
             QRgb* const target = pixels + slices[index].firstRow / factor * reduced.width();
-            decoded = decodeSlice(stream, slices[index], end, rows, size.width(),
-                                  Reduction(size.width(), factor, target));
+            decoded =
+                decodeSlice(stream, slices[index], end, rows, size.width(), Reduction(size.width(), factor, target));
         }
         return decoded;
     };
@@ -288,14 +299,13 @@ QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, Q
     return decoded ? imageIn(std::move(memory), reduced) : QImage();
 }
 
-QImage decodeWhole(const std::string& stream, QSize size, int factor) {
+QImage decodeWhole(std::string_view stream, QSize size, int factor) {
     const std::size_t length = (size.width() * PIXEL_SIZE + 1) * size.height();
     auto memory = std::make_unique<PixelMemory>(length + sizeof(Block));
     uchar* const bytes = memory->bytes();
     const Inflater inflater = newInflater();
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), bytes, length, nullptr) !=
-            LIBDEFLATE_SUCCESS)
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), bytes, length, nullptr) !=
+                         LIBDEFLATE_SUCCESS)
         return {};
     if (factor == 1) {
         Reduction inPlace(size.width(), 1, reinterpret_cast<QRgb*>(bytes));
@@ -308,7 +318,8 @@ QImage decodeWhole(const std::string& stream, QSize size, int factor) {
 }
 
 QImage decodePlain(const std::vector<PngChunk>& chunks, QSize size, int factor) {
-    const std::string stream = streamOf(chunks);
+    std::string joined;
+    const std::string_view stream = streamOf(chunks, joined);
     const std::vector<Slice> slices = slicesOf(chunks, size.height(), stream.size());
     const bool isSquareBySquare =
         std::ranges::all_of(slices, [&](const Slice& slice) { return slice.firstRow % factor == 0; });

@@ -24,6 +24,8 @@ QImage decode(const QByteArray& png, QSize size, int halvings) {
 }
 
 constexpr int MOST_HALVINGS = 2;
+/// How much a picture may be stretched before it looks soft.
+constexpr double STRETCH_UNNOTICED = 1.2;
 
 double screenDensity = 0;
 /// Only the main thread draws, decodes on demand and lets go.
@@ -64,10 +66,9 @@ void TexturePage::setScreenDensity(double pixelsPerPoint) {
 }
 
 std::vector<std::shared_ptr<const TexturePage>> TexturePage::pagesInUse() {
-    std::erase_if(pagesWithPixels, [](const std::weak_ptr<const TexturePage>& page) { return page.expired(); });
     std::vector<std::shared_ptr<const TexturePage>> pages;
     for (const std::weak_ptr<const TexturePage>& page : pagesWithPixels) {
-        if (auto alive = page.lock(); alive->isInUse)
+        if (auto alive = page.lock(); alive && alive->isInUse)
             pages.push_back(std::move(alive));
     }
     return pages;
@@ -75,8 +76,11 @@ std::vector<std::shared_ptr<const TexturePage>> TexturePage::pagesInUse() {
 
 void TexturePage::noteInUse() const {
     isInUse = true;
-    if (!std::exchange(isListed, true) && !weak_from_this().expired())
-        pagesWithPixels.push_back(weak_from_this());
+    if (std::exchange(isListed, true) || weak_from_this().expired())
+        return;
+    // The frames of an animation come and go by the hundred, and a weak pointer would keep each one's memory.
+    std::erase_if(pagesWithPixels, [](const std::weak_ptr<const TexturePage>& page) { return page.expired(); });
+    pagesWithPixels.push_back(weak_from_this());
 }
 
 const QImage& TexturePage::image() const {
@@ -98,8 +102,9 @@ const QImage& TexturePage::image() const {
 int TexturePage::halvings() const {
     if (png.isEmpty() || screenDensity <= 0)
         return 0;
+    const double needed = screenDensity * std::max(1.0, room / STRETCH_UNNOTICED);
     int halvings = 0;
-    while (halvings < MOST_HALVINGS && scale / (2 << halvings) >= screenDensity &&
+    while (halvings < MOST_HALVINGS && scale / (2 << halvings) >= needed &&
            std::min(size().width(), size().height()) >> (halvings + 1) > 0)
         ++halvings;
     return halvings;
@@ -110,11 +115,23 @@ QTransform TexturePage::toImage() const {
     return QTransform::fromScale(shrink, shrink);
 }
 
+void TexturePage::keep(Lifetime& lifetime) const {
+    ++keepers;
+    lifetime.onEnd([page = weak_from_this()] {
+        if (const auto alive = page.lock()) {
+            --alive->keepers;
+            alive->mayGo = true;
+        }
+    });
+}
+
 std::shared_ptr<const TexturePage> TexturePage::decodedAhead() const {
     if (png.isEmpty())
         return nullptr;
     auto copy = std::make_shared<TexturePage>(*this);
     copy->isInUse = copy->isListed = false;
+    copy->keepers = 0;
+    copy->mayGo = false;
     copy->decodeAhead();
     return copy;
 }
@@ -148,6 +165,7 @@ void TexturePage::letGo() const {
     releaseImage();
     decoding = {};
     isInUse = false;
+    mayGo = false;
     ++version_;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/base/Lifetime.h"
 #include "engine/display/Png.h"
 
 #include <QImage>
 #include <QRectF>
 #include <QTransform>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <vector>
@@ -32,8 +34,12 @@ public:
     QByteArray text(const QByteArray& keyword) const { return info.texts.value(keyword); }
     /// The pixels, premultiplied or opaque, decoded on first use at the detail of `halvings`. Never null.
     const QImage& image() const;
-    /// How often the stored picture is halved for the screen: as often as it stays at least as dense as the screen.
+    /// How often the stored picture is halved for the screen: as often as it stays at least as dense as the screen
+    /// draws the page's largest parts.
     int halvings() const;
+    /// Says that parts of the page are shown this many times larger than their size, as the player's own cards are.
+    /// A part that only pops up for a moment needs no room.
+    void makeRoomFor(double scale) const { room = std::max(room, scale); }
     /// From the stored picture's pixels to those of `image`.
     QTransform toImage() const;
     /// Starts decoding on another thread, for a page that is about to be drawn.
@@ -50,6 +56,11 @@ public:
     void letGo() const;
     /// Changes whenever the page is let go.
     int version() const { return version_; }
+    /// Keeps the page from being let go for being out of sight until the lifetime ends, and lets it go then.
+    void keep(Lifetime& lifetime) const;
+    /// From now on the page goes once it has been out of sight for a while, unless it is kept.
+    void mayLetGo() const { mayGo = true; }
+    bool isDispensable() const { return mayGo && keepers == 0; }
     /// A second page of the same file, which starts to decode on another core at once. Null for a page without a file.
     std::shared_ptr<const TexturePage> decodedAhead() const;
 
@@ -66,6 +77,9 @@ private:
     mutable int version_ = 0;
     mutable bool isInUse = false;
     mutable bool isListed = false;
+    mutable int keepers = 0;
+    mutable bool mayGo = false;
+    mutable double room = 1;
 };
 
 class Texture;

@@ -227,7 +227,8 @@ void ObjectNode::showPatches(const Image& image, bool changed, SyncPass& pass) {
     // The borders of a nine-slice keep their size whatever the image's own scale is.
     const bool mayShrink = image.texture() && !image.scale9Grid();
     const int wanted = mayShrink ? TextureCache::halvingsFor(*image.texture(), density()) : 0;
-    if (wanted == std::exchange(halvings, wanted) && !changed)
+    const int detail = image.texture() ? image.texture()->page()->halvings() : 0;
+    if (wanted == std::exchange(halvings, wanted) && detail == std::exchange(pageHalvings, detail) && !changed)
         return;
 
     const Patches patches = image.patches();

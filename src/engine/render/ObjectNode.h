@@ -64,6 +64,8 @@ private:
 
     TextureCache::SceneTexture texture;
     int halvings = 0;
+    /// The detail of the page that the node shows.
+    int pageHalvings = 0;
     QRectF rasterRect;
     double rasterDensity = 0;
 };

@@ -5,6 +5,19 @@
 
 namespace vx {
 
+namespace {
+
+std::vector<std::shared_ptr<const TexturePage>> pagesOf(const TextureAtlasPtr& atlas) {
+    std::vector<std::shared_ptr<const TexturePage>> pages;
+    for (const TexturePtr& texture : atlas ? atlas->getTextures() : Textures()) {
+        if (std::ranges::find(pages, texture->page()) == pages.end())
+            pages.push_back(texture->page());
+    }
+    return pages;
+}
+
+} // namespace
+
 RenderEngine& RenderEngine::Obj() {
     return Runtime::get<RenderEngine>();
 }
@@ -69,10 +82,24 @@ void RenderEngine::setViewportMode(ViewportMode value) {
 }
 
 void RenderEngine::prepareToDraw(const TextureAtlasPtr& atlas) {
-    if (!hasWindow || !atlas)
+    if (!hasWindow)
         return;
-    for (const TexturePtr& texture : atlas->getTextures())
-        decodeAhead(texture->page());
+    for (const auto& page : pagesOf(atlas))
+        decodeAhead(page);
+}
+
+void RenderEngine::keepDecoded(const TextureAtlasPtr& atlas, Lifetime& lifetime) {
+    prepareToDraw(atlas);
+    for (const auto& page : pagesOf(atlas))
+        page->keep(lifetime);
+}
+
+void RenderEngine::makeRoomFor(const TextureAtlasPtr& atlas, double scale) {
+    for (const auto& page : pagesOf(atlas)) {
+        page->makeRoomFor(scale);
+        if (page->needsOtherDetail() && (page->isDecoded() || page->isDecoding()))
+            decodeAhead(page);
+    }
 }
 
 void RenderEngine::decodeAhead(const std::shared_ptr<const TexturePage>& page) {
@@ -80,11 +107,9 @@ void RenderEngine::decodeAhead(const std::shared_ptr<const TexturePage>& page) {
     decodingAhead.emplace_back(page);
 }
 
-void RenderEngine::letGo(const TextureAtlasPtr& atlas) {
-    if (!atlas)
-        return;
-    for (const TexturePtr& texture : atlas->getTextures())
-        texture->page()->letGo();
+void RenderEngine::letGoWhenUnseen(const TextureAtlasPtr& atlas) {
+    for (const auto& page : pagesOf(atlas))
+        page->mayLetGo();
 }
 
 bool RenderEngine::isDecodingAhead() {

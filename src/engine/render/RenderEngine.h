@@ -59,8 +59,14 @@ public:
     /// Some page that `prepareToDraw` started is still being decoded. A frame would wait for it, so the window holds
     /// its frames back and the client goes on with its work meanwhile.
     bool isDecodingAhead();
-    /// Frees the pixels of an atlas that no screen is about to show. Drawing it again decodes them again.
-    void letGo(const TextureAtlasPtr& atlas);
+    /// Frees the pixels of an atlas once nothing has shown it for a while, as for the pictures of a screen that has
+    /// gone. Drawing it again decodes them again.
+    void letGoWhenUnseen(const TextureAtlasPtr& atlas);
+    /// Gets an atlas ready as `prepareToDraw` does, and keeps its pixels while the lifetime lasts, also while nothing
+    /// shows it: for a screen that may come to the front at any time. After that, as `letGoWhenUnseen`.
+    void keepDecoded(const TextureAtlasPtr& atlas, Lifetime& lifetime);
+    /// Says that parts of an atlas are shown this many times larger than their size, so that they stay sharp.
+    void makeRoomFor(const TextureAtlasPtr& atlas, double scale);
 
     /// In device pixels.
     int screenWidth() const { return screen.width(); }

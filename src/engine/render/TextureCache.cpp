@@ -11,6 +11,8 @@ namespace {
 
 constexpr double STRONGEST_CLEAN_SHRINK = 2.5;
 constexpr int MOST_HALVINGS = 4;
+/// How long a page stays decoded after the last object that showed it has gone.
+constexpr Milliseconds LET_GO_AFTER = 20s;
 
 int liveTextures = 0;
 
@@ -30,7 +32,7 @@ TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvi
     if (halvings == 0) {
         Entry& entry = entries[{page.get(), 0}];
         if (entry.isStale())
-            entry = {page, page, page->halvings(), page->version(), uploadPage(*page)};
+            entry = {page, page, page->halvings(), page->version(), uploadPage(*page), Clock::Obj().elapsed()};
         return {entry.texture, toImage};
     }
 
@@ -39,8 +41,12 @@ TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvi
     Entry& entry = entries[{texture.get(), halvings}];
     if (entry.isStale()) {
         const QImage whole = page->image().copy(region);
-        entry = {texture, page, page->halvings(), page->version(),
-                 upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
+        entry = {texture,
+                 page,
+                 page->halvings(),
+                 page->version(),
+                 upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                 Clock::Obj().elapsed()};
     }
     const QTransform shrink =
         QTransform::fromScale(double(size.width()) / region.width(), double(size.height()) / region.height());
@@ -75,6 +81,21 @@ bool TextureCache::Entry::isStale() const {
 
 void TextureCache::sweep() {
     std::erase_if(entries, [](const auto& entry) { return entry.second.isStale(); });
+    // Nodes share a texture with the cache while they show it.
+    shownPages.clear();
+    for (const auto& [key, entry] : entries) {
+        if (entry.texture.use_count() > 1)
+            shownPages.push_back(entry.page.lock().get());
+    }
+    std::ranges::sort(shownPages);
+    const Milliseconds now = Clock::Obj().elapsed();
+    for (auto& [key, entry] : entries) {
+        const auto page = entry.page.lock();
+        if (key.second > 0 || std::ranges::binary_search(shownPages, page.get()) || !page->isDispensable())
+            entry.lastShown = now;
+        else if (now - entry.lastShown >= LET_GO_AFTER)
+            page->letGo();
+    }
 }
 
 } // namespace vx

@@ -9,6 +9,7 @@
 #include "client/session/IAccountFeatures.h"
 #include "client/session/ILobby.h"
 #include "engine/base/Runtime.h"
+#include "engine/render/RenderEngine.h"
 #include "screens/table/summary/UINotifyPanel.h"
 #include "screens/table/summary/UISummaryForm.h"
 
@@ -87,6 +88,7 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     isBound = true;
     screenTitle = title;
     setName(uniqueViewName);
+    RenderEngine::Obj().keepDecoded(settings().textureSource.atlas, keepingPictures);
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);
@@ -113,6 +115,7 @@ void TableScreen::Close(CloseOptions closeOptions) {
     status.reset();
     log.ClearAll();
     Director::instance().remove(*this);
+    keepingPictures.end();
     returnToPool();
 }
 

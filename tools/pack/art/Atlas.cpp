@@ -39,8 +39,8 @@ Arrangement arrange(const std::vector<Entry>& entries, int width) {
     Arrangement result;
     std::map<int, int> outline{{0, 0}};
     for (const Entry& entry : entries) {
-        // Cells of whole stage pixels keep every texture on whole pixels of the picture halved for a screen of one pixel
-        // to the stage pixel.
+        // Cells of whole stage pixels keep every texture on whole pixels of the picture halved for a screen of one
+        // pixel to the stage pixel.
         const auto whole = [](int pixels) { return (pixels + Bitmap::SCALE - 1) / Bitmap::SCALE * Bitmap::SCALE; };
         PixelRect cell{0, -1, whole(entry.bitmap.width() + 2 * BLEED), whole(entry.bitmap.height() + 2 * BLEED)};
         for (auto step = outline.begin(); step != outline.end(); ++step) {
