@@ -95,11 +95,9 @@ void RenderEngine::keepDecoded(const TextureAtlasPtr& atlas, Lifetime& lifetime)
 }
 
 void RenderEngine::makeRoomFor(const TextureAtlasPtr& atlas, double scale) {
-    for (const auto& page : pagesOf(atlas)) {
+    for (const auto& page : pagesOf(atlas))
         page->makeRoomFor(scale);
-        if (page->needsOtherDetail() && (page->isDecoded() || page->isDecoding()))
-            decodeAhead(page);
-    }
+    prepareToDraw(atlas);
 }
 
 void RenderEngine::decodeAhead(const std::shared_ptr<const TexturePage>& page) {

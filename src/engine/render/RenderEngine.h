@@ -65,7 +65,8 @@ public:
     /// Gets an atlas ready as `prepareToDraw` does, and keeps its pixels while the lifetime lasts, also while nothing
     /// shows it: for a screen that may come to the front at any time. After that, as `letGoWhenUnseen`.
     void keepDecoded(const TextureAtlasPtr& atlas, Lifetime& lifetime);
-    /// Says that parts of an atlas are shown this many times larger than their size, so that they stay sharp.
+    /// Says that parts of an atlas are shown this many times larger than their size, so that they stay sharp, and
+    /// gets it ready in that detail as `prepareToDraw` does.
     void makeRoomFor(const TextureAtlasPtr& atlas, double scale);
 
     /// In device pixels.
