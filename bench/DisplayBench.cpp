@@ -9,7 +9,9 @@
 #include "support/EventLoop.h"
 #include "support/Figures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QPainter>
 #include <QQuickWindow>
 
 #include <sys/resource.h>
@@ -19,14 +21,22 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+/// How the busy scene holds its picture: from a file, in the detail that the window needs, or whole, as every picture
+/// was held before pictures followed the window.
+enum class Pictures { ForTheWindow, AsStored };
+
 /// A window with 400 sprites and 60 labels in 20 groups.
 class BusyScene {
 public:
-    BusyScene() {
+    explicit BusyScene(Pictures pictures = Pictures::ForTheWindow) {
         engine.frameDrawn.connect(lifetime, [this] { ++frames; });
         engine.setUpRender();
         engine.setupBaseScreenSize(1024, 768, 2, {2});
-        const TexturePtr chip = Texture::fromImage(chipPicture(), 2);
+        const auto texture = [&](const QImage& picture) {
+            return pictures == Pictures::AsStored ? Texture::fromImage(picture, 2)
+                                                  : Texture::fromPng(pngOf(picture), 2);
+        };
+        const TexturePtr chip = texture(chipPicture());
         for (int index = 0; index < 20; ++index) {
             const auto group = engine.root().add<Sprite>();
             group->setPosition(index % 5 * 200, index / 5 * 190);
@@ -57,10 +67,28 @@ public:
     int frames = 0;
 
 private:
+    /// A chip with a rim, a face and a bevel, drawn at twice the stage's size, as the package's art is.
     static QImage chipPicture() {
         QImage picture(80, 80, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(QColor(200, 160, 60, 220));
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient face(40, 34, 40);
+        face.setColorAt(0, QColor(240, 210, 120));
+        face.setColorAt(1, QColor(150, 100, 30));
+        painter.setBrush(face);
+        painter.setPen(QPen(QColor(90, 50, 10), 3));
+        painter.drawEllipse(QRectF(2, 2, 76, 76));
+        painter.setPen(QPen(QColor(255, 245, 220), 4, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(12, 12, 56, 56));
         return picture;
+    }
+
+    static QByteArray pngOf(const QImage& picture) {
+        QBuffer file;
+        picture.save(&file, "PNG");
+        return file.data();
     }
 
     void swing(DisplayObject& object, double distance) {
@@ -72,32 +100,60 @@ private:
     Lifetime lifetime;
 };
 
-void busyFrame(benchmark::State& state) {
-    Runtime runtime;
-    auto& clock = Runtime::install<Clock, ManualClock>();
-    BusyScene scene;
-    scene.animate();
+/// Frames of the moving busy scene, one at a time, with the time that the window spends on each.
+class BusyFrames {
+public:
+    explicit BusyFrames(Pictures pictures) : scene(pictures) {
+        scene.animate();
+        QQuickWindow* window = &scene.window.quickWindow();
+        QObject::connect(window, &QQuickWindow::beforeSynchronizing, &listener,
+                         [this] { syncStart = Stopwatch::now(); });
+        QObject::connect(window, &QQuickWindow::afterSynchronizing, &listener,
+                         [this] { sync = Stopwatch::now() - syncStart; });
+        QObject::connect(window, &QQuickWindow::afterRendering, &listener,
+                         [this] { drawing += Stopwatch::now() - syncStart - sync; });
+    }
 
-    Stopwatch::time_point syncStart;
-    Seconds sync{};
-    Seconds drawing{};
-    QObject listener;
-    QQuickWindow* window = &scene.window.quickWindow();
-    QObject::connect(window, &QQuickWindow::beforeSynchronizing, &listener, [&] { syncStart = Stopwatch::now(); });
-    QObject::connect(window, &QQuickWindow::afterSynchronizing, &listener,
-                     [&] { sync = Stopwatch::now() - syncStart; });
-    QObject::connect(window, &QQuickWindow::afterRendering, &listener,
-                     [&] { drawing += Stopwatch::now() - syncStart - sync; });
-
-    for ([[maybe_unused]] auto round : state) {
+    /// Draws the next frame, and tells how long the tweens and the scene graph's sync took.
+    Seconds next() {
         const auto start = Stopwatch::now();
         clock.advanceFrames();
         const Seconds tweens = Stopwatch::now() - start;
         scene.waitForFrame();
-        state.SetIterationTime((tweens + sync).count());
+        ++count;
+        return tweens + sync;
     }
+
+    double millisecondsDrawing() const { return drawing.count() * 1000 / count; }
+
+private:
+    Runtime runtime;
+    ManualClock& clock = Runtime::install<Clock, ManualClock>();
+    BusyScene scene;
+    QObject listener;
+    Stopwatch::time_point syncStart;
+    Seconds sync{};
+    Seconds drawing{};
+    int count = 0;
+};
+
+void busyFrame(benchmark::State& state) {
+    constexpr int FRAMES = 240;
+    double storedDrawing = 0;
+    {
+        BusyFrames stored(Pictures::AsStored);
+        for (int frame = 0; frame < FRAMES; ++frame)
+            stored.next();
+        storedDrawing = stored.millisecondsDrawing();
+    }
+    BusyFrames frames(Pictures::ForTheWindow);
+    for ([[maybe_unused]] auto round : state)
+        state.SetIterationTime(frames.next().count());
     reportTime(state, "Busy scene: tweens and scene-graph sync, a frame", atMost(1));
-    report(state, "Busy scene: drawing, a frame", drawing.count() * 1000 / double(state.iterations()), "ms");
+    report(state, "Busy scene: drawing, a frame", frames.millisecondsDrawing(), "ms");
+    report(state, "Busy scene: drawing the pictures as stored, a frame", storedDrawing, "ms");
+    report(state, "Busy scene: drawing against the pictures as stored", frames.millisecondsDrawing() / storedDrawing,
+           "x", atMost(0.6));
 }
 BENCHMARK(busyFrame)->UseManualTime()->Iterations(240);
 

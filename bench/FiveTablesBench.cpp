@@ -26,18 +26,29 @@ void everyTable(MeasuredClient& client, FiveTables& tables, const std::function<
     client.play(pause);
 }
 
+void finish(Script& table) {
+    std::vector<Script::Result> results;
+    for (const auto& [seat, player] : table.seating)
+        results.push_back({player.value("userId").toInt(), seat % 2 ? Script::NIUNIU : Script::NIU_3, seat - 2.5});
+    table.finish(results);
+}
+
 void playHands(MeasuredClient& client, FiveTables& tables) {
     everyTable(client, tables, [](Script& table) { table.startHand(); }, 2s);
     everyTable(client, tables, [](Script& table) { table.nameDealer(11, {11, samples::PLAYER_ID}); }, 2.2s);
     everyTable(client, tables, [](Script& table) { table.askForBets(); }, 2s);
     everyTable(client, tables, [](Script& table) { table.deal(); }, 4s);
-    const auto finish = [](Script& table) {
-        std::vector<Script::Result> results;
-        for (const auto& [seat, player] : table.seating)
-            results.push_back({player.value("userId").toInt(), seat % 2 ? Script::NIUNIU : Script::NIU_3, seat - 2.5});
-        table.finish(results);
-    };
     everyTable(client, tables, finish, 12s);
+}
+
+/// Ends each table's hand while the table is in front, so that every table has drawn its cards and its results.
+void showEveryResult(MeasuredClient& client, FiveTables& tables) {
+    for (Script& table : tables) {
+        client.frame([&] { UISummaryForm::Obj().ChangeGameScreenByActorId(table.id); });
+        client.play(0.5s);
+        client.frame([&] { finish(table); });
+        client.play(4s);
+    }
 }
 
 void seatFullTables(FiveTables& tables) {
@@ -81,7 +92,8 @@ void fiveTables(benchmark::State& state) {
     client.costs.clear();
     report(state, "Five tables: switches that miss the next frame", lateSwitches(client, tables), "", atMost(0));
     report(state, "Five tables: logic and sync of the dearest switch", client.millisecondsAt(1), "ms");
-    report(state, "Five tables: resident", residentMegabytesOf(QCoreApplication::applicationPid()), "MB", atMost(200));
+    showEveryResult(client, tables);
+    report(state, "Five tables: resident", residentMegabytesOf(QCoreApplication::applicationPid()), "MB", atMost(120));
 }
 BENCHMARK(fiveTables)->Iterations(1);
 

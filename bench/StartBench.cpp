@@ -36,8 +36,8 @@ void startToLoginScreen(benchmark::State& state) {
     }
     report(state, "Start: bare Qt Quick window", bareTime, "ms");
     report(state, "Start: login screen drawn", clientTime, "ms");
-    report(state, "Start: login screen against the bare window", clientTime / bareTime, "x", atMost(3));
-    report(state, "Start: resident at the login screen", megabytes, "MB", atMost(90));
+    report(state, "Start: login screen against the bare window", clientTime / bareTime, "x", atMost(2));
+    report(state, "Start: resident at the login screen", megabytes, "MB", atMost(70));
 }
 BENCHMARK(startToLoginScreen)->Iterations(9);
 

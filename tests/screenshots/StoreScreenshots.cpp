@@ -18,7 +18,8 @@ protected:
     static HttpReply avatarFile(int index) {
         const TexturePtr avatar = Assets::Obj().getTextureAtlas("avatars")->getTextures().at(index);
         QBuffer file;
-        avatar->page()->image().copy(avatar->region()).save(&file, "PNG");
+        const TexturePage& page = *avatar->page();
+        page.image().copy(page.toImage().mapRect(avatar->region())).save(&file, "PNG");
         return FakeHttp::body(file.data());
     }
 };

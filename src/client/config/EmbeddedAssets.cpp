@@ -44,7 +44,7 @@ std::vector<EmbeddedAssets::LayoutFile> EmbeddedAssets::getLayoutNames() {
 QStringList EmbeddedAssets::getAtlasNames() {
     return QStringList{"avatars",  "backgrounds",   "backgrounds2", "backgrounds3", "lobby_common",
                        "notify",   "playerTimeBar", "roundTimer1",  "timeClip",     "roundTimer2",
-                       "poofClip", "bullSparkClip", "game_NiuNiu"} +
+                       "poofClip", "bullSparkClip", "game_NiuNiu",  "niuniuCards"} +
            ifSolvarra({"game_Solvarra", "diceLocation", "roundRectangleTimer3"});
 }
 

@@ -131,16 +131,18 @@ Patches Image::patches() const {
 void Image::paint(QPainter& painter) const {
     if (!texture_)
         return;
-    QImage pixels = texture_->page()->image();
-    QPoint origin;
+    const TexturePage& page = *texture_->page();
+    QImage pixels = page.image();
+    QTransform toPixels = page.toImage();
     if (color_ != WHITE) {
-        origin = texture_->region().topLeft();
-        pixels = pixels.copy(texture_->region()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        applyFilter(ColorMatrixFilter::tint(color_), pixels, texture_->scale());
+        const QRect region = toPixels.mapRect(QRectF(texture_->region())).toAlignedRect();
+        pixels = pixels.copy(region).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        applyFilter(ColorMatrixFilter::tint(color_), pixels, texture_->scale() * toPixels.m11());
+        toPixels *= QTransform::fromTranslate(-region.x(), -region.y());
     }
     for (const Patch& patch : patches()) {
         const QRectF target = scale9Grid_ ? onWholePixels(patch.target, painter.transform()) : patch.target;
-        drawScaled(painter, target, pixels, patch.source.translated(-origin));
+        drawScaled(painter, target, pixels, toPixels.mapRect(patch.source));
     }
 }
 

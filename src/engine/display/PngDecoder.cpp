@@ -11,6 +11,8 @@
 #include <bit>
 #include <cstring>
 #include <future>
+#include <optional>
+#include <ranges>
 #include <thread>
 
 namespace vx {
@@ -27,6 +29,8 @@ constexpr std::size_t ZLIB_HEADER_SIZE = 2;
 constexpr std::size_t WORD = 4;
 constexpr std::string_view SLICES = "vxSL";
 constexpr std::size_t PIXEL_SIZE = 4;
+
+constexpr int MOST_HALVINGS = 4;
 
 /// The compiler adds all the bytes of a block at once. Rows are read and written in whole blocks.
 using Block = uchar __attribute__((vector_size(32)));
@@ -54,19 +58,25 @@ private:
     void* start;
 };
 
-std::string streamOf(const std::vector<PngChunk>& chunks) {
-    std::string stream;
-    for (const PngChunk& chunk : chunks) {
-        if (chunk.type == "IDAT")
-            stream += chunk.data;
-    }
-    return stream;
+/// The compressed pixels. The package writes them in one chunk, which is read where it lies: joining them would take
+/// memory from the heap of a decoding thread, which keeps it.
+std::string_view streamOf(const std::vector<PngChunk>& chunks, std::string& joined) {
+    const auto isPixels = [](const PngChunk& chunk) { return chunk.type == "IDAT"; };
+    if (std::ranges::count_if(chunks, isPixels) == 1)
+        return std::ranges::find_if(chunks, isPixels)->data;
+    for (const PngChunk& chunk : chunks | std::views::filter(isPixels))
+        joined += chunk.data;
+    return joined;
 }
 
 using Inflater = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
 
 Inflater newInflater() {
     return {libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
+}
+
+int reducedLength(int length, int factor) {
+    return (length + factor - 1) / factor;
 }
 
 void addRow(uchar* sums, const uchar* differences, std::size_t length) {
@@ -111,9 +121,81 @@ void premultiplyRow(QRgb* pixels, const uchar* rgba, int width) {
         pixels[x] = qPremultiply(qRgba(rgba[0], rgba[1], rgba[2], rgba[3]));
 }
 
+/// Takes rows of premultiplied pixels and writes the picture `factor` times smaller: each pixel is the average of a
+/// square of `factor` by `factor` of them, or of the part of that square that lies inside the picture at its right and
+/// bottom edges. With a factor of 1 the rows go where they belong at once.
+class Reduction {
+public:
+    Reduction(int width, int factor, QRgb* target) : width(width), factor(factor), target(target) {
+        if (factor == 1)
+            return;
+        // From the system, as the pictures are: the decoding threads' heaps would keep it.
+        const std::size_t scratchLength = width + BLOCK_PIXELS;
+        buffers.emplace((scratchLength + 2 * reducedLength(width, factor)) * PIXEL_SIZE);
+        scratch = reinterpret_cast<QRgb*>(buffers->bytes());
+        sums = reinterpret_cast<quint32*>(scratch + scratchLength);
+    }
+
+    /// Where the next row is to be written.
+    QRgb* row() { return factor == 1 ? target + rows * width : scratch; }
+
+    void add() {
+        ++rows;
+        if (factor == 1)
+            return;
+        // Two channels to a word: 16 pixels of 255 still fit a half.
+        const QRgb* pixel = scratch;
+        quint32* sum = sums;
+        for (int x = 0; x < width; x += factor, sum += 2) {
+            for (const QRgb* end = pixel + std::min(factor, width - x); pixel < end; ++pixel) {
+                sum[0] += *pixel & 0xff00ff;
+                sum[1] += (*pixel >> 8) & 0xff00ff;
+            }
+        }
+        if (rows % factor == 0)
+            emitRow(factor);
+    }
+
+    /// Writes what is left of a last square that the picture cuts short.
+    void finish() {
+        if (factor > 1 && rows % factor != 0)
+            emitRow(rows % factor);
+    }
+
+private:
+    void emitRow(int height) {
+        const int reducedWidth = reducedLength(width, factor);
+        QRgb* out = target + (rows - 1) / factor * reducedWidth;
+        const int wholeSquares = height == factor ? width / factor : 0;
+        const int shift = 2 * std::countr_zero(unsigned(factor));
+        for (int x = 0; x < wholeSquares; ++x)
+            out[x] = averageOf(&sums[2 * x], [&](quint32 sum) { return (sum + (1u << (shift - 1))) >> shift; });
+        for (int x = wholeSquares; x < reducedWidth; ++x) {
+            const quint32 count = height * std::min(factor, width - x * factor);
+            out[x] = averageOf(&sums[2 * x], [&](quint32 sum) { return (sum + count / 2) / count; });
+        }
+    }
+
+    /// Empties the sums of one square.
+    static QRgb averageOf(quint32* sum, const auto& average) {
+        const QRgb pixel = average(sum[0] & 0xffff) | average(sum[0] >> 16) << 16 | average(sum[1] & 0xffff) << 8 |
+                           average(sum[1] >> 16) << 24;
+        sum[0] = sum[1] = 0;
+        return pixel;
+    }
+
+    int width;
+    int factor;
+    QRgb* target;
+    int rows = 0;
+    std::optional<PixelMemory> buffers;
+    QRgb* scratch = nullptr;
+    quint32* sums = nullptr;
+};
+
 /// Undoes each stored row's filter, none or "up", and premultiplies it into `pixels`. Each stored row has its filter's
 /// number in front, so the rows may move up within the same memory.
-bool unfilterRows(const uchar* stored, std::size_t rows, int width, QRgb* pixels) {
+bool unfilterRows(const uchar* stored, std::size_t rows, int width, Reduction& pixels) {
     const std::size_t rowLength = width * PIXEL_SIZE;
     std::vector<uchar> row(rowLength + sizeof(Block));
     for (std::size_t y = 0; y < rows; ++y, stored += rowLength + 1) {
@@ -123,8 +205,10 @@ bool unfilterRows(const uchar* stored, std::size_t rows, int width, QRgb* pixels
             std::memcpy(row.data(), stored + 1, rowLength);
         else
             return false;
-        premultiplyRow(pixels + y * width, row.data(), width);
+        premultiplyRow(pixels.row(), row.data(), width);
+        pixels.add();
     }
+    pixels.finish();
     return true;
 }
 
@@ -155,7 +239,8 @@ std::vector<Slice> slicesOf(const std::vector<PngChunk>& chunks, std::size_t hei
 
 /// One slice. Only a slice whose first row is stored as it is needs no other. A slice before the last ends in a block
 /// that is not marked as the stream's last, since the stream goes on, so an empty closing block is put after a copy.
-bool decodeSlice(std::string_view stream, Slice slice, std::size_t end, std::size_t rows, int width, QRgb* pixels) {
+bool decodeSlice(std::string_view stream, Slice slice, std::size_t end, std::size_t rows, int width,
+                 Reduction&& pixels) {
     constexpr std::string_view CLOSING_BLOCK("\x03\x00", 2);
     const std::size_t length = rows * (width * PIXEL_SIZE + 1);
     const std::string_view compressed = stream.substr(slice.start, end - slice.start);
@@ -174,10 +259,23 @@ bool decodeSlice(std::string_view stream, Slice slice, std::size_t end, std::siz
            (slice.firstRow == 0 || stored[0] == NO_FILTER) && unfilterRows(stored, rows, width, pixels);
 }
 
-/// Slices go to as many threads as there are cores, the first to this one.
-QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, QSize size) {
+/// The pixels of a decoded picture, in memory of their own that goes with the last copy of the image.
+QImage imageIn(std::unique_ptr<PixelMemory> memory, QSize size) {
+    const auto release = [](void* owner) { delete static_cast<PixelMemory*>(owner); };
+    return {memory->bytes(), size.width(),    size.height(), QImage::Format_ARGB32_Premultiplied,
+            release,         memory.release()};
+}
+
+QSize reducedSize(QSize size, int factor) {
+    return {reducedLength(size.width(), factor), reducedLength(size.height(), factor)};
+}
+
+/// Slices go to as many threads as there are cores, the first to this one. Each begins at a whole square of the
+/// reduction.
+QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, QSize size, int factor) {
     const std::size_t height = size.height();
-    auto memory = std::make_unique<PixelMemory>(size.width() * PIXEL_SIZE * height);
+    const QSize reduced = reducedSize(size, factor);
+    auto memory = std::make_unique<PixelMemory>(std::size_t(reduced.width()) * PIXEL_SIZE * reduced.height());
     auto* const pixels = reinterpret_cast<QRgb*>(memory->bytes());
     const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, slices.size());
     const auto work = [&](std::size_t first) {
@@ -186,8 +284,9 @@ QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, Q
             const bool isLast = index + 1 == slices.size();
             const std::size_t end = isLast ? stream.size() : slices[index + 1].start;
             const std::size_t rows = (isLast ? height : slices[index + 1].firstRow) - slices[index].firstRow;
-            decoded = decodeSlice(stream, slices[index], end, rows, size.width(),
-                                  pixels + slices[index].firstRow * size.width());
+            QRgb* const target = pixels + slices[index].firstRow / factor * reduced.width();
+            decoded =
+                decodeSlice(stream, slices[index], end, rows, size.width(), Reduction(size.width(), factor, target));
         }
         return decoded;
     };
@@ -197,38 +296,62 @@ QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, Q
     bool decoded = work(0);
     for (std::future<bool>& other : others)
         decoded = other.get() && decoded;
-    if (!decoded)
-        return {};
-    const auto release = [](void* owner) { delete static_cast<PixelMemory*>(owner); };
-    return {memory->bytes(), size.width(),    size.height(), QImage::Format_ARGB32_Premultiplied,
-            release,         memory.release()};
+    return decoded ? imageIn(std::move(memory), reduced) : QImage();
 }
 
-QImage decodePlain(const std::vector<PngChunk>& chunks, QSize size) {
-    const std::string stream = streamOf(chunks);
-    const std::vector<Slice> slices = slicesOf(chunks, size.height(), stream.size());
-    if (slices.size() > 1)
-        return decodeSliced(stream, slices, size);
-
+QImage decodeWhole(std::string_view stream, QSize size, int factor) {
     const std::size_t length = (size.width() * PIXEL_SIZE + 1) * size.height();
     auto memory = std::make_unique<PixelMemory>(length + sizeof(Block));
     uchar* const bytes = memory->bytes();
     const Inflater inflater = newInflater();
-    if (!inflater ||
-        libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), bytes, length, nullptr) !=
-            LIBDEFLATE_SUCCESS ||
-        !unfilterRows(bytes, size.height(), size.width(), reinterpret_cast<QRgb*>(bytes)))
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), bytes, length, nullptr) !=
+                         LIBDEFLATE_SUCCESS)
         return {};
-    const auto release = [](void* owner) { delete static_cast<PixelMemory*>(owner); };
-    return {bytes, size.width(), size.height(), QImage::Format_ARGB32_Premultiplied, release, memory.release()};
+    if (factor == 1) {
+        Reduction inPlace(size.width(), 1, reinterpret_cast<QRgb*>(bytes));
+        return unfilterRows(bytes, size.height(), size.width(), inPlace) ? imageIn(std::move(memory), size) : QImage();
+    }
+    const QSize reduced = reducedSize(size, factor);
+    auto target = std::make_unique<PixelMemory>(std::size_t(reduced.width()) * PIXEL_SIZE * reduced.height());
+    Reduction pixels(size.width(), factor, reinterpret_cast<QRgb*>(target->bytes()));
+    return unfilterRows(bytes, size.height(), size.width(), pixels) ? imageIn(std::move(target), reduced) : QImage();
+}
+
+QImage decodePlain(const std::vector<PngChunk>& chunks, QSize size, int factor) {
+    std::string joined;
+    const std::string_view stream = streamOf(chunks, joined);
+    const std::vector<Slice> slices = slicesOf(chunks, size.height(), stream.size());
+    const bool isSquareBySquare =
+        std::ranges::all_of(slices, [&](const Slice& slice) { return slice.firstRow % factor == 0; });
+    return slices.size() > 1 && isSquareBySquare ? decodeSliced(stream, slices, size, factor)
+                                                 : decodeWhole(stream, size, factor);
+}
+
+/// Qt's pixels, made as much smaller as ours would be.
+QImage reduced(QImage image, int factor) {
+    if (factor == 1 || image.isNull())
+        return image;
+    // An opaque picture stays opaque, which is drawn the quickest way.
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    image.convertTo(format);
+    const QSize size = reducedSize(image.size(), factor);
+    QImage smaller(size, format);
+    Reduction pixels(image.width(), factor, reinterpret_cast<QRgb*>(smaller.bits()));
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(pixels.row(), image.constScanLine(y), image.width() * PIXEL_SIZE);
+        pixels.add();
+    }
+    pixels.finish();
+    return smaller;
 }
 
 } // namespace
 
-QImage decodePng(const QByteArray& file, QSize size) {
+QImage decodePng(const QByteArray& file, QSize size, int halvings) {
+    const int factor = 1 << std::clamp(halvings, 0, MOST_HALVINGS);
     const std::vector<PngChunk> chunks = readPngChunks(file);
-    QImage image = chunks.front().data.ends_with(PLAIN_RGBA) ? decodePlain(chunks, size) : QImage();
-    return image.isNull() ? QImage::fromData(file, "PNG") : image;
+    QImage image = chunks.front().data.ends_with(PLAIN_RGBA) ? decodePlain(chunks, size, factor) : QImage();
+    return image.isNull() ? reduced(QImage::fromData(file, "PNG"), factor) : image;
 }
 
 } // namespace vx

@@ -19,9 +19,17 @@ QImage readyToDraw(QImage image) {
     return image;
 }
 
-QImage decode(const QByteArray& png, QSize size) {
-    return readyToDraw(decodePng(png, size));
+QImage decode(const QByteArray& png, QSize size, int halvings) {
+    return readyToDraw(decodePng(png, size, halvings));
 }
+
+constexpr int MOST_HALVINGS = 2;
+/// How much a picture may be stretched before it looks soft.
+constexpr double STRETCH_UNNOTICED = 1.2;
+
+double screenDensity = 0;
+/// Only the main thread draws, decodes on demand and lets go.
+std::vector<std::weak_ptr<const TexturePage>> pagesWithPixels;
 
 QRect frameFromText(const QByteArray& text) {
     if (text.isEmpty())
@@ -51,38 +59,114 @@ TexturePage::TexturePage(const QImage& image)
     info.size = image_.size();
 }
 
-TexturePage::TexturePage(QByteArray file) : png(std::move(file)), info(inspectPng(png)) {}
+TexturePage::TexturePage(QByteArray file, double scale) : png(std::move(file)), info(inspectPng(png)), scale(scale) {}
+
+void TexturePage::setScreenDensity(double pixelsPerPoint) {
+    screenDensity = pixelsPerPoint;
+}
+
+std::vector<std::shared_ptr<const TexturePage>> TexturePage::pagesInUse() {
+    std::vector<std::shared_ptr<const TexturePage>> pages;
+    for (const std::weak_ptr<const TexturePage>& page : pagesWithPixels) {
+        if (auto alive = page.lock(); alive && alive->isInUse)
+            pages.push_back(std::move(alive));
+    }
+    return pages;
+}
+
+void TexturePage::noteInUse() const {
+    isInUse = true;
+    if (std::exchange(isListed, true) || weak_from_this().expired())
+        return;
+    // The frames of an animation come and go by the hundred, and a weak pointer would keep each one's memory.
+    std::erase_if(pagesWithPixels, [](const std::weak_ptr<const TexturePage>& page) { return page.expired(); });
+    pagesWithPixels.push_back(weak_from_this());
+}
 
 const QImage& TexturePage::image() const {
-    if (image_.isNull())
-        image_ = decoding.valid() ? std::exchange(decoding, {}).get() : decode(png, size());
+    const int wanted = halvings();
+    if (image_.isNull() || imageHalvings != wanted) {
+        const bool isReady = decoding.valid() && decodingHalvings == wanted;
+        image_ = isReady ? std::exchange(decoding, {}).get() : decode(png, size(), wanted);
+        imageHalvings = wanted;
+        noteInUse();
+    }
     if (image_.isNull()) {
         image_ = filledImage(size(), Qt::transparent);
+        imageHalvings = 0;
         reportFailure("a picture could not be decoded");
     }
     return image_;
+}
+
+int TexturePage::halvings() const {
+    if (png.isEmpty() || screenDensity <= 0)
+        return 0;
+    const double needed = screenDensity * std::max(1.0, room / STRETCH_UNNOTICED);
+    int halvings = 0;
+    while (halvings < MOST_HALVINGS && scale / (2 << halvings) >= needed &&
+           std::min(size().width(), size().height()) >> (halvings + 1) > 0)
+        ++halvings;
+    return halvings;
+}
+
+QTransform TexturePage::toImage() const {
+    const double shrink = 1.0 / (1 << halvings());
+    return QTransform::fromScale(shrink, shrink);
+}
+
+void TexturePage::keep(Lifetime& lifetime) const {
+    ++keepers;
+    lifetime.onEnd([page = weak_from_this()] {
+        if (const auto alive = page.lock()) {
+            --alive->keepers;
+            alive->mayGo = true;
+        }
+    });
 }
 
 std::shared_ptr<const TexturePage> TexturePage::decodedAhead() const {
     if (png.isEmpty())
         return nullptr;
     auto copy = std::make_shared<TexturePage>(*this);
+    copy->isInUse = copy->isListed = false;
+    copy->keepers = 0;
+    copy->mayGo = false;
     copy->decodeAhead();
     return copy;
 }
 
 void TexturePage::decodeAhead() const {
-    if (!isDecoded() && !decoding.valid())
-        decoding = std::async(decode, png, size());
+    const int wanted = halvings();
+    if ((isDecoded() && imageHalvings == wanted) || (decoding.valid() && decodingHalvings == wanted) || png.isEmpty())
+        return;
+    decoding = std::async(decode, png, size(), wanted);
+    decodingHalvings = wanted;
+    noteInUse();
 }
 
 bool TexturePage::isDecoding() const {
     return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
+bool TexturePage::needsOtherDetail() const {
+    const int wanted = halvings();
+    return decoding.valid() ? decodingHalvings != wanted : imageHalvings != wanted;
+}
+
 void TexturePage::releaseImage() const {
     if (!png.isEmpty())
         image_ = {};
+}
+
+void TexturePage::letGo() const {
+    if (png.isEmpty())
+        return;
+    releaseImage();
+    decoding = {};
+    isInUse = false;
+    mayGo = false;
+    ++version_;
 }
 
 Texture::Texture(std::shared_ptr<const TexturePage> page, QRect region, QRect frame, double scale)
@@ -96,7 +180,7 @@ TexturePtr Texture::fromImage(const QImage& image, double scale) {
 }
 
 TexturePtr Texture::fromPng(QByteArray png, double scale) {
-    return wholePage(std::make_shared<TexturePage>(std::move(png)), scale);
+    return wholePage(std::make_shared<TexturePage>(std::move(png), scale), scale);
 }
 
 TexturePtr Texture::empty(int width, int height) {

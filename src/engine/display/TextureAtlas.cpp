@@ -33,7 +33,7 @@ TexturePtr readTexture(const QXmlStreamAttributes& at, const std::shared_ptr<con
 } // namespace
 
 TextureAtlasPtr TextureAtlas::parse(const QByteArray& xml, QByteArray png, double scale) {
-    const auto page = std::make_shared<const TexturePage>(std::move(png));
+    const auto page = std::make_shared<const TexturePage>(std::move(png), scale);
     const auto atlas = std::make_shared<TextureAtlas>();
 
     QXmlStreamReader reader(xml);

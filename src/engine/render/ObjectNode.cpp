@@ -82,14 +82,16 @@ void ObjectNode::sync(DisplayObject& object, const Surroundings& parent, SyncPas
     if (!changes && parent == outer && !pass.sharpens)
         return;
 
+    const bool hasMovedOnScreen = parent.toScreen != outer.toScreen;
     outer = parent;
-    toScreen = object.transformationMatrix() * parent.toScreen;
-    if (changes.testFlag(Change::Transform))
-        setTransform(*this, object.transformationMatrix());
-    if (changes.testFlag(Change::Appearance))
-        opacity->setOpacity(object.alpha());
     if (changes.testAnyFlags(Change::Content | Change::Mask))
         syncFrame(object);
+    const QTransform placement = placementOf(object);
+    toScreen = placement * parent.toScreen;
+    if (changes.testAnyFlags(Change::Transform | Change::Content) || (hasMovedOnScreen && mode == DrawMode::Patches))
+        setTransform(*this, placement);
+    if (changes.testFlag(Change::Appearance))
+        opacity->setOpacity(object.alpha());
 
     const bool changedInside = changes.testAnyFlags(INSIDE);
     switch (*mode) {
@@ -109,6 +111,23 @@ void ObjectNode::sync(DisplayObject& object, const Surroundings& parent, SyncPas
             object.discardChanges();
         break;
     }
+}
+
+/// A picture that meets the screen pixel for pixel is moved onto whole pixels, where it is sharp and quickest to draw.
+QTransform ObjectNode::placementOf(const DisplayObject& object) const {
+    const QTransform placement = object.transformationMatrix();
+    const TexturePtr& texture = mode == DrawMode::Patches ? static_cast<const Image&>(object).texture() : nullptr;
+    const QTransform screen = placement * outer.toScreen;
+    if (!texture || screen.type() > QTransform::TxScale)
+        return placement;
+    const double density = texture->scale() * texture->page()->toImage().m11();
+    if (!isSameScale(screen.m11(), density) || !isSameScale(screen.m22(), density))
+        return placement;
+    const QPointF corner(screen.dx(), screen.dy());
+    const QPointF onPixel(std::round(corner.x()), std::round(corner.y()));
+    const QTransform fromScreen = outer.toScreen.inverted();
+    const QPointF shift = fromScreen.map(onPixel) - fromScreen.map(corner);
+    return placement * QTransform::fromTranslate(shift.x(), shift.y());
 }
 
 void ObjectNode::syncFrame(const DisplayObject& object) {
@@ -208,7 +227,8 @@ void ObjectNode::showPatches(const Image& image, bool changed, SyncPass& pass) {
     // The borders of a nine-slice keep their size whatever the image's own scale is.
     const bool mayShrink = image.texture() && !image.scale9Grid();
     const int wanted = mayShrink ? TextureCache::halvingsFor(*image.texture(), density()) : 0;
-    if (wanted == std::exchange(halvings, wanted) && !changed)
+    const int detail = image.texture() ? image.texture()->page()->halvings() : 0;
+    if (wanted == std::exchange(halvings, wanted) && detail == std::exchange(pageHalvings, detail) && !changed)
         return;
 
     const Patches patches = image.patches();

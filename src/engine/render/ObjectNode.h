@@ -41,6 +41,7 @@ public:
     void sync(DisplayObject& object, const Surroundings& parent, SyncPass& pass);
 
 private:
+    QTransform placementOf(const DisplayObject& object) const;
     void syncFrame(const DisplayObject& object);
     void showChildren(const DisplayObjectContainer& container, bool changed, SyncPass& pass);
     void syncChildren(const DisplayObjectContainer& container, const Surroundings& inner, SyncPass& pass);
@@ -63,6 +64,8 @@ private:
 
     TextureCache::SceneTexture texture;
     int halvings = 0;
+    /// The detail of the page that the node shows.
+    int pageHalvings = 0;
     QRectF rasterRect;
     double rasterDensity = 0;
 };

@@ -5,12 +5,35 @@
 
 namespace vx {
 
+namespace {
+
+std::vector<std::shared_ptr<const TexturePage>> pagesOf(const TextureAtlasPtr& atlas) {
+    std::vector<std::shared_ptr<const TexturePage>> pages;
+    for (const TexturePtr& texture : atlas ? atlas->getTextures() : Textures()) {
+        if (std::ranges::find(pages, texture->page()) == pages.end())
+            pages.push_back(texture->page());
+    }
+    return pages;
+}
+
+} // namespace
+
 RenderEngine& RenderEngine::Obj() {
     return Runtime::get<RenderEngine>();
 }
 
 RenderEngine::RenderEngine() : fit{stage_->stageSize(), QRect(QPoint(), native.size())} {
     stage_->addChildAt(root_, 0);
+}
+
+RenderEngine::~RenderEngine() {
+    if (hasWindow)
+        TexturePage::setScreenDensity(0);
+}
+
+void RenderEngine::attachWindow() {
+    hasWindow = true;
+    followScreenDensity();
 }
 
 void RenderEngine::setUpRender(const std::function<void()>& onReady) {
@@ -59,12 +82,32 @@ void RenderEngine::setViewportMode(ViewportMode value) {
 }
 
 void RenderEngine::prepareToDraw(const TextureAtlasPtr& atlas) {
-    if (!hasWindow || !atlas)
+    if (!hasWindow)
         return;
-    for (const TexturePtr& texture : atlas->getTextures()) {
-        texture->page()->decodeAhead();
-        decodingAhead.emplace_back(texture->page());
-    }
+    for (const auto& page : pagesOf(atlas))
+        decodeAhead(page);
+}
+
+void RenderEngine::keepDecoded(const TextureAtlasPtr& atlas, Lifetime& lifetime) {
+    prepareToDraw(atlas);
+    for (const auto& page : pagesOf(atlas))
+        page->keep(lifetime);
+}
+
+void RenderEngine::makeRoomFor(const TextureAtlasPtr& atlas, double scale) {
+    for (const auto& page : pagesOf(atlas))
+        page->makeRoomFor(scale);
+    prepareToDraw(atlas);
+}
+
+void RenderEngine::decodeAhead(const std::shared_ptr<const TexturePage>& page) {
+    page->decodeAhead();
+    decodingAhead.emplace_back(page);
+}
+
+void RenderEngine::letGoWhenUnseen(const TextureAtlasPtr& atlas) {
+    for (const auto& page : pagesOf(atlas))
+        page->mayLetGo();
 }
 
 bool RenderEngine::isDecodingAhead() {
@@ -121,7 +164,18 @@ void RenderEngine::refit(ViewportMode how, QSize designSize) {
     fit = fitScreen(how, designSize, screen, fit);
     scaleFactor_ = nearestAssetSize(assetSizes, baseAssetSize, base, fit.viewport.size());
     stage_->setStageSize(fit.stageSize);
+    if (hasWindow)
+        followScreenDensity();
     refitted();
+}
+
+/// The pictures on show are decoded again in the detail that the new density needs, while the window holds its frames.
+void RenderEngine::followScreenDensity() {
+    TexturePage::setScreenDensity(fit.contentScale());
+    for (const auto& page : TexturePage::pagesInUse()) {
+        if (page->needsOtherDetail())
+            decodeAhead(page);
+    }
 }
 
 } // namespace vx

@@ -16,6 +16,9 @@ class RenderEngine {
 public:
     static RenderEngine& Obj();
     RenderEngine();
+    ~RenderEngine();
+    RenderEngine(const RenderEngine&) = delete;
+    RenderEngine& operator=(const RenderEngine&) = delete;
 
     /// The native stage's size, after the refit that its change caused.
     Signal<int, int> onStageResize;
@@ -46,8 +49,9 @@ public:
     ViewportMode viewportMode() const { return mode; }
     void setViewportMode(ViewportMode value);
     /// Says that a real window shows the stage. Its user may resize it while views are laid out only once, so from now
-    /// on a resize leaves the size that `FULLSCREEN` gave the stage, and shows it scaled and centred.
-    void attachWindow() { hasWindow = true; }
+    /// on a resize leaves the size that `FULLSCREEN` gave the stage, and shows it scaled and centred. Pictures are
+    /// decoded from then on in only as much detail as the window shows.
+    void attachWindow();
     bool isShownInWindow() const { return hasWindow; }
     /// Gets an atlas ready in the background, so that the first frame with it is not late. Without a window, or for
     /// null, it does nothing.
@@ -55,6 +59,15 @@ public:
     /// Some page that `prepareToDraw` started is still being decoded. A frame would wait for it, so the window holds
     /// its frames back and the client goes on with its work meanwhile.
     bool isDecodingAhead();
+    /// Frees the pixels of an atlas once nothing has shown it for a while, as for the pictures of a screen that has
+    /// gone. Drawing it again decodes them again.
+    void letGoWhenUnseen(const TextureAtlasPtr& atlas);
+    /// Gets an atlas ready as `prepareToDraw` does, and keeps its pixels while the lifetime lasts, also while nothing
+    /// shows it: for a screen that may come to the front at any time. After that, as `letGoWhenUnseen`.
+    void keepDecoded(const TextureAtlasPtr& atlas, Lifetime& lifetime);
+    /// Says that parts of an atlas are shown this many times larger than their size, so that they stay sharp, and
+    /// gets it ready in that detail as `prepareToDraw` does.
+    void makeRoomFor(const TextureAtlasPtr& atlas, double scale);
 
     /// In device pixels.
     int screenWidth() const { return screen.width(); }
@@ -79,6 +92,8 @@ private:
     void handleRenderStageResize();
     void refit(ViewportMode how, QSize designSize);
     void refit();
+    void followScreenDensity();
+    void decodeAhead(const std::shared_ptr<const TexturePage>& page);
 
     NativeStage& native = NativeStage::Obj();
     std::shared_ptr<Stage> stage_ = shared(&DeviceInfo::stage());

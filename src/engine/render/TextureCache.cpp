@@ -11,37 +11,46 @@ namespace {
 
 constexpr double STRONGEST_CLEAN_SHRINK = 2.5;
 constexpr int MOST_HALVINGS = 4;
+/// How long a page stays decoded after the last object that showed it has gone.
+constexpr Milliseconds LET_GO_AFTER = 20s;
 
 int liveTextures = 0;
 
 } // namespace
 
 int TextureCache::halvingsFor(const Texture& texture, double density) {
+    const double decodedScale = texture.scale() / (1 << texture.page()->halvings());
     int halvings = 0;
-    while (halvings < MOST_HALVINGS && texture.scale() > STRONGEST_CLEAN_SHRINK * density * (1 << halvings))
+    while (halvings < MOST_HALVINGS && decodedScale > STRONGEST_CLEAN_SHRINK * density * (1 << halvings))
         ++halvings;
     return halvings;
 }
 
 TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvings) {
     const auto& page = texture->page();
+    const QTransform toImage = page->toImage();
     if (halvings == 0) {
         Entry& entry = entries[{page.get(), 0}];
-        if (entry.origin.expired())
-            entry = {page, uploadPage(*page)};
-        return {entry.texture, {}};
+        if (entry.isStale())
+            entry = {page, page, page->halvings(), page->version(), uploadPage(*page), Clock::Obj().elapsed()};
+        return {entry.texture, toImage};
     }
 
-    const QRect region = texture->region();
+    const QRect region = toImage.mapRect(QRectF(texture->region())).toAlignedRect();
     const QSize size = (region.size() / (1 << halvings)).expandedTo({1, 1});
     Entry& entry = entries[{texture.get(), halvings}];
-    if (entry.origin.expired()) {
+    if (entry.isStale()) {
         const QImage whole = page->image().copy(region);
-        entry = {texture, upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
+        entry = {texture,
+                 page,
+                 page->halvings(),
+                 page->version(),
+                 upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
+                 Clock::Obj().elapsed()};
     }
     const QTransform shrink =
         QTransform::fromScale(double(size.width()) / region.width(), double(size.height()) / region.height());
-    return {entry.texture, QTransform::fromTranslate(-region.x(), -region.y()) * shrink};
+    return {entry.texture, toImage * QTransform::fromTranslate(-region.x(), -region.y()) * shrink};
 }
 
 TextureCache::SceneTexture TextureCache::upload(const QImage& image) const {
@@ -65,8 +74,28 @@ TextureCache::SceneTexture TextureCache::uploadPage(const TexturePage& page) con
     return texture;
 }
 
+bool TextureCache::Entry::isStale() const {
+    const auto alive = page.lock();
+    return origin.expired() || !alive || alive->version() != version || alive->halvings() != halvings;
+}
+
 void TextureCache::sweep() {
-    std::erase_if(entries, [](const auto& entry) { return entry.second.origin.expired(); });
+    std::erase_if(entries, [](const auto& entry) { return entry.second.isStale(); });
+    // Nodes share a texture with the cache while they show it.
+    shownPages.clear();
+    for (const auto& [key, entry] : entries) {
+        if (entry.texture.use_count() > 1)
+            shownPages.push_back(entry.page.lock().get());
+    }
+    std::ranges::sort(shownPages);
+    const Milliseconds now = Clock::Obj().elapsed();
+    for (auto& [key, entry] : entries) {
+        const auto page = entry.page.lock();
+        if (key.second > 0 || std::ranges::binary_search(shownPages, page.get()) || !page->isDispensable())
+            entry.lastShown = now;
+        else if (now - entry.lastShown >= LET_GO_AFTER)
+            page->letGo();
+    }
 }
 
 } // namespace vx

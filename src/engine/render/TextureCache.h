@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Clock.h"
 #include "engine/display/Texture.h"
 
 #include <map>
@@ -9,7 +10,9 @@ class QSGTexture;
 
 namespace vx {
 
-/// The scene graph's copies of texture pages. A copy is made on first use and lasts as long as its page.
+/// The scene graph's copies of texture pages. A copy is made on first use and lasts as long as its page, until the
+/// screen needs the page in other detail, or until no node has shown a dispensable page for a while: the page then lets
+/// its pixels go too.
 class TextureCache {
 public:
     using SceneTexture = std::shared_ptr<QSGTexture>;
@@ -30,7 +33,7 @@ public:
     /// A texture that the cache does not keep.
     SceneTexture upload(const QImage& image) const;
 
-    /// Lets go of the copies of what no longer exists.
+    /// Lets go of the copies of what no longer exists, and of the dispensable pages that have long been out of sight.
     void sweep();
 
     /// How many textures made by any cache are still held, in the cache or by a node.
@@ -39,13 +42,21 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const void> origin;
+        std::weak_ptr<const TexturePage> page;
+        int halvings = 0;
+        int version = 0;
         SceneTexture texture;
+        Milliseconds lastShown{};
+
+        bool isStale() const;
     };
 
     SceneTexture uploadPage(const TexturePage& page) const;
 
     QQuickWindow& window;
     std::map<std::pair<const void*, int>, Entry> entries;
+    /// Kept from one sweep to the next, so that a frame asks the heap for nothing.
+    std::vector<const TexturePage*> shownPages;
 };
 
 } // namespace vx

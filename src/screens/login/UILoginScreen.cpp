@@ -13,6 +13,7 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/LocalStore.h"
+#include "engine/render/RenderEngine.h"
 
 namespace vx {
 
@@ -103,12 +104,15 @@ void UILoginScreen::wireRememberMe() {
 }
 
 void UILoginScreen::enter() {
+    // Its pictures go a while after the lobby has taken its place, and come back before the screen is drawn again.
+    RenderEngine::Obj().prepareToDraw(settings().textureSource.atlas);
     ShareScreenHandler::enter();
     languageChange.end();
     retrieveUsernamePasswordFromCache();
 }
 
 void UILoginScreen::exit() {
+    RenderEngine::Obj().letGoWhenUnseen(settings().textureSource.atlas);
     ShareScreenHandler::exit();
     languageChange.end();
     loginCheck.end();

@@ -10,7 +10,7 @@ namespace vx {
 namespace {
 
 struct CardPictures {
-    UISettings clip = viewSettings("game_NiuNiu/niuniuCards");
+    UISettings clip = viewSettings("game_NiuNiu/niuniuCards", "niuniuCards");
     Textures frames = Converter::convertTextures(*clip.layout, clip.textureSource);
 };
 

@@ -1,6 +1,8 @@
 #include "screens/niuniu/NNTileBar.h"
 
+#include "client/config/Assets.h"
 #include "engine/display/Tween.h"
+#include "engine/render/RenderEngine.h"
 
 namespace vx {
 
@@ -8,10 +10,12 @@ namespace {
 
 constexpr Seconds SELECT_TILE_TWEEN_DURATION = 0.2s;
 constexpr double CHOSEN_RAISE = 15;
+constexpr double CARD_SCALE = 1.4;
 
 } // namespace
 
 void NNTileBar::built() {
+    RenderEngine::Obj().makeRoomFor(Assets::Obj().getTextureAtlas("niuniuCards"), CARD_SCALE);
     signals.clickTap.connect(lifetime(), [this](const UIInteractiveEvent& tap) { toggle(tap.touchMouseEvent.target); });
     setEnabled(true);
 }
@@ -25,7 +29,7 @@ void NNTileBar::showTiles(const Hand& hand) {
     Hand shown = hand;
     if (shown.size() == 1)
         std::ranges::sort(shown.front());
-    layOut(shown, {.cardScale = 1.4, .betweenTiles = 3, .betweenGroups = 12, .niuRaise = 12});
+    layOut(shown, {.cardScale = CARD_SCALE, .betweenTiles = 3, .betweenGroups = 12, .niuRaise = 12});
 
     std::vector<int> codes;
     for (const auto& card : tiles())

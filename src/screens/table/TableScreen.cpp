@@ -10,6 +10,7 @@
 #include "client/session/ILobby.h"
 #include "engine/base/Runtime.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/render/RenderEngine.h"
 #include "screens/table/summary/UINotifyPanel.h"
 #include "screens/table/summary/UISummaryForm.h"
 
@@ -88,6 +89,7 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     isBound = true;
     screenTitle = title;
     setName(uniqueViewName);
+    RenderEngine::Obj().keepDecoded(settings().textureSource.atlas, keepingPictures);
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);
@@ -114,6 +116,7 @@ void TableScreen::Close(CloseOptions closeOptions) {
     status.reset();
     log.ClearAll();
     Director::instance().remove(*this);
+    keepingPictures.end();
     returnToPool();
 }
 

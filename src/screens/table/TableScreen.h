@@ -121,6 +121,8 @@ private:
     std::optional<TableBuyIn> buyIn_;
     UIInteractiveObjectSignalSet touches{*this};
     bool isBound = false;
+    /// The game's pictures stay decoded while the table is open, so that it comes to the front at once.
+    Lifetime keepingPictures;
 };
 
 } // namespace vx

@@ -106,6 +106,47 @@ TEST(PngDecoder, ReadsSlicesApartAndStillGivesQtsPixelsWhenTheirTableIsWrong) {
         expectQtsPixels(slicedPngOf(size, 7, table), size);
 }
 
+/// Each pixel the rounded average of a square of Qt's premultiplied pixels, or of its part inside the picture.
+QImage averagedSquares(const QByteArray& file, int factor) {
+    const QImage whole = QImage::fromData(file, "PNG").convertedTo(QImage::Format_ARGB32_Premultiplied);
+    QImage smaller((whole.width() + factor - 1) / factor, (whole.height() + factor - 1) / factor, whole.format());
+    for (int y = 0; y < smaller.height(); ++y) {
+        for (int x = 0; x < smaller.width(); ++x) {
+            const QRect square = QRect(x * factor, y * factor, factor, factor) & whole.rect();
+            std::array<int, 4> sums{};
+            for (int row = square.top(); row <= square.bottom(); ++row) {
+                for (int column = square.left(); column <= square.right(); ++column) {
+                    const QRgb pixel = whole.pixel(column, row);
+                    sums[0] += qAlpha(pixel), sums[1] += qRed(pixel), sums[2] += qGreen(pixel), sums[3] += qBlue(pixel);
+                }
+            }
+            const int count = square.width() * square.height();
+            for (int& sum : sums)
+                sum = (sum + count / 2) / count;
+            smaller.setPixel(x, y, qRgba(sums[1], sums[2], sums[3], sums[0]));
+        }
+    }
+    return smaller;
+}
+
+TEST(PngDecoder, HalvesByTheAverageOfEachSquareWhicheverWayThePictureIsStored) {
+    const QSize size(37, 50);
+    const std::vector<QByteArray> files{pngOf({37, 3}, "\2\2\2"), pngOf({37, 3}, "\2\4\1"), slicedPngOf(size, 8),
+                                        slicedPngOf(size, 7)};
+    for (const QByteArray& file : files) {
+        const QSize stored = QImage::fromData(file, "PNG").size();
+        for (const int halvings : {1, 2}) {
+            const QImage expected = averagedSquares(file, 1 << halvings);
+            const QImage decoded = decodePng(file, stored, halvings).convertedTo(expected.format());
+            ASSERT_EQ(decoded.size(), expected.size());
+            for (int y = 0; y < expected.height(); ++y) {
+                for (int x = 0; x < expected.width(); ++x)
+                    ASSERT_EQ(decoded.pixel(x, y), expected.pixel(x, y)) << halvings << ' ' << x << ' ' << y;
+            }
+        }
+    }
+}
+
 TEST(PngDecoder, GivesNothingWhenRowsAreMissing) {
     EXPECT_TRUE(decodePng(pngOf({9, 3}, "\2\2"), {9, 3}).isNull());
 }

@@ -3,6 +3,8 @@
 #include "engine/display/Quad.h"
 #include "support/EngineTest.h"
 
+#include <QBuffer>
+
 namespace vx {
 namespace {
 
@@ -82,6 +84,37 @@ TEST_F(RenderEngineTest, AKeptStageIsScaledAndCentred) {
     native.resize({1920, 1080});
     EXPECT_EQ(stageSize(), QSize(1365, 768));
     EXPECT_EQ(engine.viewport(), QRect(0, 0, 1920, 1080));
+}
+
+/// A picture of 8 by 6 pixels at two to the point, as the package stores its art, with a texture in its right half.
+TextureAtlasPtr smallAtlas() {
+    QImage picture(8, 6, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    QBuffer file;
+    picture.save(&file, "PNG");
+    return TextureAtlas::parse(
+        R"(<TextureAtlas><SubTexture name="half" x="4" y="0" width="4" height="6"/></TextureAtlas>)", file.data());
+}
+
+TEST_F(RenderEngineTest, PicturesHaveTheDetailThatTheWindowDrawsThemIn) {
+    const TextureAtlasPtr atlas = smallAtlas();
+    const TexturePtr half = atlas->getTexture("half");
+    const TexturePage& page = *half->page();
+    EXPECT_EQ(page.image().size(), QSize(8, 6)) << "without a window";
+
+    native.resize({1024, 768});
+    engine.attachWindow();
+    EXPECT_EQ(page.image().size(), QSize(4, 3));
+    EXPECT_EQ(page.toImage().mapRect(half->region()), QRect(2, 0, 2, 3));
+
+    native.resize({2048, 1536});
+    EXPECT_TRUE(page.isDecoding() || page.image().size() == QSize(8, 6)) << "decoded again ahead";
+    EXPECT_EQ(page.image().size(), QSize(8, 6));
+
+    native.resize({1024, 768});
+    EXPECT_EQ(page.image().size(), QSize(4, 3));
+    engine.makeRoomFor(atlas, 1.4);
+    EXPECT_EQ(page.image().size(), QSize(8, 6)) << "for parts shown larger than their size";
 }
 
 TEST_F(RenderEngineTest, TheBackgroundStopsItOnceAndCancelsATouch) {

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(NiuniuViews, EachCodeShowsItsOwnCardAndAnyOtherTheBack) {
-    const TextureAtlasPtr atlas = viewSettings("game_NiuNiu/niuniuCards").textureSource.atlas;
+    const TextureAtlasPtr atlas = viewSettings("game_NiuNiu/niuniuCards", "niuniuCards").textureSource.atlas;
     const std::pair<int, const char*> cases[]{{101, "card-diamond-a"}, {213, "card-club-k"}, {310, "card-heart-10"},
                                               {412, "card-spade-q"},   {114, "card-back"},   {-1, "card-back"}};
     for (const auto& [code, picture] : cases) {

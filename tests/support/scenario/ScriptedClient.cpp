@@ -107,6 +107,8 @@ QString ScriptedClient::screenshot(const QString& name) const {
     const QDir folder(qEnvironmentVariable("VX_SCREENSHOT_DIR", VX_SCREENSHOT_DIR));
     const QString path = folder.absoluteFilePath(name + ".png");
     const double density = double(options.windowSize.height()) / stage().stageHeight();
+    // Pictures in the detail that a window of this size would decode them in.
+    TexturePage::setScreenDensity(density);
     if (!folder.mkpath(".") || !snapshot(stage(), density).save(path))
         throw Error("cannot write " + path);
     return path;

@@ -39,7 +39,10 @@ Arrangement arrange(const std::vector<Entry>& entries, int width) {
     Arrangement result;
     std::map<int, int> outline{{0, 0}};
     for (const Entry& entry : entries) {
-        PixelRect cell{0, -1, entry.bitmap.width() + 2 * BLEED, entry.bitmap.height() + 2 * BLEED};
+        // Cells of whole stage pixels keep every texture on whole pixels of the picture halved for a screen of one
+        // pixel to the stage pixel.
+        const auto whole = [](int pixels) { return (pixels + Bitmap::SCALE - 1) / Bitmap::SCALE * Bitmap::SCALE; };
+        PixelRect cell{0, -1, whole(entry.bitmap.width() + 2 * BLEED), whole(entry.bitmap.height() + 2 * BLEED)};
         for (auto step = outline.begin(); step != outline.end(); ++step) {
             if (step->first > 0 && step->first + cell.width > width)
                 break;
@@ -108,7 +111,7 @@ AtlasFiles assemble(const std::string& name, const Place& declared, std::vector<
 
 AtlasFiles buildAtlas(const std::string& name, const Place& declared,
                       const std::map<std::string, const Recipe*>& pictures, Cache& cache) {
-    std::vector<std::string> inputs{"atlas 4", name};
+    std::vector<std::string> inputs{"atlas 5", name};
     for (const auto& [picture, recipe] : pictures)
         inputs.insert(inputs.end(), {picture, recipe->key});
 

@@ -157,7 +157,8 @@ Bytes Bitmap::png() const {
                         std::to_string(frame_.width) + "," + std::to_string(frame_.height));
     // A large picture is stored in slices that a reader may inflate on as many cores. The private chunk "vxSL" gives
     // the first row of each slice after the first and where it begins in the stream, as pairs of 32-bit numbers.
-    const int sliceRows = std::max(1, PIXELS_PER_SLICE / width_);
+    // Slices of whole stage pixels can each be decoded halved.
+    const int sliceRows = std::max(1, PIXELS_PER_SLICE / width_ / SCALE) * SCALE;
     const std::size_t rowSize = offset(0, 1);
     std::vector<std::size_t> starts;
     const Bytes stream = compressInPieces(filterRows(pixels, rowSize, sliceRows), (rowSize + 1) * sliceRows, starts);

@@ -28,7 +28,7 @@ Recipe bitmapRecipe(const ArtLibrary& art, const Picture& picture) {
 }
 
 Recipe looseFileRecipe(const ArtLibrary& art, const Picture& picture) {
-    return rendering("loose file 4", art, picture, [](const Bitmap& bitmap) { return bitmap.trimmed().png(); });
+    return rendering("loose file 5", art, picture, [](const Bitmap& bitmap) { return bitmap.trimmed().png(); });
 }
 
 } // namespace vx::pack
