@@ -38,10 +38,14 @@ public:
         };
         const TexturePtr chip = texture(chipPicture());
         for (int index = 0; index < 20; ++index) {
+            // Five groups to a row, and five chips to a row of a group.
+            const int row = index / 5;
             const auto group = engine.root().add<Sprite>();
-            group->setPosition(index % 5 * 200, index / 5 * 190);
-            for (int at = 0; at < 20; ++at)
-                group->add<Image>(chip)->setPosition(at % 5 * 36, at / 5 * 32);
+            group->setPosition(index % 5 * 200, row * 190);
+            for (int at = 0; at < 20; ++at) {
+                const int chipRow = at / 5;
+                group->add<Image>(chip)->setPosition(at % 5 * 36, chipRow * 32);
+            }
             for (int at = 0; at < 3; ++at)
                 group->add<TextField>(180, 20, QString("Player %1").arg(index * 3 + at), TextFormat{.color = WHITE})
                     ->setY(130 + at * 20);
