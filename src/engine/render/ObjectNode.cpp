@@ -24,7 +24,8 @@ bool isSameScale(double one, double other) {
 }
 
 /// Qt's software renderer forgets to repaint a node's old place when the new one is wholly behind something opaque.
-/// It does repaint the place of a node that was taken out, so such a node is taken out and put back.
+/// It does repaint the place of a node that was taken out, so such a node is taken out and put back. That costs the
+/// renderer a pass over every node against the old places, so it is done only while something opaque is drawn.
 bool mayLeaveTrail(const DisplayObject& object) {
     const Changes changes = object.changes();
     return changes.testAnyFlags(Change::Transform | Change::Content | Change::Mask) ||
@@ -75,6 +76,18 @@ ObjectNode::ObjectNode(const DisplayObject& object) : identity(&object) {
     appendChildNode(opacity);
 }
 
+ObjectNode::~ObjectNode() {
+    if (opaqueCount)
+        --*opaqueCount;
+}
+
+void ObjectNode::takeOutAndPutBack() {
+    QSGNode* list = parent();
+    QSGNode* next = nextSibling();
+    list->removeChildNode(this);
+    next ? list->insertChildNodeBefore(this, next) : list->appendChildNode(this);
+}
+
 void ObjectNode::sync(DisplayObject& object, const Surroundings& parent, SyncPass& pass) {
     Changes changes = object.takeChanges();
     if (!mode)
@@ -111,6 +124,7 @@ void ObjectNode::sync(DisplayObject& object, const Surroundings& parent, SyncPas
             object.discardChanges();
         break;
     }
+    countAsOpaque(coversWhatIsBehind(), pass);
 }
 
 /// A picture that meets the screen pixel for pixel is moved onto whole pixels, where it is sharp and quickest to draw.
@@ -199,7 +213,10 @@ void ObjectNode::syncChildren(const DisplayObjectContainer& container, const Sur
 
         if (node && node == next) {
             next = next->nextSibling();
-            if (!pass.isSoftware || !mayLeaveTrail(*child)) {
+            const bool leavesTrail = pass.isSoftware && mayLeaveTrail(*child);
+            if (!leavesTrail || !pass.mayHideAnything()) {
+                if (leavesTrail)
+                    pass.movedInPlace.push_back(node);
                 node->sync(*child, inner, pass);
                 continue;
             }
@@ -277,6 +294,27 @@ void ObjectNode::resizeImageList(int count, SyncPass& pass) {
         node->setTexture(texture.get());
         list.appendChildNode(node);
     }
+}
+
+void ObjectNode::countAsOpaque(bool covers, SyncPass& pass) {
+    if (covers == (opaqueCount != nullptr))
+        return;
+    opaqueCount = covers ? &pass.opaqueNodes : nullptr;
+    covers ? ++pass.opaqueNodes : --pass.opaqueNodes;
+}
+
+/// Whether the software renderer may take the node for opaque. Any rectangle may, whatever its opacity.
+bool ObjectNode::coversWhatIsBehind() const {
+    switch (*mode) {
+    case DrawMode::Children:
+        return false;
+    case DrawMode::Rectangle:
+        return content().firstChild() != nullptr;
+    case DrawMode::Patches:
+    case DrawMode::Raster:
+        break;
+    }
+    return texture && !texture->hasAlphaChannel();
 }
 
 QSGNode& ObjectNode::content() const {

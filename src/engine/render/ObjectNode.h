@@ -10,17 +10,26 @@ class QSGImageNode;
 namespace vx {
 
 class Image;
+class ObjectNode;
 class Quad;
 
 /// What the nodes share during one update of the scene graph.
 struct SyncPass {
     QQuickWindow& window;
     TextureCache& textures;
+    /// How many nodes of the stage cover what lies behind them, which is what the software renderer's fault needs.
+    int& opaqueNodes;
     bool isSoftware = false;
     /// Visits every node, and draws again each cached picture that is not at the screen's density.
     bool sharpens = false;
+    /// Set when items of the window are drawn over the stage, which may be opaque.
+    bool isCovered = false;
     /// Set when a cached picture was stretched to a new scale, which is cheaper while an object grows or shrinks.
     bool leftBlurred = false;
+    /// Nodes that moved in place while nothing opaque was drawn; see `ObjectNode::takeOutAndPutBack`.
+    std::vector<ObjectNode*> movedInPlace;
+
+    bool mayHideAnything() const { return isCovered || opaqueNodes > 0; }
 };
 
 /// Where a container's children end up, in device pixels.
@@ -36,9 +45,13 @@ struct Surroundings {
 class ObjectNode final : public QSGTransformNode {
 public:
     explicit ObjectNode(const DisplayObject& object);
+    ~ObjectNode() override;
 
     /// Takes over what has changed in the object and below it.
     void sync(DisplayObject& object, const Surroundings& parent, SyncPass& pass);
+    /// Makes the software renderer repaint the node's old place, which it forgets when the new one lies wholly
+    /// behind something opaque.
+    void takeOutAndPutBack();
 
 private:
     QTransform placementOf(const DisplayObject& object) const;
@@ -50,6 +63,8 @@ private:
     void showPatches(const Image& image, bool changed, SyncPass& pass);
     void showRaster(const DisplayObject& object, bool changed, SyncPass& pass);
     void resizeImageList(int count, SyncPass& pass);
+    void countAsOpaque(bool covers, SyncPass& pass);
+    bool coversWhatIsBehind() const;
 
     QSGNode& content() const;
     double density() const;
@@ -68,6 +83,8 @@ private:
     int pageHalvings = 0;
     QRectF rasterRect;
     double rasterDensity = 0;
+    /// The count that this node is in while it is opaque.
+    int* opaqueCount = nullptr;
 };
 
 /// A clip node of a rectangle, which is the only kind that every renderer knows.

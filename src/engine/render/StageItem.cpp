@@ -104,7 +104,7 @@ void StageItem::updatePolish() {
 QSGNode* StageItem::updatePaintNode(QSGNode* existing, UpdatePaintNodeData*) {
     auto* node = existing ? static_cast<StageNode*>(existing) : new StageNode(*window(), engine);
     guarded([&] {
-        const bool isBlurred = node->sync(std::exchange(effort, StageNode::Effort::Quick));
+        const bool isBlurred = node->sync(std::exchange(effort, StageNode::Effort::Quick), !childItems().isEmpty());
         if (isBlurred && !sharpening.isInUse())
             Clock::Obj().after(sharpening, SHARPEN_AFTER, [this] { sharpen(); });
     });

@@ -19,7 +19,13 @@ StageNode::StageNode(QQuickWindow& window, const RenderEngine& engine)
     placement->appendChildNode(objects);
 }
 
-bool StageNode::sync(Effort effort) {
+StageNode::~StageNode() {
+    // The nodes count themselves out of `opaqueNodes`, which must still be there.
+    placement->removeChildNode(objects);
+    delete objects;
+}
+
+bool StageNode::sync(Effort effort, bool isCovered) {
     Stage& stage = engine.stage();
     const double pointsPerPixel = 1 / window.effectiveDevicePixelRatio();
     setTransform(*this, QTransform::fromScale(pointsPerPixel, pointsPerPixel));
@@ -33,8 +39,13 @@ bool StageNode::sync(Effort effort) {
         background->setColor(toQColor(stage.color()));
 
     stage.beginSync();
-    SyncPass pass{window, textures, drawsInSoftware(window), effort == Effort::Sharp};
+    SyncPass pass{window, textures, opaqueNodes, drawsInSoftware(window), effort == Effort::Sharp, isCovered};
     objects->sync(stage, {engine.transformMatrix(), engine.viewport()}, pass);
+    // Something opaque may have come in front of them later in this very pass.
+    if (pass.mayHideAnything()) {
+        for (ObjectNode* node : pass.movedInPlace)
+            node->takeOutAndPutBack();
+    }
     textures.sweep();
     return pass.leftBlurred;
 }

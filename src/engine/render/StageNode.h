@@ -16,8 +16,11 @@ public:
 
     enum class Effort { Quick, Sharp };
 
-    /// Brings the nodes up to date. Tells whether a later pass with `Sharp` has something to improve.
-    bool sync(Effort effort);
+    ~StageNode() override;
+
+    /// Brings the nodes up to date. Items drawn over the stage may be opaque, as its own nodes may. Tells whether a
+    /// later pass with `Sharp` has something to improve.
+    bool sync(Effort effort, bool isCovered);
 
 private:
     QQuickWindow& window;
@@ -27,6 +30,7 @@ private:
     QSGRectangleNode* background;
     QSGTransformNode* placement = new QSGTransformNode;
     ObjectNode* objects;
+    int opaqueNodes = 0;
 };
 
 } // namespace vx

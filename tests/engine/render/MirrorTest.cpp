@@ -205,6 +205,26 @@ TEST_F(MirrorTest, NothingShowsThroughMasksThatDoNotOverlap) {
     EXPECT_EQ(mismatch(), QRect());
 }
 
+TEST_F(MirrorTest, APictureThatMovesWhollyBehindARectangleLeavesNoTrail) {
+    QImage disc(20, 20, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(QColor(255, 200, 0, 160));
+    for (const bool isCoveredInTheSameFrame : {false, true}) {
+        root.removeChildren();
+        const auto picture = root.add<Image>(Texture::fromImage(disc));
+        picture->setPosition(10, 10);
+        const auto cover = make<Quad>(80, 80, 0x3060A0);
+        cover->setPosition(200, 100);
+        if (!isCoveredInTheSameFrame)
+            root.addChild(cover);
+        ASSERT_EQ(mismatch(), QRect());
+
+        if (isCoveredInTheSameFrame)
+            root.addChild(cover);
+        picture->setPosition(220, 120);
+        EXPECT_EQ(mismatch(), QRect()) << (isCoveredInTheSameFrame ? "covered in the same frame" : "covered before");
+    }
+}
+
 TEST_F(MirrorTest, TextIsDrawnAtTheScreensDensityAndOnItsPixels) {
     const auto label = root.add<TextField>(200, 40, "Niu Niu 1,250", TextFormat{.size = 20, .color = WHITE});
     window.grab();
