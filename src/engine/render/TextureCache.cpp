@@ -41,10 +41,7 @@ TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvi
     Entry& entry = entries[{texture.get(), halvings}];
     if (entry.isStale()) {
         const QImage whole = page->image().copy(region);
-        entry = {texture,
-                 page,
-                 page->halvings(),
-                 page->version(),
+        entry = {texture, page, page->halvings(), page->version(),
                  upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
     }
     const QTransform shrink =
