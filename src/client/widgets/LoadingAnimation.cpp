@@ -4,6 +4,7 @@
 #include "engine/base/Pool.h"
 #include "engine/display/DisplayObjectContainer.h"
 #include "engine/layout/Converter.h"
+#include "engine/render/RenderEngine.h"
 
 namespace vx {
 
@@ -26,6 +27,8 @@ LoadingAnimation::LoadingAnimation(FromPool) : UIImageClip(spinnerFrames()) {
 
 std::shared_ptr<LoadingAnimation> LoadingAnimation::Get() {
     auto spinner = Pool<LoadingAnimation>::take(FromPool());
+    // The login screen's atlas, which the spinner shares, goes while the lobby is in front.
+    RenderEngine::Obj().prepareToDraw(viewSettings("preloader/loading_animation").textureSource.atlas);
     spinner->setScale(1);
     spinner->setPosition(0, 0);
     spinner->setVisible(true);

@@ -2,6 +2,7 @@
 
 #include "client/config/Language.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/render/RenderEngine.h"
 
 namespace vx {
 
@@ -19,6 +20,8 @@ void MessageForm::declareParts(PartBinder& parts) {
 }
 
 void MessageForm::built() {
+    // The login screen's atlas, which the dialogs share, goes while the lobby is in front.
+    RenderEngine::Obj().prepareToDraw(settings().textureSource.atlas);
     descLabel->setTouchable(false);
     descLabel->useDefaultShadow();
     labelButton(*okButton, "ok");

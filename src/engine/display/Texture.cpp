@@ -74,6 +74,13 @@ std::vector<std::shared_ptr<const TexturePage>> TexturePage::pagesInUse() {
     return pages;
 }
 
+void TexturePage::forEachInUse(const std::function<void(const TexturePage&)>& visit) {
+    for (const std::weak_ptr<const TexturePage>& page : pagesWithPixels) {
+        if (const auto alive = page.lock(); alive && alive->isInUse)
+            visit(*alive);
+    }
+}
+
 void TexturePage::noteInUse() const {
     isInUse = true;
     if (std::exchange(isListed, true) || weak_from_this().expired())
@@ -165,7 +172,6 @@ void TexturePage::letGo() const {
     releaseImage();
     decoding = {};
     isInUse = false;
-    mayGo = false;
     ++version_;
 }
 

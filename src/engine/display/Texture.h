@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     static void setScreenDensity(double pixelsPerPoint);
     /// The pages from files whose pixels have been decoded since they were last let go.
     static std::vector<std::shared_ptr<const TexturePage>> pagesInUse();
+    /// The same, without asking the heap for a list: for every frame.
+    static void forEachInUse(const std::function<void(const TexturePage&)>& visit);
 
     /// The size of the stored picture, in which textures give their regions.
     QSize size() const { return info.size; }

@@ -32,7 +32,7 @@ TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvi
     if (halvings == 0) {
         Entry& entry = entries[{page.get(), 0}];
         if (entry.isStale())
-            entry = {page, page, page->halvings(), page->version(), uploadPage(*page), Clock::Obj().elapsed()};
+            entry = {page, page, page->halvings(), page->version(), uploadPage(*page)};
         return {entry.texture, toImage};
     }
 
@@ -41,12 +41,8 @@ TextureCache::Source TextureCache::sourceOf(const TexturePtr& texture, int halvi
     Entry& entry = entries[{texture.get(), halvings}];
     if (entry.isStale()) {
         const QImage whole = page->image().copy(region);
-        entry = {texture,
-                 page,
-                 page->halvings(),
-                 page->version(),
-                 upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)),
-                 Clock::Obj().elapsed()};
+        entry = {texture, page, page->halvings(), page->version(),
+                 upload(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))};
     }
     const QTransform shrink =
         QTransform::fromScale(double(size.width()) / region.width(), double(size.height()) / region.height());
@@ -88,14 +84,17 @@ void TextureCache::sweep() {
             shownPages.push_back(entry.page.lock().get());
     }
     std::ranges::sort(shownPages);
+    // A page decoded ahead for a screen that never came to the front has no copy here, and goes all the same.
     const Milliseconds now = Clock::Obj().elapsed();
-    for (auto& [key, entry] : entries) {
-        const auto page = entry.page.lock();
-        if (key.second > 0 || std::ranges::binary_search(shownPages, page.get()) || !page->isDispensable())
-            entry.lastShown = now;
-        else if (now - entry.lastShown >= LET_GO_AFTER)
-            page->letGo();
-    }
+    TexturePage::forEachInUse([&](const TexturePage& page) {
+        if (std::ranges::binary_search(shownPages, &page) || !page.isDispensable()) {
+            unseenSince.erase(&page);
+        } else if (const auto [since, isNew] = unseenSince.try_emplace(&page, now);
+                   !isNew && now - since->second >= LET_GO_AFTER) {
+            unseenSince.erase(since);
+            page.letGo();
+        }
+    });
 }
 
 } // namespace vx

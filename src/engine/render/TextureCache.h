@@ -46,7 +46,6 @@ private:
         int halvings = 0;
         int version = 0;
         SceneTexture texture;
-        Milliseconds lastShown{};
 
         bool isStale() const;
     };
@@ -57,6 +56,8 @@ private:
     std::map<std::pair<const void*, int>, Entry> entries;
     /// Kept from one sweep to the next, so that a frame asks the heap for nothing.
     std::vector<const TexturePage*> shownPages;
+    /// The dispensable pages that have pixels and that no node shows, with the time since when.
+    std::map<const TexturePage*, Milliseconds> unseenSince;
 };
 
 } // namespace vx

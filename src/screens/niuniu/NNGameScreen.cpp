@@ -1,5 +1,6 @@
 #include "screens/niuniu/NNGameScreen.h"
 
+#include "client/config/Assets.h"
 #include "client/config/Deployment.h"
 #include "client/protocol/LobbyScreenData.h"
 #include "client/widgets/LobbySingleton.h"
@@ -48,7 +49,8 @@ void NNGameScreen::built() {
              .imBackButton = *seats->imBackButton,
              .lastHandLabel = *seats->lastHandLabel,
              .optionsForm = make<NNGameOptionsForm>(options),
-             .messageForm = make<NNMessageForm>(log)},
+             .messageForm = make<NNMessageForm>(log),
+             .ownAtlases = {Assets::Obj().getTextureAtlas("niuniuCards")}},
             buyInRules());
     hand.emplace(*this, *seats);
     seats->summaryButton->setVisible(Deployment::Obj().showTableSummaryButton);

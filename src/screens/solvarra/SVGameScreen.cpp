@@ -1,5 +1,6 @@
 #include "screens/solvarra/SVGameScreen.h"
 
+#include "client/config/Assets.h"
 #include "client/protocol/LobbyMessages.h"
 #include "client/widgets/LobbySingleton.h"
 #include "engine/base/Pool.h"
@@ -65,7 +66,8 @@ void SVGameScreen::built() {
              .imBackButton = *imBackButton,
              .lastHandLabel = *lastHandLabel,
              .optionsForm = make<SVGameOptionsForm>(options),
-             .messageForm = make<SVMessageForm>(log, gameData())},
+             .messageForm = make<SVMessageForm>(log, gameData()),
+             .ownAtlases = {Assets::Obj().getTextureAtlas("timeClip")}},
             buyInRules());
     hand.emplace(*this, *seats, *actionsPane, *actionNotice);
     useTileFace({lastHandLabel.get(), imBackButton.get(), actionNotice.get()});

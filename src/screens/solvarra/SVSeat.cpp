@@ -1,8 +1,10 @@
 #include "screens/solvarra/SVSeat.h"
 
+#include "client/config/Assets.h"
 #include "client/config/Language.h"
 #include "client/config/SoundManager.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/render/RenderEngine.h"
 #include "screens/solvarra/SVTileBar.h"
 #include "screens/solvarra/SolvarraArt.h"
 #include "screens/table/TableStatus.h"
@@ -54,6 +56,8 @@ void SVSeat::declareParts(PartBinder& parts) {
 void SVSeat::built() {
     SeatView::built();
     setTouchable(false);
+    // The ring is drawn larger than its pictures, which would look soft in the detail that its size needs.
+    RenderEngine::Obj().makeRoomFor(Assets::Obj().getTextureAtlas("timeClip"), timeClip->scaleX());
     // A revealed hand lies over everything, the flag included.
     addChild(otherTileHolder);
     otherTileHolder->changed.connect(lifetime(), [this] { placeRevealedTiles(); });

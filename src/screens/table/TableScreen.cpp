@@ -90,6 +90,8 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     screenTitle = title;
     setName(uniqueViewName);
     RenderEngine::Obj().keepDecoded(settings().textureSource.atlas, keepingPictures);
+    for (const TextureAtlasPtr& atlas : furniture.value().ownAtlases)
+        RenderEngine::Obj().keepDecoded(atlas, keepingPictures);
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);

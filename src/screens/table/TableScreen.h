@@ -73,6 +73,8 @@ protected:
         VxButton& lastHandLabel;
         std::shared_ptr<DisplayObject> optionsForm;
         std::shared_ptr<DisplayObject> messageForm;
+        /// The atlases beside the screen's own that its parts are drawn from, such as the player's cards.
+        std::vector<TextureAtlasPtr> ownAtlases{};
     };
 
     TableScreen(UISettings settings, int logLines) : IGameScreen(std::move(settings)), log(logLines) {}
@@ -121,7 +123,8 @@ private:
     std::optional<TableBuyIn> buyIn_;
     UIInteractiveObjectSignalSet touches{*this};
     bool isBound = false;
-    /// The game's pictures stay decoded while the table is open, so that it comes to the front at once.
+    /// The game's pictures, its own atlases with them, stay decoded while the table is open, so that it comes to the
+    /// front at once.
     Lifetime keepingPictures;
 };
 
