@@ -28,8 +28,8 @@ bool speaks(const Xml& element, const std::string& language) {
     const std::string* tags = element.find("systemLanguage");
     if (!tags)
         return true;
-    return std::ranges::any_of(split(*tags, ", "),
-                               [&](const std::string& tag) { return tag == language || tag.starts_with(language + "-"); });
+    return std::ranges::any_of(
+        split(*tags, ", "), [&](const std::string& tag) { return tag == language || tag.starts_with(language + "-"); });
 }
 
 double lengthOf(const Properties& properties, std::string_view name, double fallback, const Place& place) {
@@ -65,7 +65,8 @@ TextStyle styleOf(const Properties& properties, const Place& place) {
             style.families.push_back(name);
         }
     }
-    const std::string weight = keywordOf(properties, "font-weight", "normal bold 100 200 300 400 500 600 700 800 900", place);
+    const std::string weight =
+        keywordOf(properties, "font-weight", "normal bold 100 200 300 400 500 600 700 800 900", place);
     style.weight = weight == "bold" ? 700 : weight.empty() || weight == "normal" ? 400 : std::stoi(weight);
     style.italic = isAmong(keywordOf(properties, "font-style", "normal italic oblique", place), "italic oblique");
     style.size = lengthOf(properties, "font-size", style.size, place);
@@ -102,7 +103,10 @@ Xml outlined(const Xml& text, const Properties& properties, const std::string& l
 
     const std::string words = text.children.empty() ? "" : collapsedBlanks(text.children.front().text);
     const Lettering lettering(decodeUtf8(words, text.place), styleOf(properties, text.place), language, text.place);
-    const Properties position{{"x", text.get("x")}, {"y", text.get("y")}};
+    Properties position;
+    for (const char* name : {"x", "y"})
+        if (const std::string* value = text.find(name))
+            position.emplace(name, *value);
     const std::string anchor = keywordOf(properties, "text-anchor", "start middle end", text.place);
     const double share = anchor == "middle" ? 0.5 : anchor == "end" ? 1 : 0;
     path.attributes["d"] = lettering.path(lengthOf(position, "x", 0, text.place) - share * lettering.advance(),

@@ -140,12 +140,13 @@ std::shared_ptr<hb_draw_funcs_t> pathFunctions() {
         nullptr, nullptr);
     hb_draw_funcs_set_cubic_to_func(
         functions.get(),
-        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x,
-           float y, void*) { PathWriter::of(data).add('C', {c1x, c1y, c2x, c2y, x, y}); },
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x, float y,
+           void*) { PathWriter::of(data).add('C', {c1x, c1y, c2x, c2y, x, y}); },
         nullptr, nullptr);
     hb_draw_funcs_set_close_path_func(
-        functions.get(), [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, void*) { PathWriter::of(data).add('Z', {}); },
-        nullptr, nullptr);
+        functions.get(),
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, void*) { PathWriter::of(data).add('Z', {}); }, nullptr,
+        nullptr);
     return functions;
 }
 
