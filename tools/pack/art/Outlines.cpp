@@ -125,9 +125,8 @@ std::optional<Xml> shown(const Xml& element, Properties properties, const std::s
     if (element.name == "text")
         return outlined(element, properties, language);
 
-    Xml copy = element;
+    Xml copy{.name = element.name, .attributes = element.attributes, .place = element.place};
     copy.attributes.erase("systemLanguage");
-    copy.children.clear();
     for (const Xml& child : element.children) {
         if (auto kept = shown(child, properties, language)) {
             copy.children.push_back(std::move(*kept));
