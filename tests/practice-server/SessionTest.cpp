@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <set>
+
 namespace vx::practice {
 namespace {
 
@@ -129,10 +131,12 @@ TEST_F(Banners, HaveTheWordsOfTheirFolderAndEnglishForAnyOther) {
         return server.website().get(QUrl(QString("/assets/banner/%1/%2.jpg").arg(language).arg(number))).body;
     };
     for (int number = 1; number <= 3; ++number) {
-        EXPECT_FALSE(QImage::fromData(picture("th", number), "JPEG").isNull());
-        EXPECT_NE(picture("th", number), picture("en", number));
-        EXPECT_NE(picture("zh", number), picture("en", number));
-        EXPECT_EQ(picture("km", number), picture("en", number));
+        const QByteArray english = picture("en", number);
+        EXPECT_FALSE(QImage::fromData(english, "JPEG").isNull());
+        std::set<QByteArray> pictures{english};
+        for (const char* language : {"id", "ja", "km", "ko", "th", "vi", "zh"})
+            EXPECT_TRUE(pictures.insert(picture(language, number)).second) << language << " " << number;
+        EXPECT_EQ(picture("fr", number), english);
     }
     EXPECT_TRUE(picture("th", 4).isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "PackageBuilder.h"
 #include "art/ContactSheet.h"
+#include "art/Outlines.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +13,7 @@ constexpr std::string_view USAGE = R"(Usage:
   vantorix-pack build SOURCES PACKAGE CACHE         builds the package; VANTORIX_PACK_CACHE overrides CACHE
   vantorix-pack preview SOURCES SHEET.png [NAME...]  draws pictures on a contact sheet; names may hold * and ?
   vantorix-pack list SOURCES [NAME...]               lists pictures with their sizes and sources
+  vantorix-pack outline SVG LANGUAGE OUT.svg         writes the SVG as it shows in the language, its words as outlines
 )";
 
 void build(const fs::path& sources, const fs::path& package, const fs::path& defaultCache) {
@@ -39,6 +41,10 @@ void list(const fs::path& sources, const std::vector<std::string>& patterns) {
     }
 }
 
+void outline(const fs::path& source, const std::string& language, const fs::path& target) {
+    writeFile(target, outlineWords(Xml::parse(readFile(source), source.string()), language));
+}
+
 bool runCommand(const std::vector<std::string>& words) {
     if (words.size() == 4 && words[0] == "build")
         build(words[1], words[2], words[3]);
@@ -46,6 +52,8 @@ bool runCommand(const std::vector<std::string>& words) {
         preview(words[1], words[2], {words.begin() + 3, words.end()});
     else if (words.size() >= 2 && words[0] == "list")
         list(words[1], {words.begin() + 2, words.end()});
+    else if (words.size() == 4 && words[0] == "outline")
+        outline(words[1], words[2], words[3]);
     else
         return false;
     return true;

@@ -177,12 +177,7 @@ private:
         svg += "</use>";
     }
 
-    void open(const std::string& element, const Attributes& attributes) {
-        svg += "<" + element;
-        for (const auto& [name, value] : attributes)
-            svg += " " + name + "=\"" + escapeXml(value) + "\"";
-        svg += ">";
-    }
+    void open(const std::string& element, const Attributes& attributes) { svg += startTag(element, attributes); }
 
     const ArtLibrary& art;
     std::string svg;

@@ -81,4 +81,20 @@ std::string escapeXml(std::string_view text) {
     return escaped;
 }
 
+std::string startTag(const std::string& name, const decltype(Xml::attributes)& attributes) {
+    std::string tag = "<" + name;
+    for (const auto& [attribute, value] : attributes)
+        tag += " " + attribute + "=\"" + escapeXml(value) + "\"";
+    return tag + ">";
+}
+
+std::string writeXml(const Xml& element) {
+    if (element.name.empty())
+        return escapeXml(element.text);
+    std::string xml = startTag(element.name, element.attributes);
+    for (const Xml& child : element.children)
+        xml += writeXml(child);
+    return xml + "</" + element.name + ">";
+}
+
 } // namespace vx::pack

@@ -24,4 +24,9 @@ struct Xml {
 
 std::string escapeXml(std::string_view text);
 
+/// `<name a="v" ...>`, with the values escaped.
+std::string startTag(const std::string& name, const decltype(Xml::attributes)& attributes);
+/// The element with all that it holds, as XML text.
+std::string writeXml(const Xml& element);
+
 } // namespace vx::pack

@@ -1,5 +1,7 @@
 #include "text/Face.h"
 
+#include "support/Value.h"
+
 #include <hb-ot.h>
 #include <hb-subset.h>
 
@@ -100,19 +102,97 @@ Bytes renamed(hb_face_t* subset, const Bytes& names, Weight weight) {
     return bytesOf(hb_face_reference_blob(builder.get()));
 }
 
+/// Writes an outline as path data, from the font's units with y up to pixels with y down.
+struct PathWriter {
+    std::string data;
+    double scale, x, y;
+
+    void add(char command, std::initializer_list<float> coordinates) {
+        data += command;
+        for (std::size_t i = 0; i < coordinates.size(); ++i) {
+            const double coordinate = coordinates.begin()[i] * scale;
+            data += (i ? " " : "") + formatNumber(i % 2 ? y - coordinate : x + coordinate);
+        }
+    }
+
+    static PathWriter& of(void* data) { return *static_cast<PathWriter*>(data); }
+};
+
+std::shared_ptr<hb_draw_funcs_t> pathFunctions() {
+    const auto functions = own<hb_draw_funcs_destroy>(hb_draw_funcs_create());
+    hb_draw_funcs_set_move_to_func(
+        functions.get(),
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+            PathWriter::of(data).add('M', {x, y});
+        },
+        nullptr, nullptr);
+    hb_draw_funcs_set_line_to_func(
+        functions.get(),
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float x, float y, void*) {
+            PathWriter::of(data).add('L', {x, y});
+        },
+        nullptr, nullptr);
+    hb_draw_funcs_set_quadratic_to_func(
+        functions.get(),
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float cx, float cy, float x, float y, void*) {
+            PathWriter::of(data).add('Q', {cx, cy, x, y});
+        },
+        nullptr, nullptr);
+    hb_draw_funcs_set_cubic_to_func(
+        functions.get(),
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, float c1x, float c1y, float c2x, float c2y, float x, float y,
+           void*) { PathWriter::of(data).add('C', {c1x, c1y, c2x, c2y, x, y}); },
+        nullptr, nullptr);
+    hb_draw_funcs_set_close_path_func(
+        functions.get(),
+        [](hb_draw_funcs_t*, void* data, hb_draw_state_t*, void*) { PathWriter::of(data).add('Z', {}); }, nullptr,
+        nullptr);
+    return functions;
+}
+
 } // namespace
 
-Face::Face(const Yaml& path, unsigned index) : place(path.place()) {
-    const auto file = own<hb_blob_destroy>(hb_blob_create_from_file(path.text().c_str()));
-    if (index >= hb_face_count(file.get()))
-        path.fail("cannot read the font " + path.text() + "; is its package installed?");
-    const auto face = own<hb_face_destroy>(hb_face_create(file.get(), index));
+Face::Face(const Yaml& path, unsigned index) : Face(path.text(), index, path.place()) {}
+
+Face::Face(const std::string& file, unsigned index, const Place& place) : place(place) {
+    const auto blob = own<hb_blob_destroy>(hb_blob_create_from_file(file.c_str()));
+    if (index >= hb_face_count(blob.get()))
+        throw SourceError(place, "cannot read the font " + file + "; is its package installed?");
+    const auto face = own<hb_face_destroy>(hb_face_create(blob.get(), index));
     font = own<hb_font_destroy>(hb_font_create(face.get()));
 }
 
 bool Face::has(char32_t character) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(font.get(), character, &glyph);
+}
+
+std::vector<PlacedGlyph> Face::shape(std::u32string_view run, const std::string& language, double size) const {
+    const auto buffer = own<hb_buffer_destroy>(hb_buffer_create());
+    const auto length = static_cast<int>(run.size());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(run.data()), length, 0, length);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
+    hb_shape(font.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const double scale = size / hb_face_get_upem(hb_font_get_face(font.get()));
+    std::vector<PlacedGlyph> glyphs;
+    double pen = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({infos[i].codepoint, infos[i].cluster, pen + positions[i].x_offset * scale,
+                          -positions[i].y_offset * scale, positions[i].x_advance * scale});
+        pen += glyphs.back().advance;
+    }
+    return glyphs;
+}
+
+std::string Face::outline(unsigned glyph, double size, double x, double y) const {
+    PathWriter writer{{}, size / hb_face_get_upem(hb_font_get_face(font.get())), x, y};
+    hb_font_get_glyph_shape(font.get(), glyph, pathFunctions().get(), &writer);
+    return writer.data;
 }
 
 Recipe Face::subset(const std::set<char32_t>& characters, const std::string& family, Weight weight) const {

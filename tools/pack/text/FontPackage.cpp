@@ -1,38 +1,14 @@
 #include "text/FontPackage.h"
 
 #include "support/Scope.h"
-
-#include <glib.h>
+#include "text/Characters.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 namespace vx::pack {
 
 namespace {
-
-std::u32string decode(const Texts::Text& text) {
-    if (!g_utf8_validate(text.value.data(), static_cast<gssize>(text.value.size()), nullptr))
-        throw SourceError(text.place, "the text is not UTF-8");
-    std::u32string characters;
-    for (const char* at = text.value.c_str(); *at; at = g_utf8_next_char(at))
-        characters += static_cast<char32_t>(g_utf8_get_char(at));
-    return characters;
-}
-
-bool needsGlyph(char32_t character) {
-    const GUnicodeType type = g_unichar_type(character);
-    return type != G_UNICODE_CONTROL && type != G_UNICODE_FORMAT;
-}
-
-std::string describe(char32_t character) {
-    std::array<char, 8> utf8{};
-    g_unichar_to_utf8(character, utf8.data());
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "\"%s\" (U+%04X)", utf8.data(), static_cast<unsigned>(character));
-    return text.data();
-}
 
 /// The characters of a list of hexadecimal ranges such as "0E00-0E7F".
 std::set<char32_t> charactersOf(const Yaml& ranges) {
@@ -104,7 +80,7 @@ FontPackage::Family& FontPackage::family(const Yaml& name, const Yaml& descripti
 /// Gives each character of the texts to the first family that has it.
 void FontPackage::assign(const std::vector<Family*>& stack, const std::string& language, const Texts::Table& texts) {
     for (const auto& [key, text] : texts) {
-        for (const char32_t character : decode(text)) {
+        for (const char32_t character : decodeUtf8(text.value, text.place)) {
             const auto found = std::ranges::find_if(stack, [&](const Family* candidate) {
                 return candidate->regular.has(character) && candidate->bold.has(character);
             });

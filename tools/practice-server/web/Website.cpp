@@ -56,7 +56,7 @@ QJsonObject nameDictionary(const House&, const Account&, const Json& query) {
     return {{"language", language}, {"items", items}};
 }
 
-/// The pictures have words in the languages of the client but Khmer, which has the English ones.
+/// The pictures have words in each language of the client, and English ones for any other.
 HttpReply bannerFile(const QString& language, const QString& name) {
     if (name == "config.json")
         return plainJson({{"BannerConfig", QJsonObject{{"numberofimage", BANNER_COUNT}}}});
