@@ -86,10 +86,12 @@ void TextureCache::sweep() {
     std::ranges::sort(shownPages);
     // A page decoded ahead for a screen that never came to the front has no copy here, and goes all the same.
     const Milliseconds now = Clock::Obj().elapsed();
+    std::erase_if(unseenSince, [](const auto& unseen) { return unseen.first.expired(); });
     TexturePage::forEachInUse([&](const TexturePage& page) {
+        const std::weak_ptr<const TexturePage> key = page.weak_from_this();
         if (std::ranges::binary_search(shownPages, &page) || !page.isDispensable()) {
-            unseenSince.erase(&page);
-        } else if (const auto [since, isNew] = unseenSince.try_emplace(&page, now);
+            unseenSince.erase(key);
+        } else if (const auto [since, isNew] = unseenSince.try_emplace(key, now);
                    !isNew && now - since->second >= LET_GO_AFTER) {
             unseenSince.erase(since);
             page.letGo();

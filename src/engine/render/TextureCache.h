@@ -56,8 +56,9 @@ private:
     std::map<std::pair<const void*, int>, Entry> entries;
     /// Kept from one sweep to the next, so that a frame asks the heap for nothing.
     std::vector<const TexturePage*> shownPages;
-    /// The dispensable pages that have pixels and that no node shows, with the time since when.
-    std::map<const TexturePage*, Milliseconds> unseenSince;
+    /// The dispensable pages that have pixels and that no node shows, with the time since when. A page that has gone
+    /// leaves its entry expired, so that a new page at its address starts afresh.
+    std::map<std::weak_ptr<const TexturePage>, Milliseconds, std::owner_less<>> unseenSince;
 };
 
 } // namespace vx

@@ -45,8 +45,9 @@ TEST_F(ShippedPackage, GivesEveryLanguageItsTextsAndFonts) {
         EXPECT_TRUE(Language::Obj().text("lasthand").endsWith("{handid}")) << id;
         ASSERT_TRUE(Fonts::Obj().has(Language::VX_MAIN_MEDIUM())) << id;
         for (const QString& name : {Language::VX_NIUNIU(), Language::VX_MAHJONG()}) {
-            if (!name.isEmpty())
+            if (!name.isEmpty()) {
                 EXPECT_THAT(QFontInfo(Fonts::Obj().font(name, false)).family().toStdString(), StartsWith("VX ")) << id;
+            }
         }
     }
 }
