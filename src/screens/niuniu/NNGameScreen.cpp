@@ -1,6 +1,5 @@
 #include "screens/niuniu/NNGameScreen.h"
 
-#include "client/config/Assets.h"
 #include "client/config/Deployment.h"
 #include "client/protocol/LobbyScreenData.h"
 #include "client/widgets/LobbySingleton.h"
@@ -50,7 +49,7 @@ void NNGameScreen::built() {
              .lastHandLabel = *seats->lastHandLabel,
              .optionsForm = make<NNGameOptionsForm>(options),
              .messageForm = make<NNMessageForm>(log),
-             .ownAtlases = {Assets::Obj().getTextureAtlas("niuniuCards")}},
+             .ownAtlases = {"niuniuCards", "timeClip", "poofClip", "bullSparkClip"}},
             buyInRules());
     hand.emplace(*this, *seats);
     seats->summaryButton->setVisible(Deployment::Obj().showTableSummaryButton);

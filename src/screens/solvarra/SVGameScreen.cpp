@@ -1,6 +1,5 @@
 #include "screens/solvarra/SVGameScreen.h"
 
-#include "client/config/Assets.h"
 #include "client/protocol/LobbyMessages.h"
 #include "client/widgets/LobbySingleton.h"
 #include "engine/base/Pool.h"
@@ -67,7 +66,7 @@ void SVGameScreen::built() {
              .lastHandLabel = *lastHandLabel,
              .optionsForm = make<SVGameOptionsForm>(options),
              .messageForm = make<SVMessageForm>(log, gameData()),
-             .ownAtlases = {Assets::Obj().getTextureAtlas("timeClip")}},
+             .ownAtlases = {"timeClip", "diceLocation", "playerTimeBar"}},
             buyInRules());
     hand.emplace(*this, *seats, *actionsPane, *actionNotice);
     useTileFace({lastHandLabel.get(), imBackButton.get(), actionNotice.get()});

@@ -1,5 +1,6 @@
 #include "screens/table/TableScreen.h"
 
+#include "client/config/Assets.h"
 #include "client/config/Language.h"
 #include "client/model/TournamentData.h"
 #include "client/model/UserData.h"
@@ -90,8 +91,10 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     screenTitle = title;
     setName(uniqueViewName);
     RenderEngine::Obj().keepDecoded(settings().textureSource.atlas, keepingPictures);
-    for (const TextureAtlasPtr& atlas : furniture.value().ownAtlases)
-        RenderEngine::Obj().keepDecoded(atlas, keepingPictures);
+    for (const QString& name : furniture.value().ownAtlases) {
+        if (const TextureAtlasPtr atlas = Assets::Obj().getTextureAtlas(name))
+            RenderEngine::Obj().keepDecoded(atlas, keepingPictures);
+    }
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);

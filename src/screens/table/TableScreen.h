@@ -73,8 +73,9 @@ protected:
         VxButton& lastHandLabel;
         std::shared_ptr<DisplayObject> optionsForm;
         std::shared_ptr<DisplayObject> messageForm;
-        /// The atlases beside the screen's own that its parts are drawn from, such as the player's cards.
-        std::vector<TextureAtlasPtr> ownAtlases{};
+        /// The atlases beside the screen's own that only its game's tables draw from: the player's cards, the game's
+        /// animations.
+        QStringList ownAtlases{};
     };
 
     TableScreen(UISettings settings, int logLines) : IGameScreen(std::move(settings)), log(logLines) {}

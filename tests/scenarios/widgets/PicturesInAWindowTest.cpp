@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <map>
+
 namespace vx {
 namespace {
 
@@ -56,7 +58,10 @@ TEST_F(PicturesInAWindow, AClosedTablesPicturesGoAWhileAfterItAndComeBackAheadOf
     window.show();
     play(1s);
     const TexturePage& table = pageOf(Assets::Obj().getTextureAtlas("game_NiuNiu"));
-    const TexturePage& cards = pageOf(Assets::Obj().getTextureAtlas("niuniuCards"));
+    // The player's cards and the game's animations, which no other screen draws.
+    std::map<std::string, const TexturePage*> own;
+    for (const char* name : {"niuniuCards", "timeClip", "poofClip", "bullSparkClip"})
+        own[name] = &pageOf(Assets::Obj().getTextureAtlas(name));
 
     NiuniuScript script(*this);
     script.watch();
@@ -70,11 +75,13 @@ TEST_F(PicturesInAWindow, AClosedTablesPicturesGoAWhileAfterItAndComeBackAheadOf
 
     play(LONG_UNSEEN);
     EXPECT_FALSE(isHeldOrDecodingAhead(table));
-    EXPECT_FALSE(isHeldOrDecodingAhead(cards));
+    for (const auto& [name, page] : own)
+        EXPECT_FALSE(isHeldOrDecodingAhead(*page)) << name;
 
     script.watch();
     EXPECT_TRUE(isHeldOrDecodingAhead(table));
-    EXPECT_TRUE(isHeldOrDecodingAhead(cards));
+    for (const auto& [name, page] : own)
+        EXPECT_TRUE(isHeldOrDecodingAhead(*page)) << name;
     play(2s);
     EXPECT_EQ(shown(), firstSight) << "nothing missing or blurred";
 }
