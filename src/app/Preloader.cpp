@@ -54,7 +54,11 @@ void Preloader::loadConfiguration() {
 void Preloader::loadGameResources() {
     if (Debug::DEBUG())
         Debug::log("Language.langId: " + numberText(int(Language::langId())));
-    getStage().activated.connect(checkingOnReturn, [this] { checkForUpdate(); });
+    getStage().activated.connect(checkingOnReturn, [this] {
+        // The window's first activation comes before the first screen is drawn, after which the check runs anyway.
+        if (hasDrawnFirstScreen)
+            checkForUpdate();
+    });
     OnAllAssetsLoaded();
 }
 
@@ -86,10 +90,13 @@ void Preloader::OnMainAppLoaded() {
         screen->dispose();
     // The login screen's first frame comes before the check, which would only make it later.
     awaitingFrame.end();
-    if (!RenderEngine::Obj().isShownInWindow())
+    if (!RenderEngine::Obj().isShownInWindow()) {
+        hasDrawnFirstScreen = true;
         return checkForUpdate();
+    }
     RenderEngine::Obj().frameDrawn.connect(awaitingFrame, [this] {
         awaitingFrame.end();
+        hasDrawnFirstScreen = true;
         if (Debug::DEBUG())
             Debug::log("Screen drawn");
         checkForUpdate();

@@ -79,6 +79,7 @@ private:
     BannerHost banner;
     /// A date, since a steady clock stands still while the device sleeps.
     std::optional<QDateTime> inBackgroundSince;
+    bool hasDrawnFirstScreen = false;
     Lifetime checkingOnReturn;
     Lifetime awaitingFrame;
     Lifetime lifetime;

@@ -9,11 +9,13 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/SystemClock.h"
-#include "engine/display/Texture.h"
+#include "engine/display/Png.h"
+#include "engine/display/PngDecoder.h"
 #include "engine/net/NetworkTransport.h"
 #include "engine/net/Package.h"
 #include "engine/platform/SystemServices.h"
 #include "engine/platform/WarmUp.h"
+#include "engine/render/RenderEngine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 
@@ -24,6 +26,7 @@
 #include <QPixmap>
 #include <QProcess>
 
+#include <future>
 #include <iostream>
 #include <span>
 
@@ -48,13 +51,32 @@ void installSurroundings(const CommandLine& options) {
     Runtime::install<ByteStreams, TcpStreams>();
 }
 
-/// Read by the client's own decoder, which spares the start Qt's search through its picture plug-ins.
-QIcon windowIcon() {
+/// Read by the client's own decoder, which spares the start Qt's search through its picture plug-ins, and on a thread
+/// of its own, since nothing on the way to the first screen needs it.
+std::future<QImage> decodeWindowIcon() {
+    QByteArray file;
     try {
-        return QIcon(QPixmap::fromImage(Texture::fromPng(Package::Obj().read("assets/x2/icon.png"))->page()->image()));
+        file = Package::Obj().read("assets/x2/icon.png");
     } catch (const Error&) {
         return {};
     }
+    return std::async(std::launch::async, [file] {
+        try {
+            return decodePng(file, inspectPng(file).size);
+        } catch (const Error&) {
+            return QImage();
+        }
+    });
+}
+
+/// The window shows the icon once it has drawn.
+void setWindowIconWhenDrawn(std::future<QImage> icon, Lifetime& lifetime) {
+    auto pending = std::make_shared<std::future<QImage>>(std::move(icon));
+    RenderEngine::Obj().frameDrawn.connect(lifetime, [pending, &lifetime] {
+        lifetime.end();
+        if (pending->valid())
+            QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(pending->get())));
+    });
 }
 
 void restart(const QString& pageQuery) {
@@ -64,12 +86,13 @@ void restart(const QString& pageQuery) {
 }
 
 int run(const CommandLine& options) {
-    const WarmUp warmUp;
     const TerminationSignals terminationSignals;
     const Runtime runtime;
     installSurroundings(options);
-    QGuiApplication::setWindowIcon(windowIcon());
+    std::future<QImage> icon = decodeWindowIcon();
     Window window(options.windowSize.value_or(QSize()));
+    Lifetime awaitingIcon;
+    setWindowIconWhenDrawn(std::move(icon), awaitingIcon);
 
     Lifetime running;
     // The same languages as Qt's own translations would take, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
@@ -104,14 +127,18 @@ int main(int argc, char** argv) {
     qunsetenv(QUERY_VARIABLE);
     if (!LaunchOptions('?' + options.pageQuery, options.startParameters).isVerbose())
         keepHarmlessWarningsQuiet();
+    WarmUp warmUp;
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
+    warmUp.fillFontDatabase();
+    int result = EXIT_FAILURE;
     try {
-        return run(options);
+        result = run(options);
     } catch (const std::exception& error) {
         std::cerr << "vantorix: " << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+    warmUp.finish();
+    return result;
 }

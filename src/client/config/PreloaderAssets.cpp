@@ -1,6 +1,7 @@
 #include "client/config/PreloaderAssets.h"
 
 #include "client/config/GameSetting.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
@@ -13,6 +14,7 @@ namespace {
 
 const QString NAME = QStringLiteral("preloader");
 const QString LAYOUT_FILE = QStringLiteral("assets/preloader.layout");
+constexpr Milliseconds LAYOUT_CHECK_INTERVAL{1};
 
 } // namespace
 
@@ -24,26 +26,45 @@ void PreloaderAssets::initialise(Lifetime& lifetime, std::function<void()> onCom
     onLoaded = {lifetime, std::move(onComplete)};
     set.enqueueAtlas(NAME, "?v=" + GameSetting::Obj().VersionStr());
     set.enqueueSound("mouseClick");
+    loadLayout();
     set.loadQueue(loading, [this](double progress) {
         if (progress < 1)
             return;
         RenderEngine::Obj().prepareToDraw(set.getTextureAtlas(NAME));
-        loadLayout();
+        isQueueLoaded = true;
+        completeWhenReady();
     });
 }
 
 void PreloaderAssets::loadLayout() {
     DataLoader::load({LAYOUT_FILE, ResponseType::Binary}, loading, [this](const DataLoaderResponse& response) {
-        try {
-            if (response.failed())
-                throw Error(response.error);
-            Layout::setDefinitions(NAME, response.bytes);
-        } catch (const Error& error) {
-            Debug::report("Cannot start with " + LAYOUT_FILE + ": " + error.what());
-            return;
-        }
-        onLoaded.callOnce();
+        if (response.failed())
+            return reportUnusableLayout(response.error);
+        const auto read = [file = response.bytes] { return Layout::readDefinitions(NAME, file); };
+        // In a window it is read on another thread while the atlas and the sound load and the first frame is drawn.
+        layout = std::async(RenderEngine::Obj().isShownInWindow() ? std::launch::async : std::launch::deferred, read);
+        completeWhenReady();
     });
+}
+
+void PreloaderAssets::completeWhenReady() {
+    if (!isQueueLoaded || !layout.valid())
+        return;
+    if (layout.wait_for(0ms) == std::future_status::timeout) {
+        awaitingLayout.end();
+        Clock::Obj().after(awaitingLayout, LAYOUT_CHECK_INTERVAL, [this] { completeWhenReady(); });
+        return;
+    }
+    try {
+        Layout::setDefinitions(NAME, layout.get());
+    } catch (const Error& error) {
+        return reportUnusableLayout(error.what());
+    }
+    onLoaded.callOnce();
+}
+
+void PreloaderAssets::reportUnusableLayout(const QString& reason) {
+    Debug::report("Cannot start with " + LAYOUT_FILE + ": " + reason);
 }
 
 } // namespace vx

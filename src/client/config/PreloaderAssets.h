@@ -2,6 +2,10 @@
 
 #include "client/config/AssetSet.h"
 
+#include <QJsonObject>
+
+#include <future>
+
 namespace vx {
 
 /// The small asset set that comes before all else: the atlas and the layout domain "preloader", which draw the loading
@@ -19,9 +23,14 @@ public:
 
 private:
     void loadLayout();
+    void completeWhenReady();
+    static void reportUnusableLayout(const QString& reason);
 
     AssetSet set;
+    std::future<QJsonObject> layout;
+    bool isQueueLoaded = false;
     Callback<> onLoaded;
+    Lifetime awaitingLayout;
     Lifetime loading;
 };
 

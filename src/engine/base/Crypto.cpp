@@ -24,16 +24,6 @@ QString md5Hex(QByteArrayView bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
-QByteArray sha256(QByteArrayView bytes) {
-    QByteArray digest(EVP_MAX_MD_SIZE, '\0');
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(digest.data()), &length, EVP_sha256(),
-                   nullptr) != 1)
-        throw Error("SHA-256 is not available");
-    digest.truncate(length);
-    return digest;
-}
-
 QByteArray encryptTripleDes(QByteArrayView plain, QByteArrayView key) {
     if (key.size() != KEY_SIZE)
         throw Error("a Triple-DES key must have 16 bytes");

@@ -10,9 +10,6 @@ namespace vx {
 /// The MD5 digest as 32 lower-case hexadecimal digits.
 QString md5Hex(QByteArrayView bytes);
 
-/// The SHA-256 digest, by the system's library, which is many times quicker than Qt's own.
-QByteArray sha256(QByteArrayView bytes);
-
 /// Two-key Triple-DES in ECB mode with PKCS#7 padding. Throws unless the key has 16 bytes.
 QByteArray encryptTripleDes(QByteArrayView plain, QByteArrayView key);
 

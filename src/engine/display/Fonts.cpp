@@ -1,6 +1,5 @@
 #include "engine/display/Fonts.h"
 
-#include "engine/base/Crypto.h"
 #include "engine/base/Runtime.h"
 
 #include <QFontDatabase>
@@ -33,9 +32,11 @@ Fonts& Fonts::Obj() {
 }
 
 QStringList Fonts::load(const QByteArray& file) {
-    // Qt keeps its fonts for the whole process, and each addition empties its caches, so no file is added twice.
-    static QHash<QByteArray, QStringList> loaded;
-    const QByteArray key = sha256(file);
+    // Qt keeps its fonts for the whole process, and each addition empties its caches, so no file is added twice. A
+    // file is known by its length and a fast hash of its bytes: the few fonts of a package do not meet by chance,
+    // and a digest would cost the start as much as the registration.
+    static QHash<std::pair<qsizetype, size_t>, QStringList> loaded;
+    const std::pair key(file.size(), qHash(QByteArrayView(file), 0));
     if (!loaded.contains(key)) {
         const int id = QFontDatabase::addApplicationFontFromData(file);
         loaded.insert(key, id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id));

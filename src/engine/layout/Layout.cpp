@@ -21,11 +21,15 @@ struct LayoutRegistry {
 
 } // namespace
 
-void Layout::appendDefinitions(const QString& domain, const QByteArray& file) {
+QJsonObject Layout::readDefinitions(const QString& domain, const QByteArray& file) {
     const Json symbols = amf3::decode(zlibInflate(file, LARGEST_FILE));
     if (!symbols.isObject())
         throw Error("layout " + domain + " holds no symbols");
-    appendDefinitions(domain, symbols.raw().toObject());
+    return symbols.raw().toObject();
+}
+
+void Layout::appendDefinitions(const QString& domain, const QByteArray& file) {
+    appendDefinitions(domain, readDefinitions(domain, file));
 }
 
 void Layout::appendDefinitions(const QString& domain, const QJsonObject& symbols) {
@@ -34,8 +38,12 @@ void Layout::appendDefinitions(const QString& domain, const QJsonObject& symbols
 }
 
 void Layout::setDefinitions(const QString& domain, const QByteArray& file) {
+    setDefinitions(domain, readDefinitions(domain, file));
+}
+
+void Layout::setDefinitions(const QString& domain, const QJsonObject& symbols) {
     Runtime::drop<LayoutRegistry>();
-    appendDefinitions(domain, file);
+    appendDefinitions(domain, symbols);
 }
 
 LayoutPtr Layout::getDefinitions(const QString& domain, const QString& linkage) {

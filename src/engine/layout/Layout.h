@@ -24,8 +24,11 @@ public:
     /// A file that is damaged, cyclic or too large throws and changes nothing.
     static void appendDefinitions(const QString& domain, const QByteArray& file);
     static void appendDefinitions(const QString& domain, const QJsonObject& symbols);
-    /// The same, after forgetting every domain.
+    /// The symbols of a layout file, read on any thread.
+    static QJsonObject readDefinitions(const QString& domain, const QByteArray& file);
+    /// The same as `appendDefinitions`, after forgetting every domain.
     static void setDefinitions(const QString& domain, const QByteArray& file);
+    static void setDefinitions(const QString& domain, const QJsonObject& symbols);
 
     /// Null when there is no such symbol.
     static LayoutPtr getDefinitions(const QString& domain, const QString& linkage);
