@@ -1,7 +1,6 @@
 #include "client/config/PreloaderAssets.h"
 
 #include "client/config/GameSetting.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
@@ -14,7 +13,6 @@ namespace {
 
 const QString NAME = QStringLiteral("preloader");
 const QString LAYOUT_FILE = QStringLiteral("assets/preloader.layout");
-constexpr Milliseconds LAYOUT_CHECK_INTERVAL{1};
 
 } // namespace
 
@@ -50,11 +48,7 @@ void PreloaderAssets::loadLayout() {
 void PreloaderAssets::completeWhenReady() {
     if (!isQueueLoaded || !layout.valid())
         return;
-    if (layout.wait_for(0ms) == std::future_status::timeout) {
-        awaitingLayout.end();
-        Clock::Obj().after(awaitingLayout, LAYOUT_CHECK_INTERVAL, [this] { completeWhenReady(); });
-        return;
-    }
+    // The layout began with the atlas and is smaller, so it has almost always been read by now.
     try {
         Layout::setDefinitions(NAME, layout.get());
     } catch (const Error& error) {

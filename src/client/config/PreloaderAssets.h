@@ -30,7 +30,6 @@ private:
     std::future<QJsonObject> layout;
     bool isQueueLoaded = false;
     Callback<> onLoaded;
-    Lifetime awaitingLayout;
     Lifetime loading;
 };
 
