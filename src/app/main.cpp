@@ -86,6 +86,7 @@ void restart(const QString& pageQuery) {
 }
 
 int run(const CommandLine& options) {
+    const WarmUp warmUp;
     const TerminationSignals terminationSignals;
     const Runtime runtime;
     installSurroundings(options);
@@ -127,18 +128,14 @@ int main(int argc, char** argv) {
     qunsetenv(QUERY_VARIABLE);
     if (!LaunchOptions('?' + options.pageQuery, options.startParameters).isVerbose())
         keepHarmlessWarningsQuiet();
-    WarmUp warmUp;
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
-    warmUp.fillFontDatabase();
-    int result = EXIT_FAILURE;
     try {
-        result = run(options);
+        return run(options);
     } catch (const std::exception& error) {
         std::cerr << "vantorix: " << error.what() << '\n';
+        return EXIT_FAILURE;
     }
-    warmUp.finish();
-    return result;
 }
