@@ -1,6 +1,7 @@
 #include "engine/display/Texture.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/MappedFile.h"
 #include "engine/display/PngDecoder.h"
 
 namespace vx {
@@ -19,8 +20,11 @@ QImage readyToDraw(QImage image) {
     return image;
 }
 
+/// The compressed picture is needed again only when the page is let go and drawn once more.
 QImage decode(const QByteArray& png, QSize size, int halvings) {
-    return readyToDraw(decodePng(png, size, halvings));
+    QImage image = readyToDraw(decodePng(png, size, halvings));
+    MappedFile::rest(png);
+    return image;
 }
 
 constexpr int MOST_HALVINGS = 2;
@@ -59,7 +63,10 @@ TexturePage::TexturePage(const QImage& image)
     info.size = image_.size();
 }
 
-TexturePage::TexturePage(QByteArray file, double scale) : png(std::move(file)), info(inspectPng(png)), scale(scale) {}
+TexturePage::TexturePage(QByteArray file, double scale) : png(std::move(file)), info(inspectPng(png)), scale(scale) {
+    // Checking it has read all of it, and it is not drawn yet.
+    MappedFile::rest(png);
+}
 
 void TexturePage::setScreenDensity(double pixelsPerPoint) {
     screenDensity = pixelsPerPoint;

@@ -35,9 +35,12 @@ QByteArray withoutByteOrderMark(const QByteArray& text) {
     return text.startsWith(mark) ? text.sliced(mark.size()) : text;
 }
 
-HttpReply readFromPackage(const QString& address) {
+/// Binary answers are the atlases, sounds and layouts that asset sets keep as long as they live.
+HttpReply readFromPackage(const LoaderOptions& options) {
     try {
-        return {{}, Package::Obj().read(address)};
+        const Package& package = Package::Obj();
+        const QString address = options.url();
+        return {{}, options.responseType() == ResponseType::Binary ? package.map(address) : package.read(address)};
     } catch (const Error& error) {
         return {error.what(), {}};
     }
@@ -199,7 +202,7 @@ void DataLoader::start(Load& load) {
     auto* transport = Runtime::find<HttpTransport>();
     if (!transport || !options.isRemote() || options.responseType() == ResponseType::Movie) {
         // The package refuses a remote address, so that is also where a request without a network fails.
-        Clock::Obj().after(load.request, 0ms, [this, &load] { finish(load, readFromPackage(load.options.url())); });
+        Clock::Obj().after(load.request, 0ms, [this, &load] { finish(load, readFromPackage(load.options)); });
         return;
     }
     transport->send(options.urlRequest(),

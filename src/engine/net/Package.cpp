@@ -1,6 +1,7 @@
 #include "engine/net/Package.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/MappedFile.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
 
@@ -43,6 +44,13 @@ QString Package::locate(const QString& address) const {
 
 QByteArray Package::read(const QString& address) const {
     return readFile(requiredVersionsOf(address).back());
+}
+
+QByteArray Package::map(const QString& address) const {
+    const QString path = requiredVersionsOf(address).back();
+    // The overlay is there to be edited, and a mapped file that shrinks under the client would crash it.
+    const auto mapped = path.startsWith(folder + u'/') ? MappedFile::map(path) : std::nullopt;
+    return mapped ? *mapped : readFile(path);
 }
 
 std::vector<QByteArray> Package::readAllVersions(const QString& address) const {

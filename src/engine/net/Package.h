@@ -23,6 +23,10 @@ public:
     /// The file's content. Throws an Error that names the file and the reason.
     QByteArray read(const QString& address) const;
 
+    /// The same, for a file that the caller keeps for the whole run, as an atlas is. A large file of the package, which
+    /// does not change while the client runs, is mapped rather than read (see `MappedFile`).
+    QByteArray map(const QString& address) const;
+
     /// The content of the package's file and then of the overlay's, for a file whose versions are merged. Throws
     /// as `read` does.
     std::vector<QByteArray> readAllVersions(const QString& address) const;

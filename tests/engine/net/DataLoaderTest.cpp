@@ -89,6 +89,16 @@ TEST_F(Loader, TheOverlayTakesThePlaceOfThePackagesFile) {
     EXPECT_THAT(load({"a/c.xml", ResponseType::Xml}).error.toStdString(), HasSubstr("a/c.xml"));
 }
 
+TEST_F(Loader, ALargeFileComesWholeFromThePackageOrTheOverlay) {
+    const QByteArray atlas = QByteArray(300'000, 'p') + "end";
+    disk.write("package/a.png", atlas);
+    disk.write("package/b.png", atlas);
+    disk.write("overlay/b.png", "overlay" + atlas);
+
+    EXPECT_EQ(load({"a.png?v=1", ResponseType::Binary}).bytes, atlas);
+    EXPECT_EQ(load({"b.png", ResponseType::Binary}).bytes, "overlay" + atlas);
+}
+
 TEST_F(Loader, NoAddressLeavesThePackage) {
     disk.write("outside.txt", "private");
     disk.write("package/a/b.txt", "b");
