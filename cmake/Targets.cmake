@@ -36,6 +36,21 @@ function(vx_library name folder)
     endif()
 endfunction()
 
+# vx_module(<name> <folder> USES <libraries...> LIBRARIES <libraries...>): a library of the sources below the folder
+# that the program loads when it needs it, from lib/vantorix beside the folder of programs. It takes only headers from
+# the libraries that it USES, since the program that loads it has them already.
+function(vx_module name folder)
+    cmake_parse_arguments(arg "" "" "USES;LIBRARIES" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    add_library(${name} MODULE ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+    target_link_libraries(${name} PRIVATE vx_checks ${arg_LIBRARIES})
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/lib/vantorix")
+    foreach(used ${arg_USES})
+        add_dependencies(${used} ${name})
+    endforeach()
+endfunction()
+
 # vx_executable(<name> SOURCES <files...> LIBRARIES <libraries...>)
 function(vx_executable name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})

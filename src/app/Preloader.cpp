@@ -7,6 +7,7 @@
 #include "client/session/Main.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Text.h"
+#include "engine/platform/AudioModule.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/RenderEngine.h"
@@ -99,6 +100,7 @@ void Preloader::OnMainAppLoaded() {
         hasDrawnFirstScreen = true;
         if (Debug::DEBUG())
             Debug::log("Screen drawn");
+        AudioModule::loadAhead();
         checkForUpdate();
     });
 }

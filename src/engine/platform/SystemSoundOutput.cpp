@@ -1,9 +1,5 @@
 #include "engine/platform/SystemSoundOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
-
 namespace vx {
 
 namespace {
@@ -12,14 +8,6 @@ namespace {
 constexpr std::chrono::microseconds BUFFERED = 80ms;
 constexpr Milliseconds FEED_INTERVAL = 15ms;
 constexpr Milliseconds CLOSE_AFTER = 2s;
-
-QAudioFormat mixerFormat() {
-    QAudioFormat format;
-    format.setSampleRate(Mixer::SAMPLE_RATE);
-    format.setChannelCount(Pcm::CHANNELS);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
-}
 
 } // namespace
 
@@ -36,41 +24,34 @@ SoundChannel SystemSoundOutput::play(const SoundClip& clip, Milliseconds startTi
 }
 
 bool SystemSoundOutput::open() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return false;
-    sink = std::make_unique<QAudioSink>(device, mixerFormat());
-    sink->setBufferSize(mixerFormat().bytesForDuration(BUFFERED.count()));
-    stream = sink->start();
+    const AudioModule* module = AudioModule::get();
+    stream = module ? module->openDefaultOutput(Mixer::SAMPLE_RATE, BUFFERED) : nullptr;
     if (stream)
         Clock::Obj().every(feeding, FEED_INTERVAL, [this] { feed(); });
-    else
-        close();
     return isOpen();
 }
 
 void SystemSoundOutput::close() {
     feeding.end();
     mixer.stopAll();
-    stream = nullptr;
-    sink.reset();
+    stream.reset();
 }
 
 void SystemSoundOutput::feed() {
     // A device that was unplugged takes nothing any more, and so times out like silence.
     const Milliseconds now = Clock::Obj().elapsed();
-    if (sink->state() == QAudio::StoppedState || now - lastHeard > CLOSE_AFTER) {
+    if (stream->hasStopped() || now - lastHeard > CLOSE_AFTER) {
         close();
         return;
     }
-    const qsizetype frames = sink->bytesFree() / mixerFormat().bytesPerFrame();
+    const qsizetype frames = stream->framesFree();
     if (frames <= 0)
         return;
     if (!mixer.isSilent())
         lastHeard = now;
     std::vector<qint16> block(frames * Pcm::CHANNELS);
     mixer.render(block);
-    stream->write(reinterpret_cast<const char*>(block.data()), qint64(std::span(block).size_bytes()));
+    stream->write(block);
 }
 
 } // namespace vx

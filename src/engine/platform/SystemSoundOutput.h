@@ -1,11 +1,9 @@
 #pragma once
 
+#include "engine/platform/AudioModule.h"
 #include "engine/platform/Mixer.h"
 
 #include <memory>
-
-class QAudioSink;
-class QIODevice;
 
 namespace vx {
 
@@ -19,7 +17,7 @@ public:
     SoundChannel play(const SoundClip& clip, Milliseconds startTime = 0ms, int loops = 1) override;
     void stop(SoundChannel channel) override { mixer.stop(channel); }
 
-    bool isOpen() const { return sink != nullptr; }
+    bool isOpen() const { return stream != nullptr; }
 
 private:
     bool open();
@@ -27,8 +25,7 @@ private:
     void feed();
 
     Mixer mixer;
-    std::unique_ptr<QAudioSink> sink;
-    QIODevice* stream = nullptr;
+    std::unique_ptr<AudioStream> stream;
     Milliseconds lastHeard{};
     Lifetime feeding;
 };
