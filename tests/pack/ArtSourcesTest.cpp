@@ -1,3 +1,4 @@
+#include "engine/display/PngDecoder.h"
 #include "pack/PackTest.h"
 
 namespace vx {
@@ -64,6 +65,27 @@ TEST_F(ArtSources, ALargeAtlasIsStoredInSlicesThatEveryReaderReadsAlike) {
     EXPECT_TRUE(png.contains("vxSL"));
     const QImage byQt = QImage::fromData(png, "PNG").convertedTo(QImage::Format_ARGB32_Premultiplied);
     EXPECT_TRUE(atlas("main")->getTexture("big")->page()->image() == byQt);
+}
+
+TEST_F(ArtSources, ALargeAtlasAlsoComesHalvedAsTheClientWouldHalveIt) {
+    writeArt("paint", R"svg(<linearGradient id="fade" x2="1" y2="1">
+        <stop stop-color="#f80"/><stop offset="1" stop-color="#0ff" stop-opacity="0"/></linearGradient>)svg");
+    writeArt("big", R"svg(<symbol id="big" viewBox="0 0 600 1100" data-atlas="main">
+        <rect width="600" height="1100" fill="url(#fade)"/><circle cx="300" cy="550" r="99" fill="#fff" opacity="0.3"/>
+        </symbol>
+        <symbol id="speck" viewBox="0 0 3 3" data-atlas="other"><use href="#dot"/></symbol>)svg");
+    pack();
+
+    EXPECT_EQ(TextureAtlas::halvedPictureOf(packed("assets/x2/main.xml")), "main.halved.png");
+    const QByteArray full = packed("assets/x2/main.png");
+    const QSize size = QImage::fromData(full).size();
+    const QImage halvedByTheClient = decodePng(full, size, 1);
+    // Kept with straight alpha, as PNG keeps it, and still the very same pixels: no channel of a premultiplied pixel
+    // exceeds its alpha, and such a channel comes back whole from straight alpha in 8 bits.
+    EXPECT_TRUE(decodePng(packed("assets/x2/main.halved.png"), size / 2) == halvedByTheClient);
+
+    EXPECT_EQ(TextureAtlas::halvedPictureOf(packed("assets/x2/other.xml")), "");
+    EXPECT_FALSE(QFile::exists(folder.filePath("package/assets/x2/other.halved.png")));
 }
 
 TEST_F(ArtSources, FramesAreTrimmedAndKeepTheirPlace) {

@@ -1,6 +1,9 @@
 #include "client/config/EmbeddedAssets.h"
 #include "client/config/FontPackage.h"
 #include "engine/display/Fonts.h"
+#include "engine/display/Png.h"
+#include "engine/display/PngChunks.h"
+#include "engine/display/PngDecoder.h"
 #include "engine/platform/Mp3.h"
 #include "pack/PackTest.h"
 
@@ -37,6 +40,44 @@ TEST_F(RealPackage, HoldsEveryPictureAndSoundThatTheClientLists) {
             << qPrintable(path);
     for (const QString& name : EmbeddedAssets::getSoundNames() + QStringList{"mouseClick"})
         EXPECT_TRUE(QFile::exists(PACKAGE + EmbeddedAssets::soundAssetPath + name + ".mp3")) << qPrintable(name);
+}
+
+/// The largest difference of a channel between two pictures of the same size.
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+        }
+    }
+    return largest;
+}
+
+TEST_F(RealPackage, EveryLargeAtlasComesAtHalfItsSizeAsTheClientWouldHalveIt) {
+    QStringList halved;
+    QDirIterator description(PACKAGE + EmbeddedAssets::mainAssetPath, {"*.xml"}, QDir::Files);
+    while (description.hasNext()) {
+        const QString path = description.next().chopped(4);
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray full = contentOf(path + ".png");
+        const QString file = TextureAtlas::halvedPictureOf(contentOf(path + ".xml"));
+        const std::vector<PngChunk> chunks = readPngChunks(full);
+        const bool isSliced = std::ranges::find(chunks, std::string_view("vxSL"), &PngChunk::type) != chunks.end();
+        EXPECT_EQ(file.isEmpty(), !isSliced) << "large pictures are stored in slices";
+        if (file.isEmpty())
+            continue;
+        halved << description.fileName().chopped(4);
+        const QByteArray copy = contentOf(description.path() + "/" + file);
+        const QSize size = inspectPng(full).size;
+        EXPECT_EQ(inspectPng(copy).size, size / 2);
+        EXPECT_TRUE(decodePng(copy, size / 2) == decodePng(full, size, 1));
+        // Halved again, each square of the copy has been rounded once before.
+        EXPECT_LE(largestDifference(decodePng(copy, size / 2, 1), decodePng(full, size, 2)), 1);
+    }
+    EXPECT_THAT(halved, testing::IsSupersetOf({"preloader", "lobby_common", "game_NiuNiu", "game_Solvarra"}));
 }
 
 TEST_F(RealPackage, EverySoundIsAudibleAndLeavesHeadroom) {

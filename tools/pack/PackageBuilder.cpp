@@ -119,6 +119,8 @@ void PackageBuilder::addAtlases() {
     for (const auto& [name, atlas] : atlases.atlases()) {
         output.add(PICTURES_FOLDER + name + ".xml", atlas.declared, std::move(files[name].xml));
         output.add(PICTURES_FOLDER + name + ".png", atlas.declared, std::move(files[name].png));
+        if (!files[name].halvedPng.empty())
+            output.add(PICTURES_FOLDER + halvedPictureFile(name), atlas.declared, std::move(files[name].halvedPng));
     }
 }
 

@@ -34,6 +34,12 @@ std::optional<QByteArray> lookUp(const QHash<QString, QByteArray>& files, const 
     return files.contains(name) ? std::optional(files.value(name)) : std::nullopt;
 }
 
+/// The address of a file in the same folder as another's, with the same query.
+QString besides(const QString& url, const QString& fileName) {
+    const QString path = url.section('?', 0, 0);
+    return path.left(path.lastIndexOf('/') + 1) + fileName + url.mid(path.size());
+}
+
 } // namespace
 
 /// The files of one call of `loadQueue`.
@@ -41,6 +47,8 @@ struct AssetManager::Batch {
     std::vector<File> files;
     Callback<double> onProgress;
     std::size_t arrived = 0;
+    /// Fetches the file of that index.
+    Callback<std::size_t> request{};
 };
 
 AssetManager::AssetManager(Fetch fetch, double scale) : fetch(std::move(fetch)), scale(scale) {}
@@ -54,21 +62,49 @@ void AssetManager::loadQueue(Lifetime& lifetime, std::function<void(double)> onP
     if (batch->files.empty())
         return batch->onProgress.callOnce(1);
 
-    // A reply may come at once, and its report may destroy this manager.
-    const Callback<std::size_t> request(loading, [this, batch](std::size_t index) {
-        fetch(batch->files[index].url, loading,
+    // A reply may come at once, and its report may destroy this manager. It may also add a file to the batch.
+    batch->request = Callback<std::size_t>(loading, [this, weak = std::weak_ptr(batch)](std::size_t index) {
+        const auto batch = weak.lock();
+        const QString url = batch->files[index].url;
+        fetch(url, loading,
               [this, batch, index](std::optional<QByteArray> bytes) { receive(*batch, index, std::move(bytes)); });
     });
-    for (std::size_t index = 0; index < batch->files.size(); ++index)
-        request(index);
+    const std::size_t queued = batch->files.size();
+    for (std::size_t index = 0; index < queued; ++index)
+        batch->request(index);
 }
 
 void AssetManager::receive(Batch& batch, std::size_t index, std::optional<QByteArray> bytes) {
     batch.files[index].bytes = std::move(bytes);
-    if (++batch.arrived < batch.files.size())
-        return batch.onProgress(static_cast<double>(batch.arrived) / static_cast<double>(batch.files.size()));
+    // The fractions still rise: one more file has arrived as one more is added.
+    const std::optional<std::size_t> halved = addHalvedPicture(batch.files, index);
+    if (++batch.arrived < batch.files.size()) {
+        batch.onProgress(static_cast<double>(batch.arrived) / static_cast<double>(batch.files.size()));
+        if (halved)
+            batch.request(*halved);
+        return;
+    }
     unpack(batch.files);
     batch.onProgress.callOnce(1);
+}
+
+std::optional<std::size_t> AssetManager::addHalvedPicture(std::vector<File>& files, std::size_t index) {
+    const File& file = files[index];
+    if (!file.bytes || extensionOf(file.url) != "xml" || !companion(file, "png", files))
+        return std::nullopt;
+    const QString halved = TextureAtlas::halvedPictureOf(*file.bytes);
+    if (halved.isEmpty())
+        return std::nullopt;
+    files.push_back({besides(file.url, halved), file.name, std::nullopt, true});
+    return files.size() - 1;
+}
+
+const AssetManager::File* AssetManager::companion(const File& file, const QString& extension,
+                                                  const std::vector<File>& files) {
+    const auto found = std::ranges::find_if(files, [&](const File& other) {
+        return other.name == file.name && extensionOf(other.url) == extension && !other.isHalved;
+    });
+    return found == files.end() ? nullptr : &*found;
 }
 
 void AssetManager::unpack(const std::vector<File>& files) {
@@ -84,22 +120,23 @@ void AssetManager::unpack(const std::vector<File>& files) {
 void AssetManager::unpack(const File& file, const std::vector<File>& files) {
     if (!file.bytes)
         throw Error("the file could not be loaded");
-    const auto companion = [&](const QString& extension) -> const File* {
-        const auto found = std::ranges::find_if(
-            files, [&](const File& other) { return other.name == file.name && extensionOf(other.url) == extension; });
-        return found == files.end() ? nullptr : &*found;
-    };
+    // A halved picture goes with its description.
+    if (file.isHalved)
+        return;
 
     const QString extension = extensionOf(file.url);
     if (extension == "png") {
-        if (!companion("xml"))
+        if (!companion(file, "xml", files))
             textures.insert(file.name, Texture::fromPng(*file.bytes, scale));
     } else if (extension == "mp3") {
         sounds.insert(file.name, *file.bytes);
     } else if (extension != "xml") {
         throw Error("the file is of no known kind");
-    } else if (const File* picture = companion("png"); picture && picture->bytes) {
-        atlases.insert(file.name, TextureAtlas::parse(*file.bytes, *picture->bytes, scale));
+    } else if (const File* picture = companion(file, "png", files); picture && picture->bytes) {
+        const auto halved = std::ranges::find_if(
+            files, [&](const File& other) { return other.isHalved && other.name == file.name && other.bytes; });
+        atlases.insert(file.name, TextureAtlas::parse(*file.bytes, *picture->bytes, scale,
+                                                      halved == files.end() ? QByteArray() : *halved->bytes));
     } else if (isAtlasDescription(*file.bytes)) {
         throw Error("the atlas has no picture");
     } else {

@@ -10,7 +10,8 @@
 namespace vx {
 
 /// Loads a queue of files and keeps them by name: atlases, loose textures, sounds and XML documents. The kind follows
-/// from the file's extension, and an atlas description joins the picture of the same name.
+/// from the file's extension, and an atlas description joins the picture of the same name, and the copy of that
+/// picture at half its size that the description may name, which is then loaded too.
 class AssetManager {
 public:
     /// Gets the file's bytes, or nothing when it could not be had.
@@ -20,7 +21,8 @@ public:
 
     explicit AssetManager(Fetch fetch, double scale = ART_SCALE);
 
-    /// A file could not be fetched or used: its address and the reason. Its name then gives nothing; loading goes on.
+    /// A file could not be fetched or used: its address and the reason. Its name then gives nothing, but for a halved
+    /// picture, without which its atlas halves the full one; loading goes on.
     Signal<QString, QString> failed;
 
     /// The name defaults to the file's name without folder, extension and query.
@@ -43,10 +45,14 @@ private:
         QString url;
         QString name;
         std::optional<QByteArray> bytes{};
+        /// The picture at half its size that an atlas's description names. It is loaded once the description is in.
+        bool isHalved = false;
     };
     struct Batch;
 
     void receive(Batch& batch, std::size_t index, std::optional<QByteArray> bytes);
+    static std::optional<std::size_t> addHalvedPicture(std::vector<File>& files, std::size_t index);
+    static const File* companion(const File& file, const QString& extension, const std::vector<File>& files);
     void unpack(const std::vector<File>& files);
     void unpack(const File& file, const std::vector<File>& files);
 

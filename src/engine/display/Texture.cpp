@@ -21,10 +21,41 @@ QImage readyToDraw(QImage image) {
 }
 
 /// The compressed picture is needed again only when the page is let go and drawn once more.
-QImage decode(const QByteArray& png, QSize size, int halvings) {
+QImage decodeFile(const QByteArray& png, QSize size, int halvings) {
     QImage image = readyToDraw(decodePng(png, size, halvings));
     MappedFile::rest(png);
     return image;
+}
+
+QSize halvedSize(QSize size) {
+    return {(size.width() + 1) / 2, (size.height() + 1) / 2};
+}
+
+/// A picture that is to be halved comes from its halved copy, when there is one that decodes.
+QImage decode(const QByteArray& png, const QByteArray& halved, QSize size, int halvings) {
+    if (halvings > 0 && !halved.isEmpty()) {
+        if (QImage image = decodeFile(halved, halvedSize(size), halvings - 1); !image.isNull())
+            return image;
+    }
+    return decodeFile(png, size, halvings);
+}
+
+/// The copy, when it is sound and half the size of the stored picture.
+QByteArray checkedHalved(const QByteArray& halved, QSize size) {
+    if (halved.isEmpty())
+        return {};
+    QString fault;
+    try {
+        if (inspectPng(halved).size != halvedSize(size))
+            fault = "it is not half the size of the picture";
+    } catch (const Error& error) {
+        fault = error.what();
+    }
+    MappedFile::rest(halved);
+    if (fault.isEmpty())
+        return halved;
+    reportFailure("a picture's halved copy is left out: " + fault);
+    return {};
 }
 
 constexpr int MOST_HALVINGS = 2;
@@ -63,7 +94,8 @@ TexturePage::TexturePage(const QImage& image)
     info.size = image_.size();
 }
 
-TexturePage::TexturePage(QByteArray file, double scale) : png(std::move(file)), info(inspectPng(png)), scale(scale) {
+TexturePage::TexturePage(QByteArray file, double scale, QByteArray halved)
+    : png(std::move(file)), info(inspectPng(png)), scale(scale), halvedPng(checkedHalved(halved, info.size)) {
     // Checking it has read all of it, and it is not drawn yet.
     MappedFile::rest(png);
 }
@@ -101,7 +133,7 @@ const QImage& TexturePage::image() const {
     const int wanted = halvings();
     if (image_.isNull() || imageHalvings != wanted) {
         const bool isReady = decoding.valid() && decodingHalvings == wanted;
-        image_ = isReady ? std::exchange(decoding, {}).get() : decode(png, size(), wanted);
+        image_ = isReady ? std::exchange(decoding, {}).get() : decode(png, halvedPng, size(), wanted);
         imageHalvings = wanted;
         noteInUse();
     }
@@ -154,7 +186,7 @@ void TexturePage::decodeAhead() const {
     const int wanted = halvings();
     if ((isDecoded() && imageHalvings == wanted) || (decoding.valid() && decodingHalvings == wanted) || png.isEmpty())
         return;
-    decoding = std::async(decode, png, size(), wanted);
+    decoding = std::async(decode, png, halvedPng, size(), wanted);
     decodingHalvings = wanted;
     noteInUse();
 }

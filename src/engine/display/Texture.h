@@ -21,8 +21,9 @@ class TexturePage : public std::enable_shared_from_this<TexturePage> {
 public:
     explicit TexturePage(const QImage& image);
     /// Checks a PNG file without decoding it. `scale` is its pixels per point. Throws Error when it is damaged or
-    /// unreasonably large.
-    TexturePage(QByteArray file, double scale);
+    /// unreasonably large. `halved` may be the same picture at half its width and height, which is then decoded in
+    /// place of halving the stored one; a copy that is damaged or of another size is reported and left out.
+    TexturePage(QByteArray file, double scale, QByteArray halved = {});
 
     /// Screen pixels per point, which no page needs to exceed. Zero, as at the start, decodes every page whole.
     static void setScreenDensity(double pixelsPerPoint);
@@ -73,6 +74,7 @@ private:
     QByteArray png;
     PngInfo info;
     double scale = 1;
+    QByteArray halvedPng;
     mutable QImage image_;
     mutable int imageHalvings = 0;
     mutable std::shared_future<QImage> decoding;

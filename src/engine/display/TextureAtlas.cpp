@@ -32,8 +32,8 @@ TexturePtr readTexture(const QXmlStreamAttributes& at, const std::shared_ptr<con
 
 } // namespace
 
-TextureAtlasPtr TextureAtlas::parse(const QByteArray& xml, QByteArray png, double scale) {
-    const auto page = std::make_shared<const TexturePage>(std::move(png), scale);
+TextureAtlasPtr TextureAtlas::parse(const QByteArray& xml, QByteArray png, double scale, QByteArray halved) {
+    const auto page = std::make_shared<const TexturePage>(std::move(png), scale, std::move(halved));
     const auto atlas = std::make_shared<TextureAtlas>();
 
     QXmlStreamReader reader(xml);
@@ -49,6 +49,14 @@ TextureAtlasPtr TextureAtlas::parse(const QByteArray& xml, QByteArray png, doubl
     if (reader.hasError())
         throw Error("the atlas description is damaged: " + reader.errorString());
     return atlas;
+}
+
+QString TextureAtlas::halvedPictureOf(const QByteArray& xml) {
+    QXmlStreamReader reader(xml);
+    if (!reader.readNextStartElement() || reader.name() != u"TextureAtlas")
+        return {};
+    const QString file = reader.attributes().value("halvedImagePath").toString();
+    return file.contains(u'/') || file.contains(u'\\') ? QString() : file;
 }
 
 QStringList TextureAtlas::getNames(const QString& prefix) const {

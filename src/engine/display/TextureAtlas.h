@@ -17,8 +17,13 @@ using TextureAtlasPtr = std::shared_ptr<const TextureAtlas>;
 class TextureAtlas {
 public:
     /// Reads `<TextureAtlas><SubTexture name x y width height [frameX frameY frameWidth frameHeight]/>`, in pixels.
-    /// Throws Error when either file is damaged or a texture lies outside the picture.
-    static TextureAtlasPtr parse(const QByteArray& xml, QByteArray png, double scale = ART_SCALE);
+    /// Throws Error when either file is damaged or a texture lies outside the picture. `halved` is the picture at half
+    /// its size, as `TexturePage` takes it.
+    static TextureAtlasPtr parse(const QByteArray& xml, QByteArray png, double scale = ART_SCALE,
+                                 QByteArray halved = {});
+    /// The file beside the picture that holds it at half its size, which the package's own descriptions of large
+    /// pictures name as `<TextureAtlas halvedImagePath>`. Empty when the description names none, or a file elsewhere.
+    static QString halvedPictureOf(const QByteArray& xml);
 
     void add(const QString& name, TexturePtr texture) { textures.insert(name, std::move(texture)); }
 

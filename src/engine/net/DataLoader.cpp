@@ -39,7 +39,7 @@ QByteArray withoutByteOrderMark(const QByteArray& text) {
 HttpReply readFromPackage(const LoaderOptions& options) {
     try {
         const Package& package = Package::Obj();
-        const QString address = options.url();
+        const QString& address = options.url();
         return {{}, options.responseType() == ResponseType::Binary ? package.map(address) : package.read(address)};
     } catch (const Error& error) {
         return {error.what(), {}};

@@ -3,14 +3,18 @@
 #include "engine/display/AssetManager.h"
 #include "engine/display/Image.h"
 
+#include <QtEndian>
+
+#include <zlib.h>
+
 namespace vx {
 namespace {
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-QByteArray atlasOf(const QByteArray& textures) {
-    return "<?xml version='1.0'?><TextureAtlas imagePath='a.png'>" + textures + "</TextureAtlas>";
+QByteArray atlasOf(const QByteArray& textures, const QByteArray& attributes = {}) {
+    return "<?xml version='1.0'?><TextureAtlas imagePath='a.png'" + attributes + ">" + textures + "</TextureAtlas>";
 }
 
 class Assets : public DisplayTest {
@@ -32,6 +36,19 @@ protected:
     QHash<QString, QByteArray> files;
     std::vector<double> progress;
 };
+
+/// A picture whose header claims a row more than it holds, with every checksum right: it can only fail to decode.
+QByteArray shortOfARow(const QByteArray& png) {
+    // The header's data follows the signature, its length and its type, and its checksum covers its type too.
+    constexpr int TYPE = 12;
+    constexpr int HEIGHT = TYPE + 8;
+    constexpr int CHECKSUM = TYPE + 4 + 13;
+    QByteArray file = png;
+    qToBigEndian(qFromBigEndian<quint32>(file.constData() + HEIGHT) + 1, file.data() + HEIGHT);
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(file.constData() + TYPE), CHECKSUM - TYPE)),
+                 file.data() + CHECKSUM);
+    return file;
+}
 
 TEST_F(Assets, AnAtlasMeasuresInPointsAndIsDecodedOnlyWhenDrawn) {
     const TextureAtlasPtr atlas = TextureAtlas::parse(xml, png);
@@ -102,6 +119,60 @@ TEST_F(Assets, TheQueueNamesWhatItLoadsAndGoesOnAfterFailures) {
     EXPECT_EQ(manager.getXml("notes"), "<notes/>");
     EXPECT_EQ(manager.getTexture("broken"), nullptr);
     EXPECT_EQ(manager.getTextureAtlas("half"), nullptr);
+}
+
+TEST_F(Assets, ThePictureAtHalfItsSizeThatADescriptionNamesIsDrawnInPlaceOfTheFullOneHalved) {
+    const QByteArray whole = "<SubTexture name='whole' x='0' y='0' width='40' height='20'/>";
+    const QByteArray names = atlasOf(whole, " halvedImagePath='a.halved.png'");
+    // Blue, so that it shows which of the two is drawn.
+    const QByteArray halved = toPng(filled(20, 10, BLUE));
+    const std::vector<double> withIt{1.0 / 3, 2.0 / 3, 1};
+    const std::vector<double> without{0.5, 1};
+    struct Case {
+        const char* what;
+        QByteArray xml;
+        std::optional<QByteArray> halved;
+        Rgb atDensityOne;
+        std::vector<double> progress;
+        int failures;
+    };
+    const Case cases[] = {
+        {"named", names, halved, BLUE, withIt, 0},
+        {"not named", atlasOf(whole), halved, RED, without, 0},
+        {"named in another folder", atlasOf(whole, " halvedImagePath='x1/a.png'"), halved, RED, without, 0},
+        {"missing", names, std::nullopt, RED, withIt, 1},
+        {"damaged", names, halved.chopped(1), RED, withIt, 1},
+        {"of another size", names, toPng(filled(20, 11, BLUE)), RED, withIt, 1},
+        {"undecodable", names, shortOfARow(toPng(filled(20, 9, BLUE))), RED, withIt, 0},
+    };
+    for (const Case& c : cases) {
+        files = {{"x2/a.xml?v=1", c.xml}, {"x2/a.png?v=1", png}};
+        if (c.halved)
+            files.insert("x2/a.halved.png?v=1", *c.halved);
+        AssetManager manager(slowFetch());
+        manager.enqueue("x2/a.xml?v=1");
+        manager.enqueue("x2/a.png?v=1");
+        int failures = 0;
+        manager.failed.connect(lifetime, [&] { ++failures; });
+        failureReported().connect(lifetime, [&] { ++failures; });
+        progress.clear();
+        manager.loadQueue(lifetime, [&](double fraction) { progress.push_back(fraction); });
+        clock.advance(1s);
+        EXPECT_EQ(progress, c.progress) << c.what;
+        EXPECT_EQ(failures, c.failures) << c.what;
+
+        const TexturePtr texture = manager.getTexture("whole");
+        ASSERT_NE(texture, nullptr) << c.what;
+        const auto image = stage->add<Image>(texture);
+        TexturePage::setScreenDensity(1);
+        EXPECT_EQ(colorAt(5, 5), c.atDensityOne) << c.what;
+        EXPECT_EQ(texture->page()->image().size(), QSize(20, 10)) << c.what;
+        TexturePage::setScreenDensity(2);
+        EXPECT_EQ(colorAt(5, 5), RED) << c.what << ": the full picture where it is not halved";
+        TexturePage::setScreenDensity(0);
+        image->removeFromParent();
+        lifetime.end();
+    }
 }
 
 TEST_F(Assets, AnEmptyQueueIsCompleteAndADestroyedManagerSilent) {

@@ -1,6 +1,10 @@
 #include "engine/display/Painter.h"
+#include "engine/display/Png.h"
+#include "engine/net/Package.h"
 #include "support/Scenario.h"
 #include "support/scenario/NiuniuScript.h"
+
+#include <QBuffer>
 
 namespace vx {
 namespace {
@@ -60,6 +64,33 @@ TEST_F(PictureDetail, LoginLobbyAndTableKeepTheirFineDetailAtDensityTwo) {
     table.deal();
     advance(5s);
     expectFineDetail("table");
+}
+
+/// The login screen at density 1, drawn from the package with these files in place of its own.
+QImage loginScreenAtDensityOne(const std::map<QString, QByteArray>& overlay) {
+    ScriptedClient client;
+    client.options.overlay = overlay;
+    client.start();
+    TexturePage::setScreenDensity(1);
+    QImage shown = snapshot(client.stage());
+    TexturePage::setScreenDensity(0);
+    EXPECT_THAT(client.takeFailures(), testing::IsEmpty());
+    return shown;
+}
+
+TEST(HalvedAtlas, TheLoginScreenAtDensityOneIsDrawnFromItsAtlasAtHalfTheSizeAndLooksAsWithoutIt) {
+    const QString description = "assets/x2/preloader.xml";
+    const QString halved = "assets/x2/preloader.halved.png";
+    QByteArray withoutHalved = Package(VX_PACKAGE_DIR).read(description);
+    withoutHalved.replace(R"( halvedImagePath="preloader.halved.png")", "");
+    QImage blank(inspectPng(Package(VX_PACKAGE_DIR).read(halved)).size, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    QBuffer blankFile;
+    blank.save(&blankFile, "PNG");
+
+    const QImage fromTheHalved = loginScreenAtDensityOne({});
+    EXPECT_TRUE(loginScreenAtDensityOne({{description, withoutHalved}}) == fromTheHalved);
+    EXPECT_FALSE(loginScreenAtDensityOne({{halved, blankFile.data()}}) == fromTheHalved) << "it is the one drawn";
 }
 
 } // namespace

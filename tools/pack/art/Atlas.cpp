@@ -101,30 +101,45 @@ AtlasFiles assemble(const std::string& name, const Place& declared, std::vector<
         lines[entries[i].name] = describe(entries[i], x, y);
     }
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(name) + ".png\">\n";
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + escapeXml(name) + ".png\"";
+    Bytes halved;
+    if (sheet.isLarge()) {
+        xml += " halvedImagePath=\"" + escapeXml(halvedPictureFile(name)) + "\"";
+        halved = sheet.halved().png();
+    }
+    xml += ">\n";
     for (const auto& line : lines)
         xml += line.second;
-    return {xml + "</TextureAtlas>\n", sheet.png()};
+    return {xml + "</TextureAtlas>\n", sheet.png(), halved};
 }
 
 } // namespace
 
+std::string halvedPictureFile(const std::string& name) {
+    return name + ".halved.png";
+}
+
 AtlasFiles buildAtlas(const std::string& name, const Place& declared,
                       const std::map<std::string, const Recipe*>& pictures, Cache& cache) {
-    std::vector<std::string> inputs{"atlas 5", name};
+    std::vector<std::string> inputs{"atlas 6", name};
     for (const auto& [picture, recipe] : pictures)
         inputs.insert(inputs.end(), {picture, recipe->key});
 
-    // Both files share one cache entry, parted by a zero byte, which XML never holds.
-    const Bytes both = cache.fetch(Recipe(inputs, [&] {
+    // The files share one cache entry: the description, a zero byte, which XML never holds, the length of the picture,
+    // the picture and its halved copy.
+    const Bytes all = cache.fetch(Recipe(inputs, [&] {
         std::vector<Entry> entries;
         for (const auto& [picture, recipe] : pictures)
             entries.push_back({picture, Bitmap::deserialize(cache.fetch(*recipe))});
         const AtlasFiles files = assemble(name, declared, std::move(entries));
-        return files.xml + '\0' + files.png;
+        Bytes entry = files.xml + '\0';
+        appendBigEndian(entry, files.png.size(), 4);
+        return entry + files.png + files.halvedPng;
     }));
-    const std::size_t boundary = both.find('\0');
-    return {both.substr(0, boundary), both.substr(boundary + 1)};
+    const std::size_t boundary = all.find('\0');
+    const std::size_t pictureLength = readBigEndian32(all, boundary + 1);
+    const std::size_t pictureStart = boundary + 1 + 4;
+    return {all.substr(0, boundary), all.substr(pictureStart, pictureLength), all.substr(pictureStart + pictureLength)};
 }
 
 } // namespace vx::pack

@@ -41,6 +41,12 @@ void unpremultiply(Bytes& pixels) {
     }
 }
 
+/// A channel times its alpha, rounded as the client rounds it when it premultiplies a picture.
+std::uint32_t premultiplied(std::uint32_t value, std::uint32_t alpha) {
+    const std::uint32_t product = value * alpha;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
 void appendChunk(Bytes& png, std::string_view type, std::string_view data) {
     appendBigEndian(png, data.size(), 4);
     const std::size_t start = png.size();
@@ -142,6 +148,36 @@ void Bitmap::paste(const Bitmap& source, int x, int y, int bleed) {
     }
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        for (int x = 0; x < half.width_; ++x) {
+            // Alpha, then red, green and blue, as Cairo's words hold them, so that they are made straight as Cairo's.
+            std::uint32_t sums[PIXEL_SIZE] = {};
+            std::uint32_t count = 0;
+            for (int row = 2 * y; row < std::min(2 * y + 2, height_); ++row) {
+                for (int column = 2 * x; column < std::min(2 * x + 2, width_); ++column, ++count) {
+                    const auto* pixel = reinterpret_cast<const unsigned char*>(&pixels[offset(column, row)]);
+                    sums[0] += pixel[ALPHA_BYTE];
+                    for (std::size_t channel = 0; channel < ALPHA_BYTE; ++channel)
+                        sums[channel + 1] += premultiplied(pixel[channel], pixel[ALPHA_BYTE]);
+                }
+            }
+            std::uint32_t word = 0;
+            for (const std::uint32_t sum : sums)
+                word = word << 8 | (sum + count / 2) / count;
+            std::memcpy(&half.pixels[half.offset(x, y)], &word, PIXEL_SIZE);
+        }
+    }
+    unpremultiply(half.pixels);
+    return half;
+}
+
+int Bitmap::rowsPerSlice() const {
+    // Slices of whole stage pixels can each be decoded halved.
+    return std::max(1, PIXELS_PER_SLICE / width_ / SCALE) * SCALE;
+}
+
 Bytes Bitmap::png() const {
     constexpr char BITS_PER_CHANNEL = 8, TRUECOLOR_WITH_ALPHA = 6;
     Bytes header;
@@ -157,8 +193,7 @@ Bytes Bitmap::png() const {
                         std::to_string(frame_.width) + "," + std::to_string(frame_.height));
     // A large picture is stored in slices that a reader may inflate on as many cores. The private chunk "vxSL" gives
     // the first row of each slice after the first and where it begins in the stream, as pairs of 32-bit numbers.
-    // Slices of whole stage pixels can each be decoded halved.
-    const int sliceRows = std::max(1, PIXELS_PER_SLICE / width_ / SCALE) * SCALE;
+    const int sliceRows = rowsPerSlice();
     const std::size_t rowSize = offset(0, 1);
     std::vector<std::size_t> starts;
     const Bytes stream = compressInPieces(filterRows(pixels, rowSize, sliceRows), (rowSize + 1) * sliceRows, starts);

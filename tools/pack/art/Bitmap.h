@@ -29,6 +29,12 @@ public:
     Bitmap trimmed() const;
     /// Copies another bitmap in and repeats its edges outward, so that filtering never picks up a neighbour.
     void paste(const Bitmap& source, int x, int y, int bleed);
+    /// Half as wide and high, each pixel the average of a square of two by two premultiplied pixels: the picture that
+    /// the client would make of this one for a screen of half its density.
+    Bitmap halved() const;
+
+    /// Stored in slices, which a reader may decode on as many cores.
+    bool isLarge() const { return height_ > rowsPerSlice(); }
 
     /// With the PNG text "frame" when the bitmap is trimmed.
     Bytes png() const;
@@ -38,6 +44,7 @@ public:
 private:
     Bitmap() = default;
     PixelRect visibleBounds() const;
+    int rowsPerSlice() const;
     std::size_t offset(int x, int y) const;
 
     int width_ = 0;
