@@ -1,8 +1,7 @@
 #pragma once
 
 #include "client/config/AssetSet.h"
-
-#include <QJsonObject>
+#include "engine/layout/DataTree.h"
 
 #include <future>
 
@@ -27,7 +26,7 @@ private:
     static void reportUnusableLayout(const QString& reason);
 
     AssetSet set;
-    std::future<QJsonObject> layout;
+    std::future<DataTree> layout;
     bool isQueueLoaded = false;
     Callback<> onLoaded;
     Lifetime loading;

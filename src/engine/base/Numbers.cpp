@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace vx {
 
@@ -21,6 +23,32 @@ double inCents(double amount) {
     return std::abs(cents - nearestHalf) <= noise ? nearestHalf : cents;
 }
 
+/// The number in a text of an optional minus, digits and optional decimals after a point; none for any other text.
+/// Most numeric texts are of this kind, and reading them here spares Qt's general parser, which is slow.
+std::optional<double> plainDecimal(QStringView text) {
+    std::array<char, 32> buffer{};
+    if (text.size() > qsizetype(buffer.size()))
+        return std::nullopt;
+    std::ranges::transform(text, buffer.begin(),
+                           [](QChar each) { return each.unicode() < 0x80 ? char(each.unicode()) : '\0'; });
+    const std::string_view ascii(buffer.data(), text.size());
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char each) { return each >= '0' && each <= '9'; });
+    };
+    const std::string_view unsignedPart = ascii.substr(ascii.starts_with('-') ? 1 : 0);
+    const std::size_t point = unsignedPart.find('.');
+    if (!allDigits(unsignedPart.substr(0, point)) ||
+        (point != std::string_view::npos && !allDigits(unsignedPart.substr(point + 1))))
+        return std::nullopt;
+
+    // A whole number is read as an integer first, as the general path does, so that "-0" is 0.
+    const auto parsed = [&](auto number) -> std::optional<double> {
+        const auto read = std::from_chars(buffer.data(), buffer.data() + ascii.size(), number);
+        return read.ec == std::errc() ? std::optional<double>(number) : std::nullopt;
+    };
+    return point == std::string_view::npos ? parsed(0) : parsed(0.0);
+}
+
 } // namespace
 
 int toInt32(double number) {
@@ -32,6 +60,8 @@ double parseNumber(QStringView text) {
     text = text.trimmed();
     if (text.isEmpty())
         return 0;
+    if (const std::optional<double> plain = plainDecimal(text))
+        return *plain;
     bool valid = false;
     if (const int whole = text.toInt(&valid); valid)
         return whole;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/layout/DataTree.h"
 
 namespace vx::amf3 {
 
@@ -10,5 +11,7 @@ namespace vx::amf3 {
 /// an object. Throws when the bytes are truncated, cyclic, nested too deeply, expand to too many values, or hold a kind
 /// that layouts have no use for.
 Json decode(const QByteArray& bytes);
+/// The same value with its tree.
+DataTree decodeTree(const QByteArray& bytes);
 
 } // namespace vx::amf3

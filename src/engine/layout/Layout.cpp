@@ -21,11 +21,11 @@ struct LayoutRegistry {
 
 } // namespace
 
-QJsonObject Layout::readDefinitions(const QString& domain, const QByteArray& file) {
-    const Json symbols = amf3::decode(zlibInflate(file, LARGEST_FILE));
-    if (!symbols.isObject())
+DataTree Layout::readDefinitions(const QString& domain, const QByteArray& file) {
+    DataTree symbols = amf3::decodeTree(zlibInflate(file, LARGEST_FILE));
+    if (!symbols.root().isObject())
         throw Error("layout " + domain + " holds no symbols");
-    return symbols.raw().toObject();
+    return symbols;
 }
 
 void Layout::appendDefinitions(const QString& domain, const QByteArray& file) {
@@ -33,6 +33,10 @@ void Layout::appendDefinitions(const QString& domain, const QByteArray& file) {
 }
 
 void Layout::appendDefinitions(const QString& domain, const QJsonObject& symbols) {
+    appendDefinitions(domain, DataTree::of(symbols));
+}
+
+void Layout::appendDefinitions(const QString& domain, const DataTree& symbols) {
     auto& domains = Runtime::get<LayoutRegistry>().domains;
     domains.insert(domain, LayoutBuilder(domain, symbols, domains.value(domain)).build());
 }
@@ -42,6 +46,10 @@ void Layout::setDefinitions(const QString& domain, const QByteArray& file) {
 }
 
 void Layout::setDefinitions(const QString& domain, const QJsonObject& symbols) {
+    setDefinitions(domain, DataTree::of(symbols));
+}
+
+void Layout::setDefinitions(const QString& domain, const DataTree& symbols) {
     Runtime::drop<LayoutRegistry>();
     appendDefinitions(domain, symbols);
 }

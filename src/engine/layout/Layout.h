@@ -2,6 +2,7 @@
 
 #include "engine/base/Json.h"
 #include "engine/display/Placement.h"
+#include "engine/layout/DataTree.h"
 
 #include <QHash>
 #include <QRectF>
@@ -24,11 +25,13 @@ public:
     /// A file that is damaged, cyclic or too large throws and changes nothing.
     static void appendDefinitions(const QString& domain, const QByteArray& file);
     static void appendDefinitions(const QString& domain, const QJsonObject& symbols);
+    static void appendDefinitions(const QString& domain, const DataTree& symbols);
     /// The symbols of a layout file, read on any thread.
-    static QJsonObject readDefinitions(const QString& domain, const QByteArray& file);
+    static DataTree readDefinitions(const QString& domain, const QByteArray& file);
     /// The same as `appendDefinitions`, after forgetting every domain.
     static void setDefinitions(const QString& domain, const QByteArray& file);
     static void setDefinitions(const QString& domain, const QJsonObject& symbols);
+    static void setDefinitions(const QString& domain, const DataTree& symbols);
 
     /// Null when there is no such symbol.
     static LayoutPtr getDefinitions(const QString& domain, const QString& linkage);

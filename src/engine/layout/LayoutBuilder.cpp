@@ -3,6 +3,8 @@
 #include "engine/base/Guard.h"
 #include "engine/layout/Property.h"
 
+#include <QStringTokenizer>
+
 namespace vx {
 
 using namespace Property;
@@ -24,64 +26,97 @@ Layout::Kind kindOf(const QString& tag) {
 
 /// Six numbers and commas: a, b, c, d, tx, ty. Anything else is the identity.
 QTransform parseMatrix(const QString& text) {
-    std::vector<double> n;
-    for (const QStringView piece : QStringView(text).split(u','))
-        n.push_back(parseNumber(piece));
-    const bool sound = n.size() == 6 && std::ranges::all_of(n, [](double each) { return std::isfinite(each); });
+    std::array<double, 6> n{};
+    std::size_t count = 0;
+    for (const QStringView piece : QStringTokenizer(text, u',')) {
+        if (count < n.size())
+            n[count] = parseNumber(piece);
+        ++count;
+    }
+    const bool sound = count == n.size() && std::ranges::all_of(n, [](double each) { return std::isfinite(each); });
     return sound ? QTransform(n[0], n[1], n[2], n[3], n[4], n[5]) : QTransform();
 }
 
 } // namespace
 
-LayoutBuilder::LayoutBuilder(QString domain, QJsonObject file, LayoutSymbols known)
-    : domain(std::move(domain)), file(std::move(file)), symbols(std::move(known)) {}
+LayoutBuilder::LayoutBuilder(QString domain, const DataTree& file, LayoutSymbols known)
+    : domain(std::move(domain)), file(file), symbols(std::move(known)) {
+    const auto key = [&](const char* name) { return file.textIndex(QLatin1String(name)); };
+    keys = {
+        .instanceOf = key(PROP_INSTANCEOF),
+        .frames = key(PROP_FRAMES),
+        .children = key(PROP_CHILDREN),
+        .name = key(PROP_NAME),
+        .transform = key("transform"),
+        .matrix = key("matrix"),
+    };
+}
 
 LayoutSymbols LayoutBuilder::build() {
-    for (const QString& linkage : file.keys())
-        symbol(linkage);
+    for (const DataTree::Member& each : file.members(file.rootMember().container))
+        symbol(file.text(each.key));
     return symbols;
 }
 
 LayoutPtr LayoutBuilder::symbol(const QString& linkage) {
-    if (symbols.contains(linkage) || !file.contains(linkage))
+    const DataTree::Member* data = file.member(file.rootMember().container, file.textIndex(linkage));
+    if (symbols.contains(linkage) || !data)
         return symbols.value(linkage);
     if (underConstruction.contains(linkage))
         fail("is cyclic: " + linkage + " contains itself");
     underConstruction.insert(linkage);
-    LayoutPtr definition = buildNode(file.value(linkage));
+    LayoutPtr definition = buildNode(data->container);
     symbols.insert(linkage, definition);
     return definition;
 }
 
-LayoutPtr LayoutBuilder::buildNode(const Json& data) {
+LayoutPtr LayoutBuilder::buildNode(int data) {
     if (++depth > MOST_LEVELS)
         fail("is nested too deeply");
     auto node = std::make_shared<Layout>();
     node->domain_ = domain;
-    node->properties = data.raw().toObject();
-    node->type_ = data[PROP_INSTANCEOF].text();
+    node->properties = file.value(data).toObject();
+    node->type_ = file.textOf(data, keys.instanceOf);
     node->kind_ = kindOf(node->type_);
-    for (const Json& frame : data[PROP_FRAMES].items())
-        node->frames.push_back(buildFrame(frame, node));
-    if (const LayoutPtr definition = node->kind_ == Layout::Kind::Unknown ? symbol(node->type_) : nullptr)
-        inherit(*node, *definition);
+    const auto frames = file.items(data, keys.frames);
+    node->frames.reserve(frames.size());
+    for (const DataTree::Member& frame : frames)
+        node->frames.push_back(buildFrame(frame.container, node));
 
-    node->name_ = node->getProperty(PROP_NAME).text();
-    node->matrix = parseMatrix(node->getProperty("transform")["matrix"].text());
+    if (const LayoutPtr definition = node->kind_ == Layout::Kind::Unknown ? symbol(node->type_) : nullptr) {
+        // Its properties now hold what it takes from its symbol, which the file does not show.
+        inherit(*node, *definition);
+        node->name_ = node->getProperty(PROP_NAME).text();
+        node->matrix = matrixOf(node->getProperty("transform")["matrix"].text());
+    } else {
+        // Node-level keys, which a clip too keeps in its own object, where `getProperty` reads them.
+        node->name_ = file.textOf(data, keys.name);
+        const DataTree::Member* transform = file.member(data, keys.transform);
+        node->matrix = matrixOf(transform ? file.textOf(transform->container, keys.matrix) : QString());
+    }
     checkSize(*node);
     --depth;
     return node;
 }
 
-Layout::Frame LayoutBuilder::buildFrame(const Json& data, const LayoutPtr& owner) {
-    Layout::Frame frame{.properties = data.raw().toObject()};
-    for (const Json& childData : data[PROP_CHILDREN].items()) {
-        const LayoutPtr child = frame.children.emplace_back(buildNode(childData));
+Layout::Frame LayoutBuilder::buildFrame(int data, const LayoutPtr& owner) {
+    Layout::Frame frame{.properties = file.value(data).toObject()};
+    const auto children = file.items(data, keys.children);
+    frame.children.reserve(children.size());
+    for (const DataTree::Member& childData : children) {
+        const LayoutPtr& child = frame.children.emplace_back(buildNode(childData.container));
         child->parent_ = owner;
-        if (data[child->name()].exists())
+        if (file.has(data, file.textIndex(child->name())))
             frame.namedChildren.insert(child->name(), child);
     }
     return frame;
+}
+
+const QTransform& LayoutBuilder::matrixOf(const QString& text) {
+    auto known = matrices.constFind(text);
+    if (known == matrices.constEnd())
+        known = matrices.insert(text, parseMatrix(text));
+    return *known;
 }
 
 void LayoutBuilder::inherit(Layout& instance, const Layout& definition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/layout/DataTree.h"
 #include "engine/layout/Layout.h"
 
 #include <QSet>
@@ -12,23 +13,31 @@ using LayoutSymbols = QHash<QString, LayoutPtr>;
 class LayoutBuilder {
 public:
     /// `known` are the symbols that the domain already has.
-    LayoutBuilder(QString domain, QJsonObject file, LayoutSymbols known);
+    LayoutBuilder(QString domain, const DataTree& file, LayoutSymbols known);
 
     /// The known symbols together with the file's. Throws when a symbol contains itself or unfolds without bounds.
     LayoutSymbols build();
 
 private:
     LayoutPtr symbol(const QString& linkage);
-    LayoutPtr buildNode(const Json& data);
-    Layout::Frame buildFrame(const Json& data, const LayoutPtr& owner);
+    /// `data` is a container of the file's tree, or none.
+    LayoutPtr buildNode(int data);
+    Layout::Frame buildFrame(int data, const LayoutPtr& owner);
+    /// Nodes share most of their matrices, which are read once.
+    const QTransform& matrixOf(const QString& text);
     static void inherit(Layout& instance, const Layout& definition);
     void checkSize(Layout& node) const;
     [[noreturn]] void fail(const QString& reason) const;
 
     QString domain;
-    QJsonObject file;
+    const DataTree& file;
     LayoutSymbols symbols;
+    /// The numbers in the file of the keys that every node is asked for.
+    struct {
+        int instanceOf, frames, children, name, transform, matrix;
+    } keys{};
     QSet<QString> underConstruction;
+    QHash<QString, QTransform> matrices;
     int depth = 0;
 };
 

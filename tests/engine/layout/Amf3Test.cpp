@@ -29,6 +29,9 @@ TEST(Amf3, ReadsBytesWrittenByHand) {
         // The second object takes its sealed member's name from the first one's traits.
         {"09 05 01  0a 13 03 50 03 78 04 01  0a 01 04 02", R"([{"x":1},{"x":2}])"},
         {"09 03 03 6b 03 01 02", R"({"0":false,"k":true})"},
+        // Keys out of order, the second object's from the table of strings, and "a" twice, where the last counts.
+        {"09 05 01  0a 0b 01 03 62 04 01 03 61 04 02 01  0a 01 00 04 03 02 04 04 02 04 05 01",
+         R"([{"a":2,"b":1},{"a":5,"b":3}])"},
     };
     for (const auto& [hex, json] : cases)
         EXPECT_EQ(decoded(hex), json) << hex;
