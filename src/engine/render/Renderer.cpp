@@ -54,9 +54,9 @@ bool hasRealGpu() {
 
 void prepareGraphics() {
     // Qt waits 5 ms after a request for a frame, so that the events of the moment come first. The stage already gathers
-    // its changes into one request a frame, so a shorter wait only makes every frame that much earlier.
+    // its changes into one request a frame, so any wait only makes every frame that much later.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "1");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // Set here, before any thread of the program reads the environment: changing it later races with their reads.
     qputenv("QSG_RENDER_LOOP", "basic");
     const bool wantsSoftware = qgetenv("QT_QUICK_BACKEND") == "software";
