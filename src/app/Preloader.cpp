@@ -5,6 +5,7 @@
 #include "client/config/Language.h"
 #include "client/config/PreloaderAssets.h"
 #include "client/session/Main.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Text.h"
 #include "engine/platform/AudioModule.h"
@@ -101,7 +102,8 @@ void Preloader::OnMainAppLoaded() {
         if (Debug::DEBUG())
             Debug::log("Screen drawn");
         AudioModule::loadAhead();
-        checkForUpdate();
+        // A graphics card shows the frame only once this returns, and the check's first request sets up TLS first.
+        Clock::Obj().after(lifetime, Seconds(0), [this] { checkForUpdate(); });
     });
 }
 
