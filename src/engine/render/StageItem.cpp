@@ -107,6 +107,13 @@ QSGNode* StageItem::updatePaintNode(QSGNode* existing, UpdatePaintNodeData*) {
         const bool isBlurred = node->sync(std::exchange(effort, StageNode::Effort::Quick), !childItems().isEmpty());
         if (isBlurred && !sharpening.isInUse())
             Clock::Obj().after(sharpening, SHARPEN_AFTER, [this] { sharpen(); });
+        // A screen at rest draws nothing, and only a frame lets go of the pictures that it no longer shows.
+        if (const auto due = node->untilNextLetGo(); due && !lettingGo.isInUse()) {
+            Clock::Obj().after(lettingGo, *due, [this] {
+                lettingGo.end();
+                requestFrame();
+            });
+        }
     });
     return node;
 }

@@ -54,6 +54,7 @@ private:
     bool isPressed = false;
     std::optional<int> finger;
     Lifetime sharpening;
+    Lifetime lettingGo;
     Lifetime awaitingPictures;
     Lifetime lifetime;
 };

@@ -46,7 +46,7 @@ bool StageNode::sync(Effort effort, bool isCovered) {
         for (ObjectNode* node : pass.movedInPlace)
             node->takeOutAndPutBack();
     }
-    textures.sweep();
+    untilLetGo = textures.sweep();
     return pass.leftBlurred;
 }
 

@@ -21,6 +21,8 @@ public:
     /// Brings the nodes up to date. Items drawn over the stage may be opaque, as its own nodes may. Tells whether a
     /// later pass with `Sharp` has something to improve.
     bool sync(Effort effort, bool isCovered);
+    /// How long after the last pass a page that it no longer shows would go, if there is one.
+    std::optional<Milliseconds> untilNextLetGo() const { return untilLetGo; }
 
 private:
     QQuickWindow& window;
@@ -31,6 +33,7 @@ private:
     QSGTransformNode* placement = new QSGTransformNode;
     ObjectNode* objects;
     int opaqueNodes = 0;
+    std::optional<Milliseconds> untilLetGo;
 };
 
 } // namespace vx

@@ -75,8 +75,11 @@ bool TextureCache::Entry::isStale() const {
     return origin.expired() || !alive || alive->version() != version || alive->halvings() != halvings;
 }
 
-void TextureCache::sweep() {
-    std::erase_if(entries, [](const auto& entry) { return entry.second.isStale(); });
+std::optional<Milliseconds> TextureCache::sweep() {
+    const auto dropStaleCopies = [this] {
+        std::erase_if(entries, [](const auto& entry) { return entry.second.isStale(); });
+    };
+    dropStaleCopies();
     // Nodes share a texture with the cache while they show it.
     shownPages.clear();
     for (const auto& [key, entry] : entries) {
@@ -87,6 +90,8 @@ void TextureCache::sweep() {
     // A page decoded ahead for a screen that never came to the front has no copy here, and goes all the same.
     const Milliseconds now = Clock::Obj().elapsed();
     std::erase_if(unseenSince, [](const auto& unseen) { return unseen.first.expired(); });
+    bool hasLetGo = false;
+    std::optional<Milliseconds> untilNext;
     TexturePage::forEachInUse([&](const TexturePage& page) {
         const std::weak_ptr<const TexturePage> key = page.weak_from_this();
         if (std::ranges::binary_search(shownPages, &page) || !page.isDispensable()) {
@@ -95,8 +100,16 @@ void TextureCache::sweep() {
                    !isNew && now - since->second >= LET_GO_AFTER) {
             unseenSince.erase(since);
             page.letGo();
+            hasLetGo = true;
+        } else {
+            const Milliseconds left = since->second + LET_GO_AFTER - now;
+            untilNext = std::min(untilNext.value_or(left), left);
         }
     });
+    // The copy holds the pixels too. It goes with its page rather than at the next frame, which may be long in coming.
+    if (hasLetGo)
+        dropStaleCopies();
+    return untilNext;
 }
 
 } // namespace vx

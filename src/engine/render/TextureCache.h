@@ -34,7 +34,8 @@ public:
     SceneTexture upload(const QImage& image) const;
 
     /// Lets go of the copies of what no longer exists, and of the dispensable pages that have long been out of sight.
-    void sweep();
+    /// Tells how long it is until the next page that is out of sight now would go.
+    std::optional<Milliseconds> sweep();
 
     /// How many textures made by any cache are still held, in the cache or by a node.
     static int liveCount();

@@ -4,6 +4,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Shape.h"
 #include "engine/display/TextField.h"
+#include "engine/render/TextureCache.h"
 #include "support/ChildTest.h"
 
 #include <QBuffer>
@@ -296,6 +297,32 @@ TEST_F(MirrorTest, DrawsOnlyWhenSomethingVisibleChangedAndNeverInTheBackground) 
     waitForFrame();
     EXPECT_TRUE(engine.playing());
     EXPECT_FALSE(stage.needsSync());
+}
+
+TEST_F(MirrorTest, APictureThatNothingShowsGoesWithItsCopyOnAScreenAtRest) {
+    QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    const TexturePtr texture = Texture::fromPng(png.data(), 2);
+    const TexturePage& page = *texture->page();
+    const auto image = root.add<Image>(texture);
+    waitForFrame();
+    const int copies = TextureCache::liveCount();
+
+    page.mayLetGo();
+    image->removeFromParent();
+    waitForFrame();
+    const int version = page.version();
+    clock.advance(19s);
+    runEventsFor(100ms);
+    EXPECT_EQ(page.version(), version) << "too soon";
+
+    frames = 0;
+    clock.advance(2s);
+    EXPECT_TRUE(waitUntil([&] { return page.version() != version; }));
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(TextureCache::liveCount(), copies - 1);
 }
 
 TEST_F(MirrorTest, AResizedWindowShowsTheStageBetweenBars) {
