@@ -66,21 +66,19 @@ QString md5Hex(QByteArrayView bytes) {
 QByteArray encryptTripleDes(QByteArrayView plain, QByteArrayView key) {
     if (key.size() != KEY_SIZE)
         throw Error("a Triple-DES key must have 16 bytes");
-    const Cipher& openssl = cipher();
-    if (!openssl.isComplete())
+    const Cipher& evp = cipher();
+    if (!evp.isComplete())
         throw Error("Triple-DES is not available");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(openssl.freeContext)> context(openssl.newContext(),
-                                                                               openssl.freeContext);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(evp.freeContext)> context(evp.newContext(), evp.freeContext);
     QByteArray cipher(plain.size() + BLOCK_SIZE, Qt::Uninitialized);
     auto* output = reinterpret_cast<unsigned char*>(cipher.data());
+    const int plainSize = static_cast<int>(plain.size());
     int bodySize = 0;
     int lastBlockSize = 0;
-    if (!context ||
-        openssl.encryptInit(context.get(), openssl.tripleDesEcb(), nullptr, asUnsigned(key), nullptr) != 1 ||
-        openssl.encryptUpdate(context.get(), output, &bodySize, asUnsigned(plain), static_cast<int>(plain.size())) !=
-            1 ||
-        openssl.encryptFinal(context.get(), output + bodySize, &lastBlockSize) != 1)
+    if (!context || evp.encryptInit(context.get(), evp.tripleDesEcb(), nullptr, asUnsigned(key), nullptr) != 1 ||
+        evp.encryptUpdate(context.get(), output, &bodySize, asUnsigned(plain), plainSize) != 1 ||
+        evp.encryptFinal(context.get(), output + bodySize, &lastBlockSize) != 1)
         throw Error("Triple-DES is not available");
     cipher.truncate(bodySize + lastBlockSize);
     return cipher;
