@@ -98,12 +98,15 @@ void Preloader::OnMainAppLoaded() {
     }
     RenderEngine::Obj().frameDrawn.connect(awaitingFrame, [this] {
         awaitingFrame.end();
-        hasDrawnFirstScreen = true;
         if (Debug::DEBUG())
             Debug::log("Screen drawn");
         AudioModule::loadAhead();
         // A graphics card shows the frame only once this returns, and the check's first request sets up TLS first.
-        Clock::Obj().after(lifetime, Seconds(0), [this] { checkForUpdate(); });
+        Clock::Obj().after(awaitingFrame, Seconds(0), [this] {
+            awaitingFrame.end();
+            hasDrawnFirstScreen = true;
+            checkForUpdate();
+        });
     });
 }
 
