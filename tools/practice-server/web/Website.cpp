@@ -1,5 +1,6 @@
 #include "practice-server/web/Website.h"
 
+#include "client/config/AppVersion.h"
 #include "practice-server/core/Wire.h"
 #include "practice-server/web/Reports.h"
 
@@ -79,12 +80,16 @@ HttpReply bannerFile(const QString& language, const QString& name) {
 HttpReply Website::get(const QUrl& address) {
     static const QRegularExpression endpoint(R"(\A/HttpServer/(\w+)\.mas(?:;jsessionid=(\w*))?\z)");
     static const QRegularExpression banner(R"(\A(?:/_static)?/assets/banner/(\w+)/([\w.]+)\z)");
+    static const QRegularExpression versionFile(R"(\A/mobileNiuniu/\w+/android_current_version\.json\z)");
 
     const QString path = address.path();
     if (const auto match = endpoint.match(path); match.hasMatch())
         return callEndpoint(match.captured(1), match.captured(2), requestObject(address));
     if (const auto match = banner.match(path); match.hasMatch())
         return bannerFile(match.captured(1), match.captured(2));
+    // The practice server always has the client's own build, so the client never asks for an update.
+    if (versionFile.match(path).hasMatch())
+        return plainJson({{"version", AppVersion::APK_VERSION}});
     if (path == GEO_LOCATION_PATH)
         return plainJson({{"status", "success"}, {"query", "127.0.0.1"}, {"countryCode", "CN"}});
     return status(NOT_FOUND);
