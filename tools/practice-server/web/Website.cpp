@@ -1,6 +1,5 @@
 #include "practice-server/web/Website.h"
 
-#include "client/config/AppVersion.h"
 #include "practice-server/core/Wire.h"
 #include "practice-server/web/Reports.h"
 
@@ -87,9 +86,9 @@ HttpReply Website::get(const QUrl& address) {
         return callEndpoint(match.captured(1), match.captured(2), requestObject(address));
     if (const auto match = banner.match(path); match.hasMatch())
         return bannerFile(match.captured(1), match.captured(2));
-    // The practice server always has the client's own build, so the client never asks for an update.
+    // The practice server names no newer build, so that no client is asked to update.
     if (versionFile.match(path).hasMatch())
-        return plainJson({{"version", AppVersion::APK_VERSION}});
+        return plainJson({});
     if (path == GEO_LOCATION_PATH)
         return plainJson({{"status", "success"}, {"query", "127.0.0.1"}, {"countryCode", "CN"}});
     return status(NOT_FOUND);
