@@ -185,6 +185,11 @@ void Main::handOverToLobby() {
     identity.startLookup(Deployment::Obj().geoLocationServices);
 }
 
+void Main::connectionProved() {
+    session->connectionProved();
+    CheckConditionsToLoadLobbyOrLoginScreen();
+}
+
 void Main::CloseSocketHandler() {
     if (session)
         session->CloseSocketHandler();
