@@ -31,6 +31,16 @@ protected:
     std::shared_ptr<SVBuyInForm> form;
 };
 
+TEST_F(SolvarraBuyInForm, TheSpinnerTurnsUnderTheTitleHalfwayDownToTheButtons) {
+    form = make<SVBuyInForm>();
+    form->initialise(*table, table->gameData, false, 0);
+    const QPointF spinner = middleOf("TMobileBuyinForm/spinner");
+    const QRectF title = find("bringMoneyLabel").boundsIn(stage());
+    const QRectF cancel = find("cancelButton").boundsIn(stage());
+    EXPECT_NEAR(spinner.x(), title.center().x(), 0.01);
+    EXPECT_NEAR(spinner.y(), (title.bottom() + cancel.top()) / 2, 0.01);
+}
+
 TEST_F(SolvarraBuyInForm, TheRangeAllowsForExtraAndChips) {
     open(100, 500, 20);
     EXPECT_THAT(textsIn("slider"), ElementsAre("120.00", "120.00", "500.00"));
