@@ -89,11 +89,11 @@ TEST_F(SolvarraBuyInForm, TheSliderChoosesTheAmountAndWithItTheWallet) {
     EXPECT_TRUE(form->isClosed());
 }
 
-TEST_F(SolvarraBuyInForm, ADragLandsOnRoundAmountsAndReachesBothEnds) {
-    for (const auto& [least, most, share, shown] : {std::tuple{100.0, 2000.0, 0.31, "680.00"},
-                                                    {1.0, 500.0, 0.217, "110.00"},
+TEST_F(SolvarraBuyInForm, ADragLandsOnWholeCentsRoundedUpAndReachesBothEnds) {
+    for (const auto& [least, most, share, shown] : {std::tuple{100.0, 2000.0, 0.31, "689.00"},
+                                                    {1.0, 500.0, 0.217, "109.29"},
                                                     {0.1, 5.0, 0.5, "2.55"},
-                                                    {137.5, 2000.0, 0.001, "140.00"},
+                                                    {137.5, 2000.0, 0.001, "139.37"},
                                                     {137.5, 2000.0, 1.2, "2000.00"},
                                                     {137.5, 2000.0, -1.0, "137.50"}}) {
         open(least, most);
