@@ -12,8 +12,9 @@ namespace {
 constexpr int MINUTE = 60;
 
 QString timeText(int seconds) {
-    return seconds > MINUTE ? numberText(std::floor(double(seconds) / MINUTE)) + " minutes"
-                            : numberText(std::max(seconds, 0)) + " seconds";
+    const Language& language = Language::Obj();
+    return seconds > MINUTE ? language.counted("minutecount", seconds / MINUTE)
+                            : language.counted("secondcount", std::max(seconds, 0));
 }
 
 } // namespace
