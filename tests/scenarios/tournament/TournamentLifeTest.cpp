@@ -85,7 +85,7 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
 
     finish(2, last.id);
     EXPECT_FALSE(last.isOpen());
-    const QString place = "You (Ann) have finished Lantern Cup (id : 1).\nYou are in the 2nd place.";
+    const QString place = "You (Ann) finished Lantern Cup (id : 1).\nYou are in the 2nd place.";
     EXPECT_THAT(dialogs(), ElementsAre(place));
     award({{"reward", 150}, {"moneyType", "CASH"}}, true);
     EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet].");
