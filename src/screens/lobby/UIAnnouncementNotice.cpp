@@ -13,8 +13,10 @@ constexpr int MINUTE = 60;
 
 QString timeText(int seconds) {
     const Language& language = Language::Obj();
-    return seconds > MINUTE ? language.counted("minutecount", seconds / MINUTE)
-                            : language.counted("secondcount", std::max(seconds, 0));
+    if (seconds <= MINUTE)
+        return language.counted("secondcount", std::max(seconds, 0));
+    const int wholeMinutes = seconds / MINUTE;
+    return language.counted("minutecount", wholeMinutes);
 }
 
 } // namespace
