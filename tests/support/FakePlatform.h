@@ -16,8 +16,11 @@ class FakeLocalStore final : public LocalStore {
 public:
     explicit FakeLocalStore(QJsonObject values = {}) : LocalStore(std::move(values)) {}
 
+    /// While set, every save fails for this reason.
+    std::optional<QString> failure;
+
 private:
-    void save() override {}
+    std::optional<QString> save(const QJsonObject&, const std::set<QString>&) override { return failure; }
 };
 
 /// Answers when the clock next moves.

@@ -206,6 +206,7 @@ void Language::complete() {
         applyFonts();
         loadFontCompleted = true;
         pending();
+        loaded();
     });
 }
 

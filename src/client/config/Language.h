@@ -2,6 +2,7 @@
 
 #include "client/config/FontPackage.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Signal.h"
 
 #include <QHash>
 #include <QStringList>
@@ -56,6 +57,8 @@ public:
     /// within the call for a language that was loaded before. A later switch takes the place of its callback.
     void setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete);
     bool LoadFontCompleted() const { return loadFontCompleted; }
+    /// After the callback of each `setLang`.
+    Signal<> loaded;
 
     /// The text of a key, which is looked up in lower case and without its first space; the empty text when there is
     /// none.
