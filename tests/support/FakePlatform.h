@@ -37,8 +37,14 @@ public:
     void write(const QString& account, const QString& secret) override {
         if (hasKeyring)
             secrets[account] = secret;
+        else
+            Clock::Obj().after(lifetime, delay,
+                               [this] { writeFailed("The name org.freedesktop.secrets was not provided"); });
     }
     void erase(const QString& account) override { secrets.remove(account); }
+
+private:
+    Lifetime lifetime;
 };
 
 /// Notes the names of the clips that were started and stopped.

@@ -4,6 +4,7 @@
 #include "client/widgets/Helpers.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
+#include "engine/platform/CredentialStore.h"
 #include "engine/platform/LocalStore.h"
 
 namespace vx {
@@ -15,6 +16,7 @@ StorageAlerts& StorageAlerts::Obj() {
 StorageAlerts::StorageAlerts() {
     LocalStore::Obj().saveFailed.connect(
         lifetime, [this](const QString& reason) { tell(toldOfSettings, {"settingsnotsaved", reason}); });
+    CredentialStore::Obj().writeFailed.connect(lifetime, [this] { tell(toldOfPasswords, {"passwordnotremembered"}); });
     Language::Obj().loaded.connect(lifetime, [this] {
         for (const Alert& alert : std::exchange(waiting, {}))
             show(alert);

@@ -8,13 +8,13 @@
 
 namespace vx {
 
-/// Tells the player, once in a run, that his settings could not be saved. What goes wrong before the texts are loaded
-/// is told once they are.
+/// Tells the player, once in a run each, that his settings could not be saved and that this system cannot remember
+/// his password. What goes wrong before the texts are loaded is told once they are.
 class StorageAlerts {
 public:
     static StorageAlerts& Obj();
 
-    /// Listens to the local store, which must be there.
+    /// Listens to the local store and to the credential store, which must be there.
     StorageAlerts();
 
 private:
@@ -28,6 +28,7 @@ private:
 
     Lifetime lifetime;
     bool toldOfSettings = false;
+    bool toldOfPasswords = false;
     std::vector<Alert> waiting;
 };
 

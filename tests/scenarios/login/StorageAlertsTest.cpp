@@ -53,5 +53,32 @@ TEST_F(StoredProfile, AFailureAtTheLoginIsStillThereToReadInTheLobby) {
     EXPECT_THAT(dialogs(), ElementsAre(notSaved("No space left on device")));
 }
 
+TEST_F(StoredProfile, WithoutAKeyringThePlayerLearnsOnceThatHisPasswordIsNotKept) {
+    platform.credentials.hasKeyring = false;
+    start();
+    tap("rememberLoginBtn");
+    logIn();
+    advance(1s);
+
+    EXPECT_THAT(dialogs(), ElementsAre(text("passwordnotremembered")));
+    EXPECT_THAT(platform.credentials.secrets, IsEmpty());
+    EXPECT_EQ(platform.store.get(StoreKey::CURRENT_AUTH_JSON)["username"].text(), samples::USER_NAME);
+
+    tap("Alert/okButton");
+    platform.credentials.write("35/" + samples::USER_NAME, samples::PASSWORD);
+    advance(1s);
+    EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(StoredProfile, WithAKeyringNothingIsSaid) {
+    start();
+    tap("rememberLoginBtn");
+    logIn();
+    advance(1s);
+
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_EQ(platform.credentials.secrets.size(), 1);
+}
+
 } // namespace
 } // namespace vx
