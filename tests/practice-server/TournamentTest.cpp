@@ -130,7 +130,7 @@ TEST_F(Tournaments, TellTheirWatchersTheRealStartEachTimeItMoves) {
     EXPECT_EQ(startOf(popup.last("tournamentLobbyUpdate")), soon);
 
     // Who has closed the popup is told no more.
-    popup.ask({"quitObserveTournament", "VTRX_tournament_1302"});
+    popup.ask({"quitObserveTournament", cup});
     popup.ask({"observeTournament", "VTRX_tournament_1302"});
     popup.ask({"quitObserveTournament", "VTRX_tournament_1302"});
     const auto updates = popup.codes().count("tournamentLobbyUpdate");
@@ -145,6 +145,7 @@ TEST_F(Tournaments, StayListedWithTheirRankingForAWhileBesideTheNextOne) {
     anna.ask({"joinRoomCategory", "NIUNIU_room7"});
     anna.ask({"tournamentRegist", cup, 1});
     awaitFirst(anna, "tournamentCompletelyFinish");
+    EXPECT_EQ(anna.last("tournamentLobbyUpdate")["state"].text(), "FINISHED");
     EXPECT_EQ(anna.last("tableCreate")["actorId"].text(), next);
     EXPECT_THAT(anna.codes(), Not(Contains("tableRemove")));
     EXPECT_THAT(listed(anna), ElementsAre(cup + " FINISHED", next + " REGISTERING"));

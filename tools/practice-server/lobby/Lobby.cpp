@@ -56,14 +56,10 @@ void Lobby::openTournament(Room& room) {
     const int number = FIRST_TOURNAMENT + static_cast<int>(tournaments.size());
     Tournament& tournament = tournaments.emplace_back(house, room.game, number, room.id);
     room.tournament = &tournament;
-    tournament.rescheduled.connect(lifetime, [&room, &tournament] {
-        std::set<const Account*> watchers = room.visitors;
-        watchers.insert(tournament.observers().begin(), tournament.observers().end());
-        for (const Account* watcher : watchers)
-            watcher->tell(message("tournamentLobbyUpdate", tournament.describe()));
-    });
+    tournament.rescheduled.connect(lifetime, [&room, &tournament] { tellWatchers(room, tournament); });
     // The next one opens as soon as one is over, beside it.
     tournament.finished.connect(lifetime, [this, &room, &tournament] {
+        tellWatchers(room, tournament);
         room.finished.push_back(&tournament);
         openTournament(room);
         for (const Account* visitor : room.visitors)
@@ -234,6 +230,13 @@ Money Lobby::moneyOutsideWallets() const {
     for (const Tournament& tournament : tournaments)
         sum += tournament.feesHeld();
     return sum;
+}
+
+void Lobby::tellWatchers(const Room& room, const Tournament& tournament) {
+    std::set<const Account*> watchers = room.visitors;
+    watchers.insert(tournament.observers().begin(), tournament.observers().end());
+    for (const Account* watcher : watchers)
+        watcher->tell(message("tournamentLobbyUpdate", tournament.describe()));
 }
 
 std::vector<const Tournament*> Lobby::listedTournaments(const Room& room) {

@@ -45,6 +45,8 @@ private:
     void openTournament(Room& room);
     Table* tableNamed(const QString& actorId) const;
 
+    /// Tells the room's visitors and the tournament's observers how it stands now.
+    static void tellWatchers(const Room& room, const Tournament& tournament);
     static std::vector<const Tournament*> listedTournaments(const Room& room);
     static int playerCount(const Room& room, const TableConfig& config);
     static void tellHeadCounts(const Room& room);
