@@ -102,7 +102,7 @@ TEST_F(Tournaments, WaitForAPersonAndStartWithoutHimWhenHeLeavesAgain) {
     EXPECT_THAT(anna.codes(), Not(Contains("tournamentStarted")));
 }
 
-TEST_F(Tournaments, TellTheirWatchersTheRealStartEachTimeItMoves) {
+TEST_F(Tournaments, TellTheirWatchersTheRealStartEachTimeItMovesAndWhenItComes) {
     const QString cup = "NIUNIU_tournament_1301";
     Player popup(fast, "bob");
     Player room(fast, "cara");
@@ -126,7 +126,7 @@ TEST_F(Tournaments, TellTheirWatchersTheRealStartEachTimeItMoves) {
     EXPECT_EQ(startOf(room.last("tournamentLobbyUpdate")), soon);
     awaitFirst(anna, "tournamentStarted");
     EXPECT_LE(std::abs(clock.now().msecsTo(soon)), 100);
-    popup.ask({"observeTournament", cup});
+    EXPECT_EQ(popup.last("tournamentLobbyUpdate")["state"].text(), "RUNNING");
     EXPECT_EQ(startOf(popup.last("tournamentLobbyUpdate")), soon);
 
     // Who has closed the popup is told no more.

@@ -56,10 +56,9 @@ void Lobby::openTournament(Room& room) {
     const int number = FIRST_TOURNAMENT + static_cast<int>(tournaments.size());
     Tournament& tournament = tournaments.emplace_back(house, room.game, number, room.id);
     room.tournament = &tournament;
-    tournament.rescheduled.connect(lifetime, [&room, &tournament] { tellWatchers(room, tournament); });
+    tournament.changed.connect(lifetime, [&room, &tournament] { tellWatchers(room, tournament); });
     // The next one opens as soon as one is over, beside it.
     tournament.finished.connect(lifetime, [this, &room, &tournament] {
-        tellWatchers(room, tournament);
         room.finished.push_back(&tournament);
         openTournament(room);
         for (const Account* visitor : room.visitors)

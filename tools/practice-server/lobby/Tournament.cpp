@@ -206,7 +206,7 @@ void Tournament::planStart(Seconds span) {
     starting.end();
     house.pace.after(starting, span, [this] { startOrPutOff(); });
     plannedStart = house.now().addMSecs(std::chrono::round<Milliseconds>(house.pace.scaled(span)).count());
-    rescheduled();
+    changed();
 }
 
 Seconds Tournament::timeToStart() const {
@@ -265,6 +265,7 @@ void Tournament::start() {
         tables.at(index % tableCount)->seatEntrant(*playing.at(index), STARTING_CHIPS * 1_chips);
     for (const auto& table : tables)
         table->open();
+    changed();
     house.pace.clock.every(levelClock, house.pace.scaled(std::chrono::minutes(LEVEL_MINUTES)),
                            [this] { raiseLevel(); });
 }
@@ -360,6 +361,7 @@ void Tournament::finish() {
     state = State::Finished;
     levelClock.end();
     tellPeople(message("tournamentCompletelyFinish", actorId()));
+    changed();
     finished();
 }
 

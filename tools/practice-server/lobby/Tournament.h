@@ -9,7 +9,7 @@ namespace vx::practice {
 
 /// A tournament to look at, register for and play. It is planned to start a few minutes after it opens; a person's
 /// registration brings the start forward to shortly after, and a start that finds nobody registered is put off by as
-/// much again. Whoever looks at it is told each time the start moves. It starts with bots in the seats that are left,
+/// much again. It starts with bots in the seats that are left,
 /// and plays on its own tables with rising blinds until one player has all the chips. It pays the best places from the
 /// entry fees.
 class Tournament final : public TableHost {
@@ -32,10 +32,10 @@ public:
     /// Those who have the tournament open, and are told of its changes.
     const std::set<const Account*>& observers() const { return observers_; }
 
-    /// Once the winner is known.
+    /// Its start has moved, or it has started or finished: those who look at it have to be told.
+    Signal<> changed;
+    /// Once the winner is known, after `changed`.
     Signal<> finished;
-    /// The start has moved; its watchers have to be told.
-    Signal<> rescheduled;
 
 private:
     enum class State { Registering, Running, Finished };
