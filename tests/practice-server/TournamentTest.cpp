@@ -158,7 +158,7 @@ TEST_F(Tournaments, StayListedWithTheirRankingForAWhileBesideTheNextOne) {
 }
 
 TEST_F(Tournaments, RaiseATablesBlindsWithItsNextHand) {
-    // A level that rose in mid-hand used to leave a Niuniu dealer short of the least bet, and the server fell over.
+    // A level that rises in mid-hand must leave no Niuniu dealer short of the least bet, whatever the luck.
     for (const std::uint64_t seed : {1, 6, 7, 12}) {
         SCOPED_TRACE(seed);
         PracticeServer server{clock, {.seed = seed, .speed = 10}};

@@ -9,9 +9,8 @@ namespace vx::practice {
 
 /// A tournament to look at, register for and play. It is planned to start a few minutes after it opens; a person's
 /// registration brings the start forward to shortly after, and a start that finds nobody registered is put off by as
-/// much again. It starts with bots in the seats that are left,
-/// and plays on its own tables with rising blinds until one player has all the chips. It pays the best places from the
-/// entry fees.
+/// much again. It starts with bots in the seats that are left, and plays on its own tables with rising blinds until one
+/// player has all the chips. It pays the best places from the entry fees.
 class Tournament final : public TableHost {
 public:
     Tournament(House& house, Game game, int number, QString roomId);
