@@ -75,7 +75,8 @@ TEST_F(Tournaments, AreFilledWithBotsAndPlayedToOneWinnerWhoseFieldIsPaidInFull)
         double prizes = 0;
         for (const Json& entrant : anna.last("tournamentRegisterList")["registeredPlayerList"].items()) {
             places.push_back(entrant["f"].integer());
-            prizes += entrant["a"].number(0);
+            prizes += entrant["a"]["reward"].number(0);
+            EXPECT_EQ(entrant["a"].exists(), entrant["f"].integer() <= 6);
         }
         std::ranges::sort(places);
         EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));

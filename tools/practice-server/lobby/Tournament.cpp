@@ -85,6 +85,11 @@ QJsonArray entryOptions() {
     };
 }
 
+/// A prize as the ranking and the award message state it.
+QJsonObject award(Money prize) {
+    return {{"moneyType", "CASH"}, {"reward", toAmount(prize)}};
+}
+
 } // namespace
 
 Tournament::Tournament(House& house, Game game, int number, QString roomId)
@@ -335,11 +340,10 @@ void Tournament::place(Table& table, Account& player) {
         held -= prize;
         player.book({Wallet::Cash, prize, house.now(), NAME, "Award"});
         player.tellPlayerInfo();
-        player.tell(message("tournamentAward",
-                            QJsonObject{{"tourActorId", actorId()},
-                                        {"finalRank", rank},
-                                        {"rewardToBonusWallet", false},
-                                        {"award", QJsonObject{{"moneyType", "CASH"}, {"reward", toAmount(prize)}}}}));
+        player.tell(message("tournamentAward", QJsonObject{{"tourActorId", actorId()},
+                                                           {"finalRank", rank},
+                                                           {"rewardToBonusWallet", false},
+                                                           {"award", award(prize)}}));
     }
 }
 
@@ -407,7 +411,8 @@ QJsonObject Tournament::entrantList() const {
                         {"c", state == State::Registering ? STARTING_CHIPS : toAmount(chips[entrant])}};
         if (places.contains(entrant)) {
             row["f"] = places.at(entrant);
-            row["a"] = toAmount(prizeOf(places.at(entrant)));
+            if (const Money prize = prizeOf(places.at(entrant)); prize > 0)
+                row["a"] = award(prize);
         }
         list.append(row);
     }
