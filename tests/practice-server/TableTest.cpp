@@ -1,6 +1,9 @@
 #include "practice-server/Player.h"
 #include "practice-server/rules/Niuniu.h"
 
+#include <ranges>
+#include <set>
+
 namespace vx::practice {
 namespace {
 
@@ -13,6 +16,14 @@ Pieces valuesOf(const Json& group) {
     for (const Json& piece : group.items())
         values.push_back(piece["value"].integer());
     return values;
+}
+
+/// The faces of the players at a table, by user id.
+std::map<int, int> facesAt(const Json& table) {
+    std::map<int, int> faces;
+    for (const auto& [position, player] : table["seatedPlayersMap"].members())
+        faces[player["userId"].integer()] = player["avatarIndex"].integer();
+    return faces;
 }
 
 niuniu::Split splitOf(const Json& result) {
@@ -294,6 +305,44 @@ TEST_F(Tables, ReportsTellTheHandsThatWerePlayedAndKeepFoldedTilesSecret) {
 
     const Json leaders = anna.call("leaderBoard", {{"type", "daily"}, {"p2pGameCode", "VTRX"}})["items"];
     EXPECT_GT(leaders[0]["totalAmount"].number(), leaders[1]["totalAmount"].number(0));
+}
+
+TEST_F(Tables, ShowEachFaceOnceAndNeverThePersonsOwnOnABot) {
+    anna.ask({"joinRoomCategory", "NIUNIU_room3"});
+    QStringList tables;
+    for (const Json& item : anna.last("tableListOut")["items"].items()) {
+        if (item["seatedPlayersMap"].exists())
+            tables << item["actorId"].text();
+    }
+    ASSERT_THAT(tables, testing::SizeIs(testing::Ge(8)));
+    for (int face = 0; face < Account::BUILT_IN_AVATARS; ++face) {
+        anna.ask({"changeAvatar", face});
+        for (const QString& id : tables) {
+            SCOPED_TRACE(QString("%1 with face %2").arg(id).arg(face).toStdString());
+            anna.ask({"observeTable", id});
+            std::set<int> shown;
+            for (const auto& [userId, shownFace] : facesAt(anna.last("tableUpdate"))) {
+                EXPECT_TRUE(shown.insert(shownFace).second) << shownFace << " twice";
+                EXPECT_NE(shownFace, face) << userId;
+            }
+            anna.ask({"quitObserveTable", id});
+        }
+    }
+
+    // A tournament seats a person among bots that it has already placed.
+    PracticeServer fast{clock, {.seed = 7, .speed = 10}};
+    Player bob(fast, "bob");
+    bob.ask({"changeAvatar", 3});
+    bob.ask({"tournamentRegist", "VTRX_tournament_1302", 1});
+    bob.ask({"observeTable", await(bob, "tableJoinSuccess")["actorId"].text()});
+    const std::map<int, int> faces = facesAt(bob.last("tableUpdate"));
+    std::set<int> shown;
+    for (const auto& [userId, face] : faces)
+        shown.insert(face);
+    EXPECT_EQ(faces.size(), SEAT_COUNT);
+    EXPECT_EQ(shown.size(), faces.size());
+    EXPECT_EQ(faces.at(bob.id), 3);
+    EXPECT_EQ(std::ranges::count(std::views::values(faces), 3), 1);
 }
 
 } // namespace

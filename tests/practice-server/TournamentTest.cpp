@@ -4,6 +4,7 @@ namespace vx::practice {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 using testing::Not;
@@ -12,6 +13,19 @@ using testing::Not;
 class Tournaments : public ServerTest {
 protected:
     PracticeServer fast{clock, {.seed = 7, .speed = 10}};
+
+    static QDateTime startOf(const Json& tournament) {
+        return QDateTime::fromString(tournament["startTime"][0].text(), Qt::ISODateWithMs);
+    }
+
+    /// The tournaments of the Niuniu tournament room, with their states, as a visitor gets them.
+    static QStringList listed(Player& visitor) {
+        visitor.ask({"joinRoomCategory", "NIUNIU_room7"});
+        QStringList tournaments;
+        for (const Json& item : visitor.last("tableListOut")["items"].items())
+            tournaments << item["actorId"].text() + ' ' + item["state"].text();
+        return tournaments;
+    }
 
     /// Lets time pass until the player has been told that code, and gives the content.
     Json awaitFirst(Player& player, const QString& code) {
@@ -61,7 +75,8 @@ TEST_F(Tournaments, AreFilledWithBotsAndPlayedToOneWinnerWhoseFieldIsPaidInFull)
         double prizes = 0;
         for (const Json& entrant : anna.last("tournamentRegisterList")["registeredPlayerList"].items()) {
             places.push_back(entrant["f"].integer());
-            prizes += entrant["a"].number(0);
+            prizes += entrant["a"]["reward"].number(0);
+            EXPECT_EQ(entrant["a"].exists(), entrant["f"].integer() <= 6);
         }
         std::ranges::sort(places);
         EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
@@ -86,6 +101,76 @@ TEST_F(Tournaments, WaitForAPersonAndStartWithoutHimWhenHeLeavesAgain) {
     anna.ask({"observeTournament", cup});
     EXPECT_EQ(anna.last("tournamentLobbyUpdate")["state"].text(), "REGISTERING");
     EXPECT_THAT(anna.codes(), Not(Contains("tournamentStarted")));
+}
+
+TEST_F(Tournaments, TellTheirWatchersTheRealStartEachTimeItMovesAndWhenItComes) {
+    const QString cup = "NIUNIU_tournament_1301";
+    Player popup(fast, "bob");
+    Player room(fast, "cara");
+    popup.ask({"observeTournament", cup});
+    room.ask({"joinRoomCategory", "NIUNIU_room7"});
+    const QDateTime planned = startOf(popup.last("tournamentLobbyUpdate"));
+    EXPECT_GT(planned, clock.now());
+
+    // Nobody has registered by then, so it is put off.
+    const Json putOff = await(popup, "tournamentLobbyUpdate");
+    EXPECT_LE(std::abs(clock.now().msecsTo(planned)), 100);
+    EXPECT_EQ(putOff["state"].text(), "REGISTERING");
+    EXPECT_GT(startOf(putOff), planned);
+    EXPECT_EQ(startOf(room.last("tournamentLobbyUpdate")), startOf(putOff));
+
+    // A registration brings it forward, and it starts then.
+    Player anna(fast, "anna");
+    anna.ask({"tournamentRegist", cup, 1});
+    const QDateTime soon = startOf(popup.last("tournamentLobbyUpdate"));
+    EXPECT_LT(soon, startOf(putOff));
+    EXPECT_EQ(startOf(room.last("tournamentLobbyUpdate")), soon);
+    awaitFirst(anna, "tournamentStarted");
+    EXPECT_LE(std::abs(clock.now().msecsTo(soon)), 100);
+    EXPECT_EQ(popup.last("tournamentLobbyUpdate")["state"].text(), "RUNNING");
+    EXPECT_EQ(startOf(popup.last("tournamentLobbyUpdate")), soon);
+
+    // Who has closed the popup is told no more.
+    popup.ask({"quitObserveTournament", cup});
+    popup.ask({"observeTournament", "VTRX_tournament_1302"});
+    popup.ask({"quitObserveTournament", "VTRX_tournament_1302"});
+    const auto updates = popup.codes().count("tournamentLobbyUpdate");
+    clock.advance(5min);
+    EXPECT_EQ(popup.codes().count("tournamentLobbyUpdate"), updates);
+}
+
+TEST_F(Tournaments, StayListedWithTheirRankingForAWhileBesideTheNextOne) {
+    const QString cup = "NIUNIU_tournament_1301";
+    const QString next = "NIUNIU_tournament_1303";
+    Player anna(fast, "anna");
+    anna.ask({"joinRoomCategory", "NIUNIU_room7"});
+    anna.ask({"tournamentRegist", cup, 1});
+    awaitFirst(anna, "tournamentCompletelyFinish");
+    EXPECT_EQ(anna.last("tournamentLobbyUpdate")["state"].text(), "FINISHED");
+    EXPECT_EQ(anna.last("tableCreate")["actorId"].text(), next);
+    EXPECT_THAT(anna.codes(), Not(Contains("tableRemove")));
+    EXPECT_THAT(listed(anna), ElementsAre(cup + " FINISHED", next + " REGISTERING"));
+    anna.ask({"requestTournamentRegisterList", cup});
+    EXPECT_EQ(anna.last("tournamentRegisterList")["registeredPlayerList"].size(), 12);
+
+    clock.advance(5min);
+    EXPECT_EQ(anna.last("tableRemove")["actorId"].text(), cup);
+    EXPECT_THAT(listed(anna), ElementsAre(next + " REGISTERING"));
+}
+
+TEST_F(Tournaments, RaiseATablesBlindsWithItsNextHand) {
+    // A level that rises in mid-hand must leave no Niuniu dealer short of the least bet, whatever the luck.
+    for (const std::uint64_t seed : {1, 6, 7, 12}) {
+        SCOPED_TRACE(seed);
+        PracticeServer server{clock, {.seed = seed, .speed = 10}};
+        Player anna(server, "anna");
+        anna.ask({"tournamentRegist", "NIUNIU_tournament_1301", 1});
+        awaitFirst(anna, "tournamentCompletelyFinish");
+        for (const Json& envelope : anna.inbox) {
+            if (envelope["messageCode"].text() == "multiBetList")
+                EXPECT_GT(envelope["messageContent"].size(), 0);
+        }
+    }
 }
 
 } // namespace

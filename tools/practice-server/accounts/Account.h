@@ -34,6 +34,8 @@ class Account {
 public:
     enum class Kind { Guest, Member, Bot };
 
+    /// The faces that every client has built in, numbered from 0.
+    static constexpr int BUILT_IN_AVATARS = 8;
     static constexpr int TICKET_ID = 6;
     static constexpr auto TICKET_NAME = "Golden Ox Cup";
 

@@ -12,7 +12,6 @@ namespace vx::practice {
 namespace {
 
 constexpr int FIRST_ID = 10'001;
-constexpr int BUILT_IN_AVATARS = 8;
 constexpr Money OPENING_CASH = 10'000_chips;
 constexpr Money OPENING_BONUS = 500_chips;
 constexpr Money OPENING_PLAY_MONEY = 100'000_chips;
@@ -110,7 +109,7 @@ void Accounts::handle(Account& account, const Request& request) const {
 
 Account& Accounts::open(Account::Kind kind, const QString& nickName) {
     Account& account = all.emplace_back(FIRST_ID + static_cast<int>(all.size()), kind, nickName);
-    account.avatarIndex = account.id % BUILT_IN_AVATARS;
+    account.avatarIndex = account.id % Account::BUILT_IN_AVATARS;
     account.httpToken = QUuid::createUuid().toString(QUuid::Id128).toUpper();
     account.internalToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
     account.accessToken = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();

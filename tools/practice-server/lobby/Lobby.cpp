@@ -16,6 +16,8 @@ constexpr int FIRST_TOURNAMENT = 1'301;
 constexpr int TABLES_PER_CONFIG = 2;
 /// The head counts also tell a client that the server is still there.
 constexpr auto TICK = 10s;
+/// How long a finished tournament stays listed beside the next one, so that its ranking can be looked at.
+constexpr auto FINISHED_LISTED = 5min;
 
 struct Offer {
     const char* name;
@@ -54,13 +56,18 @@ void Lobby::openTournament(Room& room) {
     const int number = FIRST_TOURNAMENT + static_cast<int>(tournaments.size());
     Tournament& tournament = tournaments.emplace_back(house, room.game, number, room.id);
     room.tournament = &tournament;
-    // The next one opens as soon as one is over, and takes its place in the room.
+    tournament.changed.connect(lifetime, [&room, &tournament] { tellWatchers(room, tournament); });
+    // The next one opens as soon as one is over, beside it.
     tournament.finished.connect(lifetime, [this, &room, &tournament] {
+        room.finished.push_back(&tournament);
         openTournament(room);
-        for (const Account* visitor : room.visitors) {
-            visitor->tell(message("tableRemove", tournament.describe()));
+        for (const Account* visitor : room.visitors)
             visitor->tell(message("tableCreate", room.tournament->describe()));
-        }
+        house.pace.clock.after(lifetime, FINISHED_LISTED, [&room, &tournament] {
+            std::erase(room.finished, &tournament);
+            for (const Account* visitor : room.visitors)
+                visitor->tell(message("tableRemove", tournament.describe()));
+        });
     });
 }
 
@@ -141,8 +148,8 @@ bool Lobby::enterRoom(const Account& account, const QString& roomId) {
     }
     for (const Table* table : room->tables)
         items.append(table->snapshot());
-    if (room->tournament)
-        items.append(room->tournament->describe());
+    for (const Tournament* tournament : listedTournaments(*room))
+        items.append(tournament->describe());
     account.tell(message("tableListOut", QJsonObject{{"roomCategoryId", roomId}, {"items", items}}));
     return true;
 }
@@ -211,7 +218,7 @@ void Lobby::connectionLost(Account& account) {
         room.visitors.erase(&account);
     for (const auto& table : tables)
         table->connectionLost(account);
-    for (const Tournament& tournament : tournaments)
+    for (Tournament& tournament : tournaments)
         tournament.connectionLost(account);
 }
 
@@ -222,6 +229,20 @@ Money Lobby::moneyOutsideWallets() const {
     for (const Tournament& tournament : tournaments)
         sum += tournament.feesHeld();
     return sum;
+}
+
+void Lobby::tellWatchers(const Room& room, const Tournament& tournament) {
+    std::set<const Account*> watchers = room.visitors;
+    watchers.insert(tournament.observers().begin(), tournament.observers().end());
+    for (const Account* watcher : watchers)
+        watcher->tell(message("tournamentLobbyUpdate", tournament.describe()));
+}
+
+std::vector<const Tournament*> Lobby::listedTournaments(const Room& room) {
+    std::vector<const Tournament*> listed(room.finished.begin(), room.finished.end());
+    if (room.tournament)
+        listed.push_back(room.tournament);
+    return listed;
 }
 
 int Lobby::playerCount(const Room& room, const TableConfig& config) {
@@ -237,8 +258,8 @@ void Lobby::tellHeadCounts(const Room& room) {
         items.append(QJsonObject{{"a", config->actorId()}, {"n", playerCount(room, *config)}});
     for (const Table* table : room.tables)
         items.append(QJsonObject{{"a", table->actorId()}, {"n", table->playerCount()}});
-    if (room.tournament)
-        items.append(room.tournament->headCount());
+    for (const Tournament* tournament : listedTournaments(room))
+        items.append(tournament->headCount());
     for (const Account* visitor : room.visitors)
         visitor->tell(message("miniTableUpdate", QJsonObject{{"catId", room.id}, {"items", items}}));
 }

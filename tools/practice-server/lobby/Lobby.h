@@ -25,7 +25,9 @@ private:
         QString name;
         std::vector<const TableConfig*> configs;
         std::vector<Table*> tables;
+        /// The one that is open, and those that are over but still listed.
         Tournament* tournament = nullptr;
+        std::vector<const Tournament*> finished;
         std::set<const Account*> visitors;
     };
 
@@ -43,6 +45,9 @@ private:
     void openTournament(Room& room);
     Table* tableNamed(const QString& actorId) const;
 
+    /// Tells the room's visitors and the tournament's observers how it stands now.
+    static void tellWatchers(const Room& room, const Tournament& tournament);
+    static std::vector<const Tournament*> listedTournaments(const Room& room);
     static int playerCount(const Room& room, const TableConfig& config);
     static void tellHeadCounts(const Room& room);
     void tick();

@@ -22,9 +22,10 @@ constexpr std::size_t BOT_ENTRANTS = 11;
 constexpr std::size_t FULL_FIELD = 2 * SEAT_COUNT;
 /// Short, so that a tournament is played through in a few minutes.
 constexpr int LEVEL_MINUTES = 1;
+/// From a person's registration to the start.
 constexpr auto START_DELAY = 30s;
-constexpr int HOURS_AHEAD = 3;
-constexpr qint64 HOUR = 3'600;
+/// From the opening to the start, and from a start that finds nobody registered to the next.
+constexpr auto WAIT_FOR_PEOPLE = 5min;
 constexpr std::array STATES{"REGISTERING", "RUNNING", "FINISHED"};
 
 constexpr auto LEVEL_STAKES = std::to_array({10, 20, 30, 50, 80, 120, 200, 300, 500, 800, 1'200, 2'000});
@@ -84,6 +85,11 @@ QJsonArray entryOptions() {
     };
 }
 
+/// A prize as the ranking and the award message state it.
+QJsonObject award(Money prize) {
+    return {{"moneyType", "CASH"}, {"reward", toAmount(prize)}};
+}
+
 } // namespace
 
 Tournament::Tournament(House& house, Game game, int number, QString roomId)
@@ -93,6 +99,7 @@ Tournament::Tournament(House& house, Game game, int number, QString roomId)
       opened(house.now()) {
     while (entrants.size() < BOT_ENTRANTS)
         enter(*house.random.pick(house.accounts.bots()), CASH_OPTION);
+    planStart(WAIT_FOR_PEOPLE);
 }
 
 QJsonObject Tournament::describe() const {
@@ -101,7 +108,7 @@ QJsonObject Tournament::describe() const {
     tournament["tableInfo"] = config.tableInfo();
     tournament["state"] = STATES.at(static_cast<std::size_t>(state));
     tournament["registerTime"] = timeJson(opened);
-    tournament["startTime"] = timeJson(startTime());
+    tournament["startTime"] = timeJson(plannedStart);
     tournament["minPlayer"] = FEWEST_PLAYERS;
     tournament["maxPlayer"] = MOST_PLAYERS;
     tournament["startingChips"] = STARTING_CHIPS;
@@ -115,12 +122,6 @@ QJsonObject Tournament::describe() const {
         {"awardConfigs", prizes()},
     }};
     return tournament;
-}
-
-QDateTime Tournament::startTime() const {
-    if (plannedStart.isValid())
-        return plannedStart;
-    return QDateTime::fromSecsSinceEpoch((house.now().toSecsSinceEpoch() / HOUR + HOURS_AHEAD) * HOUR);
 }
 
 QJsonObject Tournament::headCount() const {
@@ -138,7 +139,8 @@ void Tournament::reconnect(Account& account) const {
         table->reconnect(account);
 }
 
-void Tournament::connectionLost(Account& account) const {
+void Tournament::connectionLost(Account& account) {
+    observers_.erase(&account);
     for (const auto& table : tables)
         table->connectionLost(account);
 }
@@ -146,7 +148,11 @@ void Tournament::connectionLost(Account& account) const {
 void Tournament::handle(Account& account, const Request& request) {
     switch (request.verb()) {
     case Verb::ObserveTournament:
+        observers_.insert(&account);
         return account.tell(message("tournamentLobbyUpdate", describe()));
+    case Verb::QuitObserveTournament:
+        observers_.erase(&account);
+        return;
     case Verb::RequestCurrentAwardInfo:
         return account.tell(message("currentAwardInfo", prizePool()));
     case Verb::RequestTournamentRegisterList:
@@ -181,7 +187,8 @@ QString Tournament::enter(Account& account, int optionId) {
     }
     account.registrations[config.number] = optionId;
     entrants.push_back(&account);
-    planStart();
+    if (!account.isBot() && timeToStart() > house.pace.scaled(START_DELAY))
+        planStart(START_DELAY);
     return {};
 }
 
@@ -197,19 +204,25 @@ QString Tournament::withdraw(Account& account) {
         ++account.tickets;
     }
     account.registrations.erase(config.number);
-    planStart();
     return {};
 }
 
-void Tournament::planStart() {
-    if (people().empty()) {
-        starting.end();
-        plannedStart = {};
-    } else if (!plannedStart.isValid()) {
-        const Seconds delay = house.pace.scaled(START_DELAY);
-        plannedStart = house.now().addMSecs(std::chrono::duration_cast<Milliseconds>(delay).count());
-        house.pace.after(starting, START_DELAY, [this] { start(); });
-    }
+void Tournament::planStart(Seconds span) {
+    starting.end();
+    house.pace.after(starting, span, [this] { startOrPutOff(); });
+    plannedStart = house.now().addMSecs(std::chrono::round<Milliseconds>(house.pace.scaled(span)).count());
+    changed();
+}
+
+Seconds Tournament::timeToStart() const {
+    return Milliseconds(house.now().msecsTo(plannedStart));
+}
+
+void Tournament::startOrPutOff() {
+    if (people().empty())
+        planStart(WAIT_FOR_PEOPLE);
+    else
+        start();
 }
 
 void Tournament::answer(const Account& account, const QString& type, const QString& failure) const {
@@ -227,11 +240,11 @@ void Tournament::answer(const Account& account, const QString& type, const QStri
     account.tell(message("tournamentRegisterStatus", status));
     account.tell(message("miniTableUpdate", QJsonObject{{"catId", roomId}, {"items", QJsonArray{headCount()}}}));
     account.tell(message("tournamentLobbyUpdate", describe()));
-    if (type == "register" && plannedStart.isValid()) {
-        const int secondsToGo = static_cast<int>(house.now().secsTo(plannedStart));
-        account.tell(message("tournamentNotice", QJsonObject{{"tourId", config.number},
-                                                             {"tourName", NAME},
-                                                             {"tourNoticeCountDownSec", std::max(secondsToGo, 1)}}));
+    if (type == "register") {
+        account.tell(
+            message("tournamentNotice", QJsonObject{{"tourId", config.number},
+                                                    {"tourName", NAME},
+                                                    {"tourNoticeCountDownSec", Pace::announced(timeToStart())}}));
     }
 }
 
@@ -251,12 +264,13 @@ void Tournament::start() {
 
     const std::size_t tableCount = (playing.size() + SEAT_COUNT - 1) / SEAT_COUNT;
     for (std::size_t number = 1; number <= tableCount; ++number)
-        tables.push_back(newTable(house, config, static_cast<int>(number), this));
+        tables.push_back(newTable(house, tableConfigs.emplace_back(config), static_cast<int>(number), this));
     tellPeople(message("tournamentStarted", actorId()));
     for (std::size_t index = 0; index < playing.size(); ++index)
         tables.at(index % tableCount)->seatEntrant(*playing.at(index), STARTING_CHIPS * 1_chips);
     for (const auto& table : tables)
         table->open();
+    changed();
     house.pace.clock.every(levelClock, house.pace.scaled(std::chrono::minutes(LEVEL_MINUTES)),
                            [this] { raiseLevel(); });
 }
@@ -277,6 +291,9 @@ void Tournament::betweenHands(Table& table) {
     if (playing.size() == 1)
         return finish();
     balance(table);
+    // A hand is played to its end at the stakes it began with: a Niuniu dealer's chips cover no more.
+    std::ranges::find(tableConfigs, &table.config(), [](const TableConfig& each) { return &each; })->stake =
+        config.stake;
 }
 
 void Tournament::knockOut(Table& table) {
@@ -323,11 +340,10 @@ void Tournament::place(Table& table, Account& player) {
         held -= prize;
         player.book({Wallet::Cash, prize, house.now(), NAME, "Award"});
         player.tellPlayerInfo();
-        player.tell(message("tournamentAward",
-                            QJsonObject{{"tourActorId", actorId()},
-                                        {"finalRank", rank},
-                                        {"rewardToBonusWallet", false},
-                                        {"award", QJsonObject{{"moneyType", "CASH"}, {"reward", toAmount(prize)}}}}));
+        player.tell(message("tournamentAward", QJsonObject{{"tourActorId", actorId()},
+                                                           {"finalRank", rank},
+                                                           {"rewardToBonusWallet", false},
+                                                           {"award", award(prize)}}));
     }
 }
 
@@ -349,6 +365,7 @@ void Tournament::finish() {
     state = State::Finished;
     levelClock.end();
     tellPeople(message("tournamentCompletelyFinish", actorId()));
+    changed();
     finished();
 }
 
@@ -394,7 +411,8 @@ QJsonObject Tournament::entrantList() const {
                         {"c", state == State::Registering ? STARTING_CHIPS : toAmount(chips[entrant])}};
         if (places.contains(entrant)) {
             row["f"] = places.at(entrant);
-            row["a"] = toAmount(prizeOf(places.at(entrant)));
+            if (const Money prize = prizeOf(places.at(entrant)); prize > 0)
+                row["a"] = award(prize);
         }
         list.append(row);
     }

@@ -2,11 +2,15 @@
 
 #include "practice-server/tables/Table.h"
 
+#include <deque>
+#include <set>
+
 namespace vx::practice {
 
-/// A tournament to look at, register for and play. Its start time keeps moving ahead until a person registers; then
-/// it starts shortly after, with bots in the seats that are left, and plays on its own tables with rising blinds until
-/// one player has all the chips. It pays the best places from the entry fees.
+/// A tournament to look at, register for and play. It is planned to start a few minutes after it opens; a person's
+/// registration brings the start forward to shortly after, and a start that finds nobody registered is put off by as
+/// much again. It starts with bots in the seats that are left, and plays on its own tables with rising blinds until one
+/// player has all the chips. It pays the best places from the entry fees.
 class Tournament final : public TableHost {
 public:
     Tournament(House& house, Game game, int number, QString roomId);
@@ -19,12 +23,17 @@ public:
     Money feesHeld() const { return held; }
     Table* tableNamed(const QString& actorId) const;
     void reconnect(Account& account) const;
-    void connectionLost(Account& account) const;
+    void connectionLost(Account& account);
 
     /// Answers a request of the scope `Tournament`.
     void handle(Account& account, const Request& request);
 
-    /// Once the winner is known.
+    /// Those who have the tournament open, and are told of its changes.
+    const std::set<const Account*>& observers() const { return observers_; }
+
+    /// Its start has moved, or it has started or finished: those who look at it have to be told.
+    Signal<> changed;
+    /// Once the winner is known, after `changed`.
     Signal<> finished;
 
 private:
@@ -35,8 +44,10 @@ private:
     QString withdraw(Account& account);
     void answer(const Account& account, const QString& type, const QString& failure) const;
 
-    QDateTime startTime() const;
-    void planStart();
+    /// Moves the start to that span of play from now.
+    void planStart(Seconds span);
+    Seconds timeToStart() const;
+    void startOrPutOff();
     void start();
     void raiseLevel();
     void betweenHands(Table& table) override;
@@ -64,10 +75,13 @@ private:
     std::vector<Account*> playing;
     std::map<const Account*, int> places;
     std::vector<std::unique_ptr<Table>> tables;
+    /// The stakes of each table, which take up a raised level with their next hand.
+    std::deque<TableConfig> tableConfigs;
     std::size_t level = 0;
     Money pool = 0;
     Money held = 0;
     QDateTime plannedStart;
+    std::set<const Account*> observers_;
     Lifetime starting;
     Lifetime levelClock;
 };

@@ -130,6 +130,7 @@ void Table::reconnect(Account& account) {
 void Table::watch(Account& account) {
     if (std::ranges::find(viewers, &account) == viewers.end())
         viewers.push_back(&account);
+    makeWayForFace(account);
 }
 
 void Table::stopWatching(Account& account) {

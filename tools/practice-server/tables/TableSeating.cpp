@@ -2,6 +2,7 @@
 #include "practice-server/tables/Table.h"
 
 #include <algorithm>
+#include <set>
 
 namespace vx::practice {
 namespace {
@@ -60,6 +61,7 @@ Money Table::moneyOnTable() const {
 
 QJsonObject Table::describeSeat(const Seat& seat) const {
     QJsonObject player = seat.account.profile();
+    player["avatarIndex"] = seat.face();
     player["chips"] = toAmount(seat.chips);
     player["totalBetAmount"] = toAmount(seat.staked);
     player["away"] = seat.away;
@@ -128,8 +130,37 @@ void Table::join(Account& account, Money amount, int position, const QString& wa
 
 Seat& Table::seat(Account& account, int position, Wallet wallet, Money amount) {
     Seat& taken = *(seats.at(position) = std::make_unique<Seat>(account, position, wallet));
+    chooseFace(taken);
     moveChips(taken, amount, "Buy In");
     return taken;
+}
+
+void Table::chooseFace(Seat& bot) {
+    if (!bot.account.isBot())
+        return;
+    std::set<int> shown;
+    for (const Seat* other : visibleSeats()) {
+        if (other != &bot)
+            shown.insert(other->face());
+    }
+    for (const Account* viewer : viewers)
+        shown.insert(viewer->avatarIndex);
+    std::vector<int> free;
+    for (int face = 0; face < Account::BUILT_IN_AVATARS; ++face) {
+        if (!shown.contains(face))
+            free.push_back(face);
+    }
+    // Eight faces go round six seats, unless many people look on.
+    bot.botFace = free.empty() ? bot.account.avatarIndex : random().pick(free);
+}
+
+void Table::makeWayForFace(const Account& person) {
+    if (person.isBot())
+        return;
+    for (Seat* seat : visibleSeats()) {
+        if (seat->account.isBot() && seat->botFace == person.avatarIndex)
+            chooseFace(*seat);
+    }
 }
 
 void Table::announce(const Seat& seat) const {
@@ -182,6 +213,7 @@ void Table::seatEntrant(Account& account, Money chips) {
     const int position = freePositions().front();
     Seat& taken = *(seats.at(position) = std::make_unique<Seat>(account, position, Wallet::Cash));
     taken.chips = chips;
+    chooseFace(taken);
     if (!account.isBot()) {
         watch(account);
         tell(account, "tableJoinSuccess", snapshot());
