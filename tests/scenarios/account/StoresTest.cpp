@@ -180,6 +180,22 @@ TEST_F(PointsStore, BuysTheChosenItemEvenIfThePlayersRecordArrivesMeanwhile) {
     EXPECT_THAT(server.http.requests("fppStoreItem.mas"), SizeIs(2));
 }
 
+TEST_F(PointsStore, WhatAPurchaseLeftOfThePointsCountsAtOnce) {
+    const auto offer = [this] { lastRequest().answer(list({storeItem(1, 100)})); };
+    offer();
+    tap("item1/btnBuy");
+    tap("okButton");
+    server.send("buyFppStoreItem", QJsonObject{{"status", "SUCCESS"}, {"fppBalance", 50}});
+    tap("Alert/okButton");
+    offer();
+
+    tap("item1/btnBuy");
+    EXPECT_EQ(textOf("fppPointText"), "50");
+    tap("okButton");
+    EXPECT_THAT(dialogs(), ElementsAre(text("fppnotenough")));
+    EXPECT_THAT(server.requests("requestBuyFppStoreItem"), SizeIs(1));
+}
+
 class BonusWallet : public Scenario {
 protected:
     void SetUp() override {
