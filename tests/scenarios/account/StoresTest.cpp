@@ -222,6 +222,13 @@ TEST_F(BonusWallet, PagesAndExplainsWhatCannotBeClaimed) {
     advance(5.1s);
     EXPECT_FALSE(isShown("claimTooltip"));
 
+    // A status that the client does not know has no icon and nothing to say, so its tap only hides the others' tips.
+    sendPage({rollover(1, "PENDING"), rollover(2, "CLOSE")});
+    EXPECT_EQ(countOf("btnStatus"), 1);
+    tap("recordHolder/touchArea[1]");
+    tap("recordHolder/touchArea[0]");
+    EXPECT_FALSE(isShown("claimTooltip"));
+
     tap("rightArrow");
     EXPECT_THAT(server.requests("requestRefreshBonusWalletRollover"),
                 ElementsAre(request("requestRefreshBonusWalletRollover", 7, 1),
