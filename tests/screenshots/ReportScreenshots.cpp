@@ -21,6 +21,12 @@ TEST_F(Screenshots, Reports) {
     advance(100ms);
     shoot("report-hand");
     tap("arrowIcon");
+    server.http.route("historyDetail", FakeHttp::envelope(samples::handDetail(9)));
+    tap("recordHolder/detail");
+    advance(100ms);
+    drag("UIHistoryDetailForm/recordHolder", {0, -100});
+    shoot("report-hand-dragged");
+    tap("arrowIcon");
     tap("UIHistoryForm/closeButton");
 
     tap("settingButton");

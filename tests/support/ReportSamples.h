@@ -22,9 +22,9 @@ inline QJsonObject historyPage(int firstId) {
     return {{"totalCount", 12}, {"totalWinLose", -747.5}, {"recordList", records}};
 }
 
-inline QJsonObject handDetail() {
+inline QJsonObject handDetail(int playerCount = 6) {
     QJsonArray players;
-    for (int id = 1; id <= 6; ++id) {
+    for (int id = 1; id <= playerCount; ++id) {
         players.append(QJsonObject{{"playerId", id},
                                    {"playerName", seatedPlayer(id).value("nickName")},
                                    {"winLose", 105 - 30 * id},

@@ -31,6 +31,7 @@ void MobileBanner::built() {
     picture->setName("picture");
     btnClose->setCursor(Cursor::Hand);
     btnClose->clickTap.connect(lifetime(), [this] { Close(); });
+    closeWith(*btnClose);
 }
 
 void MobileBanner::Init(const BannerRequest& request, Callback<const QStringList&> onLoadedSucess,

@@ -2,6 +2,7 @@
 
 #include "app/banner/BannerDot.h"
 #include "app/banner/BannerPlaylist.h"
+#include "client/widgets/FormKeys.h"
 #include "client/widgets/VxButton.h"
 
 #include <map>
@@ -9,8 +10,9 @@
 namespace vx {
 
 /// A slide show of the operator's promotions, fetched over HTTP. Its host scales it, hides it, adds it to the display
-/// and darkens what lies behind; it centres itself, and appears with its first picture.
-class MobileBanner : public UISprite, public IMobileBanner {
+/// and darkens what lies behind; it centres itself, and appears with its first picture. Escape stands for its close
+/// button.
+class MobileBanner : public UISprite, public IMobileBanner, public FormKeys {
 public:
     MobileBanner();
 

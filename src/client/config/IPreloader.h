@@ -57,8 +57,10 @@ public:
     virtual void OpenGameWindow(DisplayObjectContainer& /*gameScreen*/, const QString& /*title*/,
                                 bool /*isMainWindow*/ = false) {}
     virtual void CloseGameWindow(DisplayObject& /*content*/) {}
-    /// The content of the window that has the focus; null stands for the host's own window.
-    virtual DisplayObjectContainer* GetFocusWindowView() { return nullptr; }
+    /// What stands for the host itself among views: the root of the display, which the host's own window shows.
+    static DisplayObjectContainer& hostView();
+    /// The content of the window that has the focus: the host's own unless a table has a window of its own.
+    virtual DisplayObjectContainer& GetFocusWindowView() { return hostView(); }
 };
 
 } // namespace vx

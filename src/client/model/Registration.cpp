@@ -91,7 +91,7 @@ bool RegisteredPlayerData::loadFrom(const Json& data) {
 
     const bool loaded = data["u"].exists();
     if (!loaded && Debug::DEBUG())
-        Debug::log("Fail to load RegisteredPlayerData: " + data.text());
+        Debug::log("Fail to load RegisteredPlayerData: " + QString::fromUtf8(data.serialized()));
     return loaded;
 }
 

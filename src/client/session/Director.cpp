@@ -69,8 +69,10 @@ Screen* Director::getExistingScreenByName(const QString& name) const {
     return topMost(stack, [&](const Screen& screen) { return screen.name() == name; });
 }
 
-Screen* Director::getScreenByView(const DisplayObject* view) const {
-    return topMost(stack, [&](const Screen& screen) { return view ? &screen == view : !screen.isGameScreen; });
+Screen* Director::getScreenByView(const DisplayObject& view) const {
+    const bool isHostsWindow = &view == &IPreloader::hostView();
+    return topMost(stack,
+                   [&](const Screen& screen) { return isHostsWindow ? !screen.isGameScreen : &screen == &view; });
 }
 
 void Director::push(Screen& screen) {

@@ -39,9 +39,10 @@ public:
 
     /// The top of the stack; null when it is empty.
     Screen* GetFocusScreen();
-    /// These two look from the top down, and give null when no screen fits. A null view is the host's own window.
+    /// These two look from the top down, and give null when no screen fits. In the host's own window, the view of
+    /// the host itself, the screen is the one that is no table.
     Screen* getExistingScreenByName(const QString& name) const;
-    Screen* getScreenByView(const DisplayObject* view) const;
+    Screen* getScreenByView(const DisplayObject& view) const;
 
     /// Covers the top screen with this one, which gets `enter` and `focus` also when it was on the stack already.
     void push(Screen& screen);

@@ -73,7 +73,7 @@ QString Json::text() const {
         return texts.join(',');
     }
     case QJsonValue::Object:
-        return QString::fromUtf8(serialized());
+        return QStringLiteral("");
     default:
         return {};
     }

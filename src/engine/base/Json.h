@@ -46,7 +46,8 @@ public:
     double number() const;
     /// `number` cut to 32 bits, so 0 for what is not a number.
     int integer() const { return toInt32(number()); }
-    /// A number in its shortest form, an array as its elements joined by commas; a null `QString` unless it `exists`.
+    /// A number in its shortest form, an array as its elements joined by commas, an object as the empty text: what
+    /// is read as a text may reach the player, and JSON never should. A null `QString` unless it `exists`.
     QString text() const;
     /// False for what is absent, null, false, 0 or the empty text.
     bool truthy() const;

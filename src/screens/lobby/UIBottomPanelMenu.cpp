@@ -54,7 +54,7 @@ void UIBottomPanelMenu::setUp(VxButton& button, const QString& textKey, std::fun
         button.clickTap.connect(lifetime(), std::move(action));
 }
 
-std::array<VxButton*, 7> UIBottomPanelMenu::buttons() const {
+std::array<UIBottomPanelMenu::MenuButton*, 7> UIBottomPanelMenu::buttons() const {
     return {historyButton.get(), chatBtn.get(),         promotionBtn.get(), shareBtn.get(),
             gameRule.get(),      fundTransferBtn.get(), settingButton.get()};
 }
@@ -62,7 +62,8 @@ std::array<VxButton*, 7> UIBottomPanelMenu::buttons() const {
 void UIBottomPanelMenu::showLobby(LobbyId lobbyId) {
     lobby = lobbyId;
     bg->jumpToFrame(lobbyFrameOf(lobbyId));
-    for (VxButton* button : buttons()) {
+    for (MenuButton* button : buttons()) {
+        button->jumpToFrame(lobbyFrameOf(lobbyId));
         button->setFontName(gameFontOf(lobbyId));
         button->setTfFilterFactory({});
     }
@@ -84,6 +85,7 @@ void UIBottomPanelMenu::refresh() {
     for (const auto& button : shown) {
         button->setTextWidth(share);
         button->textField()->setX(-share / 2);
+        // No taller than the bar, which would let a button take the taps on the bottom of the list and the rooms.
         button->setHitArea(share, barHeight());
         button->setX(x);
         x += share;

@@ -18,21 +18,31 @@ public:
     double barHeight() const { return bg->bounds().bottom(); }
 
 private:
+    /// Its frames are the lobbies' looks, so a finger on it must not change them.
+    class MenuButton : public VxButton {
+    public:
+        using VxButton::VxButton;
+
+    private:
+        void mouseDownTouchBeganHandler() override {}
+        void mouseUpTouchEndedHandler() override {}
+    };
+
     void declareParts(PartBinder& parts) override;
     void built() override;
 
     void setUp(VxButton& button, const QString& textKey, std::function<void()> action = {});
     /// In the order in which they stand.
-    std::array<VxButton*, 7> buttons() const;
+    std::array<MenuButton*, 7> buttons() const;
 
     Part<UIBackgroundClip2> bg;
-    Part<VxButton> historyButton;
-    Part<VxButton> chatBtn;
-    Part<VxButton> promotionBtn;
-    Part<VxButton> shareBtn;
-    Part<VxButton> gameRule;
-    Part<VxButton> fundTransferBtn;
-    Part<VxButton> settingButton;
+    Part<MenuButton> historyButton;
+    Part<MenuButton> chatBtn;
+    Part<MenuButton> promotionBtn;
+    Part<MenuButton> shareBtn;
+    Part<MenuButton> gameRule;
+    Part<MenuButton> fundTransferBtn;
+    Part<MenuButton> settingButton;
     /// The rules guide is the card game's, so the tile game's lobby does not offer it.
     LobbyId lobby = LobbyId::None;
 };

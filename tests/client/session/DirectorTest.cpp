@@ -2,6 +2,7 @@
 #include "client/protocol/TableMessages.h"
 #include "client/session/SessionTest.h"
 #include "engine/base/Guard.h"
+#include "engine/render/RenderEngine.h"
 #include "support/FakePreloader.h"
 
 namespace vx {
@@ -145,9 +146,12 @@ TEST_F(DirectorTest, ATableHearsOnlyItsOwnMessagesAlsoAfterItsTimeInThePool) {
 TEST_F(DirectorTest, WithAWindowForEachTableTheFocusFollowsTheWindows) {
     struct Host : FakePreloader {
         bool NeedMultipleWindows() const override { return true; }
-        DisplayObjectContainer* GetFocusWindowView() override { return focused; }
+        DisplayObjectContainer& GetFocusWindowView() override {
+            return focused ? *focused : FakePreloader::GetFocusWindowView();
+        }
         DisplayObjectContainer* focused = nullptr;
     } host;
+    EXPECT_EQ(&host.GetFocusWindowView(), &RenderEngine::Obj().root());
     director.initialize(host);
     const auto lobby = pushed("lobby"), table = screen("table");
     table->isGameScreen = true;
@@ -159,6 +163,8 @@ TEST_F(DirectorTest, WithAWindowForEachTableTheFocusFollowsTheWindows) {
 
     host.focused = table.get();
     EXPECT_EQ(director.GetFocusScreen(), table.get());
+    host.focused = &RenderEngine::Obj().root();
+    EXPECT_EQ(director.GetFocusScreen(), lobby.get());
 }
 
 } // namespace

@@ -27,6 +27,8 @@ TEST(Json, CoercesEveryKindOfValue) {
         {R"("")", "0", 0, "", false},
         {R"("12 apples")", "NaN", 0, "12 apples", true},
         {R"([1,"a"])", "NaN", 0, "1,a", true},
+        {R"({"a":"b"})", "NaN", 0, "", true},
+        {R"([{"a":"b"},"c"])", "NaN", 0, ",c", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.source);

@@ -97,6 +97,16 @@ TEST_F(Profile, ABoughtAvatarIsKeptWhileItsPictureIsStillOnItsWay) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(Profile, WithoutAnAvatarThePickerOffersTheFirstBuiltInOneWhileABoughtPictureIsOnItsWay) {
+    playerInfo["avatarIndex"] = -1;
+    playerInfo["userAvatarInfos"] = QJsonArray{501};
+    logIn();
+    openPicker();
+    EXPECT_EQ(find<AvatarStrip>("avatarStrip").chosenId(), 0);
+    tap("OKButton");
+    EXPECT_THAT(server.requests(), ElementsAre(request("changeAvatar", 0)));
+}
+
 TEST_F(Profile, AnExpiredAvatarIsReplacedByForce) {
     logIn();
     server.send("avatarExpired");

@@ -182,6 +182,39 @@ TEST_F(Reports, ARowOpensItsHandWithTheNamesAsPlainText) {
     EXPECT_FALSE(isShown("UIHistoryDetailForm/pageSelection"));
 }
 
+TEST_F(Reports, ACashGameOfMorePlayersThanTheBodyHoldsIsDraggedAndWheeledToItsLastRow) {
+    QJsonObject game = handDetail();
+    QJsonArray players = game["recordList"].toArray();
+    for (int id = 7; id <= 8; ++id)
+        players.append(QJsonObject{{"playerId", id}, {"playerName", QString("late%1").arg(id)}, {"winLose", 5}});
+    game["recordList"] = players;
+    UIHistoryDetailForm::Obj().requestHistoryDetail("Cash", 5, UIHistoryDetailForm::Backdrop::Screens);
+    answer("historyDetail", game);
+
+    const QRectF body = find("recordHolder").boundsIn(stage());
+    const auto lastRow = [] { return withText("LATE8").boundsIn(stage()); };
+    EXPECT_GT(lastRow().bottom(), body.bottom());
+    drag("recordHolder", {0, -400});
+    EXPECT_NEAR(lastRow().bottom(), body.bottom(), 1);
+    drag("recordHolder", {0, 400});
+    EXPECT_GT(lastRow().bottom(), body.bottom());
+    turnWheel("recordHolder", {0, -3});
+    EXPECT_NEAR(lastRow().bottom(), body.bottom(), 1);
+    EXPECT_FALSE(isShown("UIHistoryDetailForm/pageSelection"));
+
+    // Six players fit, and so do a tournament's six places a page.
+    const auto staysAfterADrag = [this](const QString& firstName) {
+        const double top = withText(firstName).boundsIn(stage()).top();
+        drag("recordHolder", {0, -400});
+        EXPECT_EQ(withText(firstName).boundsIn(stage()).top(), top) << firstName.toStdString();
+    };
+    UIHistoryDetailForm::Obj().requestHistoryDetail("Cash", 5, UIHistoryDetailForm::Backdrop::Screens);
+    answer("historyDetail", handDetail());
+    staysAfterADrag(seatedPlayer(1).value("nickName").toString().toUpper());
+    showTournamentPlaces(8);
+    staysAfterADrag("P1");
+}
+
 TEST_F(Reports, ATablesLastHandStandsAloneAndIsDroppedAfterALogout) {
     NiuniuScript table(*this);
     table.watch();

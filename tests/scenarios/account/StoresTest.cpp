@@ -180,6 +180,22 @@ TEST_F(PointsStore, BuysTheChosenItemEvenIfThePlayersRecordArrivesMeanwhile) {
     EXPECT_THAT(server.http.requests("fppStoreItem.mas"), SizeIs(2));
 }
 
+TEST_F(PointsStore, WhatAPurchaseLeftOfThePointsCountsAtOnce) {
+    const auto offer = [this] { lastRequest().answer(list({storeItem(1, 100)})); };
+    offer();
+    tap("item1/btnBuy");
+    tap("okButton");
+    server.send("buyFppStoreItem", QJsonObject{{"status", "SUCCESS"}, {"fppBalance", 50}});
+    tap("Alert/okButton");
+    offer();
+
+    tap("item1/btnBuy");
+    EXPECT_EQ(textOf("fppPointText"), "50");
+    tap("okButton");
+    EXPECT_THAT(dialogs(), ElementsAre(text("fppnotenough")));
+    EXPECT_THAT(server.requests("requestBuyFppStoreItem"), SizeIs(1));
+}
+
 class BonusWallet : public Scenario {
 protected:
     void SetUp() override {
@@ -204,6 +220,13 @@ TEST_F(BonusWallet, PagesAndExplainsWhatCannotBeClaimed) {
     EXPECT_EQ(countOf("claimTooltip"), 1);
     EXPECT_EQ(textOf("claimTooltip"), text("bonuswalletclaimed"));
     advance(5.1s);
+    EXPECT_FALSE(isShown("claimTooltip"));
+
+    // A status that the client does not know has no icon and nothing to say, so its tap only hides the others' tips.
+    sendPage({rollover(1, "PENDING"), rollover(2, "CLOSE")});
+    EXPECT_EQ(countOf("btnStatus"), 1);
+    tap("recordHolder/touchArea[1]");
+    tap("recordHolder/touchArea[0]");
     EXPECT_FALSE(isShown("claimTooltip"));
 
     tap("rightArrow");

@@ -115,13 +115,16 @@ TEST_F(Banner, ShowsNothingWithoutItsFirstPictureAndCanBeAskedForAgain) {
     EXPECT_TRUE(isShown("picture"));
 }
 
-TEST_F(Banner, ClosingEndsTheShowAndFreesTheScreen) {
-    open({{"numberofimage", 3}});
-    EXPECT_FALSE(canTap("loginButton"));
-    tap("btnClose");
-    advance(2 * ONE_PICTURE);
-    EXPECT_TRUE(canTap("loginButton"));
-    EXPECT_EQ(picturesAskedFor().size(), 1);
+TEST_F(Banner, ClosingByItsButtonOrEscapeEndsTheShowAndFreesTheScreen) {
+    const std::function<void()> closings[] = {[this] { tap("btnClose"); }, [this] { pressKey(Qt::Key_Escape); }};
+    for (const auto& close : closings) {
+        open({{"numberofimage", 3}});
+        EXPECT_FALSE(canTap("loginButton"));
+        close();
+        advance(2 * ONE_PICTURE);
+        EXPECT_TRUE(canTap("loginButton"));
+        EXPECT_EQ(picturesAskedFor().size(), 1) << "only the first picture, which the second show has at hand";
+    }
 }
 
 TEST_F(Banner, AdvertisingShowsOnlyAdverts) {

@@ -13,16 +13,16 @@ const QStringList BAR{"historyButton", "chatBtn",         "promotionBtn", "share
                       "gameRule",      "fundTransferBtn", "settingButton"};
 const QStringList MONEY_ENTRIES{"cashierButton", "depositButton", "fundHistoryButton", "transactionButton"};
 
+QStringList shownOf(QStringList names) {
+    names.removeIf([](const QString& name) { return !StageDriver::isShown(name); });
+    return names;
+}
+
 class LobbyMenus : public Scenario {
 protected:
     void logInWithEveryPage(Account account = Account::Member) {
         options.pageQuery = "op=1";
         logIn(account);
-    }
-
-    static QStringList shownOf(QStringList names) {
-        names.removeIf([](const QString& name) { return !isShown(name); });
-        return names;
     }
 
     static void expectBar(const QStringList& buttons) {
@@ -165,7 +165,13 @@ protected:
         EXPECT_EQ(fieldOf("settingButton")->format().font, menuFont);
         for (const char* label : {"userBalance/cashLabel", "userNameLabel", "cashGameButton"})
             EXPECT_EQ(fieldOf(label)->shadow().has_value(), shaded) << label;
-        EXPECT_EQ(find<UISpriteClip>("news/icon").currentFrame(), LobbyScreenData::getFrameStyle(game));
+        const int skin = LobbyScreenData::getFrameStyle(game);
+        EXPECT_EQ(find<UISpriteClip>("news/icon").currentFrame(), skin);
+        press("promotionBtn");
+        for (const QString& button : shownOf(BAR))
+            EXPECT_EQ(find<UISpriteClip>(button).currentFrame(), skin) << button.toStdString();
+        release();
+        EXPECT_EQ(find<UISpriteClip>("promotionBtn").currentFrame(), skin);
     }
 };
 

@@ -81,6 +81,11 @@ TEST_F(LobbySession, ErrorsShowTheirTextOrTheirCodeUnlessTheyAreATables) {
     server.send("errorMessage", "<b>Odd</b>");
     server.send("cashDebitFailed");
     server.send("instantMessage", "Back at noon");
+    // Content of a shape that the server does not send shows nothing, rather than JSON.
+    const QJsonObject odd{{"code", "Odd"}};
+    server.send("errorMessage", odd);
+    server.send("errorMessage", QJsonArray{odd});
+    server.send("instantMessage", odd);
     EXPECT_THAT(dialogs(), ElementsAre(text("tournamentfull"), "<b>odd</b>", text("cashdebitfailed"), "Back at noon"));
     EXPECT_TRUE(server.isConnected());
 

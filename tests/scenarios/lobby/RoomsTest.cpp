@@ -106,15 +106,20 @@ TEST_F(Rooms, TheSameRoomIsAskedForAgainOnlyAfterTenSecondsOrANewRoomList) {
     EXPECT_THAT(takeRoomRequests(), asksFor("free"));
 }
 
-TEST_F(Rooms, TheLateListOfTheRoomJustLeftDoesNotEndTheWait) {
+TEST_F(Rooms, AnyListEndsTheWaitButOnlyThatOfTheChosenRoomIsShown) {
     logIn();
-    tap("freeTableButton");
-    list({listedConfig({})});
-    EXPECT_TRUE(isShown("holder/spinner"));
-    EXPECT_EQ(countOf("joinButton"), 0);
+    const QJsonObject lists[] = {tableList({listedConfig({})}), QJsonObject{{"items", QJsonArray{}}}};
+    for (const QJsonObject& elsewhere : lists) {
+        tap("freeTableButton");
+        advance(10s);
+        EXPECT_TRUE(isShown("holder/spinner"));
+        server.send("tableListOut", elsewhere);
+        advance(20ms);
+        EXPECT_FALSE(isShown("holder/spinner"));
+        EXPECT_EQ(countOf("joinButton"), 0);
+    }
 
     list({listedConfig({.creatorId = 7, .room = "free"})});
-    EXPECT_FALSE(isShown("holder/spinner"));
     EXPECT_EQ(countOf("joinButton"), 1);
 }
 

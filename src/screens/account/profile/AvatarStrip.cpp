@@ -19,16 +19,21 @@ void AvatarStrip::offer(const std::vector<int>& avatarIds, int preferredId) {
     if (avatarIds.empty())
         return;
 
-    const auto preferred = std::ranges::find(avatarIds, preferredId);
-    const int chosenSlot = preferred == avatarIds.end() ? 0 : int(preferred - avatarIds.begin());
-    choose(avatarIds[chosenSlot]);
-    scrollTo(chosenSlot * PITCH - (windowWidth - AVATAR_SIZE) / 2);
     for (int slot = 0; slot < std::ssize(avatarIds); ++slot) {
         AvatarClip::GetTexture(avatarIds[slot], offering, [this, slot](int avatarId, const TexturePtr& texture) {
             if (texture)
                 fillSlot(slot, avatarId);
         });
     }
+    // The built-in pictures are there at once. The preferred avatar stays chosen while its picture comes, so that OK,
+    // the picker's only way out, changes nothing the player did not touch. Without one the first avatar is chosen,
+    // unless a picture is still on its way or failed: then the first built-in one, which is surely seen.
+    const bool isOffered = std::ranges::find(avatarIds, preferredId) != avatarIds.end();
+    const bool allShown = buttons.size() == avatarIds.size();
+    choose(isOffered ? preferredId : allShown ? avatarIds.front() : 0);
+    const auto chosenSlot = std::ranges::find(avatarIds, chosen);
+    const double slot = chosenSlot == avatarIds.end() ? 0 : double(chosenSlot - avatarIds.begin());
+    scrollTo(slot * PITCH - (windowWidth - AVATAR_SIZE) / 2);
 }
 
 void AvatarStrip::fillSlot(int slot, int avatarId) {

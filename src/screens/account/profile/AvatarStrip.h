@@ -15,7 +15,8 @@ public:
 
     Signal<int> avatarChosen;
 
-    /// Shows the avatars and chooses the preferred one, or else the first. A picture that cannot be had leaves a gap.
+    /// Shows the avatars and chooses the preferred one, or else the first: built-in avatar 0 while a picture is still
+    /// missing. A picture that cannot be had leaves a gap.
     void offer(const std::vector<int>& avatarIds, int preferredId);
     int chosenId() const { return chosen; }
 

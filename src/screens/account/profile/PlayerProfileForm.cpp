@@ -71,4 +71,9 @@ void PlayerProfileForm::refresh() {
     CurrentAvatar->Refresh(player);
 }
 
+void PlayerProfileForm::updateFPPPoint(double balance) {
+    if (std::isfinite(balance) && balance >= 0)
+        UserData::player().totalFrequentPlayerPoint = balance;
+}
+
 } // namespace vx

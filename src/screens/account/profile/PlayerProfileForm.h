@@ -17,6 +17,9 @@ public:
     void show();
     void close();
     void refresh();
+    /// Takes the player's points as a purchase in the store left them, so that the store and its rules go by them
+    /// before the server's next record of the player. The profile itself does not show the points.
+    static void updateFPPPoint(double balance);
 
 private:
     void declareParts(PartBinder& parts) override;

@@ -101,7 +101,8 @@ void UIHistoryDetailForm::built() {
     ReportWindow::built();
     keepLeft(*arrowIcon);
     keepLeft(*historyDetailTitle);
-    grid.emplace(*recordHolder, PAGE_SIZE);
+    rows = recordHolder->add<ScrollWindow>(QSizeF(historyDetailTitle->width(), recordHolder->layoutSize().height()));
+    grid.emplace(rows->content(), 0);
     arrowIcon->clickTap.connect(lifetime(), [this] { Close(); });
     pageSelection->init(PAGE_SIZE);
     pageSelection->pageChanged.connect(lifetime(), [this] { grid.value().loadFrom(pageSelection->pageOf(records)); });
@@ -127,10 +128,15 @@ void UIHistoryDetailForm::Show(const HistoryDetailOutData& game, Backdrop backdr
     Close();
     describe(game);
     records = game.recordList;
-    pageSelection->setTotalItems(int(records.size()));
-    pageSelection->setCurrentPage(1);
-    // The places of a tournament are paged; a cash game has a row for each seat.
-    pageSelection->setVisible(game.gameType != HistoryDetailOutData::TYPE_CASH && !records.empty());
+    if (game.gameType == HistoryDetailOutData::TYPE_CASH) {
+        grid.value().loadFrom(records);
+        rows->setRowLength(grid->rowHeight());
+        rows->setContentLength(grid->height());
+    } else {
+        pageSelection->setTotalItems(int(records.size()));
+        pageSelection->setCurrentPage(1);
+        pageSelection->setVisible(!records.empty());
+    }
     showReport();
 
     hidesScreens = backdrop == Backdrop::Nothing;
@@ -158,6 +164,8 @@ void UIHistoryDetailForm::describe(const HistoryDetailOutData& game) {
 
 void UIHistoryDetailForm::Close() {
     grid.value().removeAll();
+    rows->setContentLength(0);
+    pageSelection->setVisible(false);
     ReportWindow::Close();
     if (std::exchange(hidesScreens, false))
         Director::instance().showMenuAndScreenLayers(true);

@@ -2,6 +2,7 @@
 
 #include "client/protocol/HttpReplies.h"
 #include "client/widgets/LobbySingleton.h"
+#include "client/widgets/ScrollWindow.h"
 #include "client/widgets/UITableGrid.h"
 #include "screens/account/reports/ReportWindow.h"
 
@@ -48,6 +49,8 @@ private:
     Part<VxButton> arrowIcon;
     Part<UILabel> headerTitle;
     Part<UIRecordDetailRow> historyDetailTitle;
+    /// A cash game's players, dragged when there are more than the body holds; a tournament's places are paged.
+    std::shared_ptr<ScrollWindow> rows;
     std::optional<UITableGrid<UIRecordDetailRow>> grid;
     std::vector<PlayerWinLoseRecordData> records;
     bool hidesScreens = false;

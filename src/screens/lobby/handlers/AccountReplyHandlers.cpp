@@ -1,5 +1,6 @@
 #include "client/protocol/AccountMessages.h"
 #include "client/protocol/HttpReplies.h"
+#include "screens/account/profile/PlayerProfileForm.h"
 #include "screens/account/store/UIBuyChipPackageForm.h"
 #include "screens/account/store/UIFPPStoreForm.h"
 #include "screens/account/wallet/UIBonusWalletForm.h"
@@ -55,6 +56,7 @@ void handleBuyFppStoreItem(UILobbyScreen&, const BuyFppStoreItemData& purchase) 
     if (!purchase.hasContent)
         return;
     Helpers::PopUpAlert(purchaseText(purchase.status), {.font = MessageFont::Game});
+    PlayerProfileForm::updateFPPPoint(purchase.fppBalance);
     if (auto* store = UIFPPStoreForm::ifShown())
         store->refresh();
 }

@@ -39,7 +39,9 @@ void handleRoomList(UILobbyScreen& lobby, const RoomListData& rooms) {
     lobby.showRooms(rooms);
 }
 
+/// Any list ends the wait, also one that names no room or another room than the one chosen.
 void handleTableListOut(UILobbyScreen& lobby, const TableListOutData& list) {
+    lobby.holder->hideSpinner();
     processTableData(list.items());
     lobby.showTableList(list);
 }

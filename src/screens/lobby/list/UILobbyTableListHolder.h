@@ -40,7 +40,7 @@ public:
     /// Empties the list, and forgets a tap that has not been acted on yet.
     void clearAll();
 
-    /// Shows a spinner in the middle of the list, until it is next built or cleared.
+    /// Shows a spinner in the middle of the list, until the lobby hides it or the list is next built or cleared.
     void showSpinner();
     void hideSpinner() { spinner.end(); }
 
