@@ -178,6 +178,7 @@ TEST_F(NiuniuTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
     flipOption("sitoutNextGameButton");
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
 
+    table.send("playerSitout", PLAYER);
     table.send("playerBack", PLAYER);
     table.startHand();
     table.finish({});
@@ -187,6 +188,41 @@ TEST_F(NiuniuTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
     table.startHand();
     table.finish({});
     EXPECT_THAT(server.requests("awayMessage"), IsEmpty());
+}
+
+TEST_F(NiuniuTable, ASitOutOnItsWayShowsAsPendingAndIsNotSentAgainBeforeTheAnswer) {
+    table.seatPlayer(2, 150);
+    tap("optionButton");
+    tap("sitoutNextGameButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+    const auto& toggle = find<VxButton>("sitoutNextGameButton");
+    EXPECT_EQ(toggle.currentFrame(), 1);
+    EXPECT_FALSE(canTap("sitoutNextGameButton"));
+    table.screen().options.flip(TableOptions::Toggle::SitOutNextGame);
+    table.finish({});
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    table.send("playerSitout", PLAYER);
+    EXPECT_EQ(toggle.currentFrame(), 0);
+    EXPECT_TRUE(canTap("sitoutNextGameButton"));
+}
+
+TEST_F(NiuniuTable, TheAutomaticRebuyHoldsOnlyAtTheTableWhereItWasTicked) {
+    table.seatPlayer(2, 20);
+    flipOption("autoBuyInButton");
+    tap("quitBtn");
+    tap("okButton");
+    table.send("playerQuit", QJsonObject{{"userId", PLAYER}});
+
+    NiuniuScript next(*this, "NIUNIU_normalTable_161_1");
+    next.seatPlayer(2, 20);
+    tap("optionButton");
+    EXPECT_EQ(find<VxButton>("autoBuyInButton").currentFrame(), 0);
+    tap("closeButton");
+    next.send("playerSitout", PLAYER);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    advance(5.1s);
+    EXPECT_THAT(server.requests(), ElementsAre(request("requestBuyinRange", next.id)));
 }
 
 TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {
