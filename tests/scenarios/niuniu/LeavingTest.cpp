@@ -53,6 +53,34 @@ TEST_F(NiuniuTable, OnceTheDealerIsKnownThePlayerLeavesAtTheFirstSignOfTheNextHa
     }
 }
 
+TEST_F(NiuniuTable, AWishToLeaveAfterTheHandSurvivesABindingOfTheTableAgain) {
+    const std::map<std::string, std::function<void()>> bindings{
+        {"join", [this] { table.send("tableJoinSuccess", table.snapshot()); }},
+        {"reconnect", [this] { table.send("tableReconnectMessage", QJsonArray{table.snapshot(), QJsonArray()}); }},
+    };
+    struct Close {
+        const char* after;
+        std::function<void()> start;
+        Seconds wait;
+    };
+    const std::vector<Close> closes{{"the hand", [] {}, 15s},
+                                    {"the count-down", [this] { table.send("newGameCountdown", 9); }, 5s}};
+    for (const auto& [binding, bindAgain] : bindings) {
+        for (const Close& close : closes) {
+            table.seatPlayer();
+            table.playUntilChoosing(CHAI);
+            tap("quitBtn");
+            tap("okButton");
+            table.finish({});
+            close.start();
+            bindAgain();
+            advance(close.wait + 0.1s);
+            EXPECT_FALSE(table.isOpen()) << binding << " after " << close.after;
+            EXPECT_THAT(server.takeRequests(), Contains(request("quitTableConfig", table.id)));
+        }
+    }
+}
+
 TEST_F(NiuniuTable, APlayerWhoWantsToLeaveIsNotDealtInAfterAHandThatWasStopped) {
     table.seatPlayer();
     table.playUntilChoosing(CHAI);
