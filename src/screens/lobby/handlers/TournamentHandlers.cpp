@@ -103,7 +103,9 @@ void handleTournamentInfoForTicket(UILobbyScreen&, const TournamentInfoForTicket
         openTournamentPopup(info);
 }
 
-void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData&) {
+void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData& info) {
+    if (!info.namesPlayer)
+        return;
     if (TournamentLobby* popup = TournamentLobby::ifShown()) {
         popup->refreshFromPlayerInfo();
         restateRegistration(lobby, popup->table()->actorId);
