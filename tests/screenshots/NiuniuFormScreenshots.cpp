@@ -49,6 +49,8 @@ TEST_F(Screenshots, NiuniuFormOptionsAndLog) {
     tap("optionButton");
     tap("autoBuyInButton");
     shoot("niuniu-options");
+    tap("sitoutNextGameButton");
+    shoot("niuniu-options-sit-out-pending");
 
     tap("closeButton");
     table.playUntilChoosing(1);

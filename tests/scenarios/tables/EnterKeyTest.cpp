@@ -27,6 +27,16 @@ protected:
     }
 };
 
+/// Opens the buy-in form of seat 1, and gives the table's id.
+template <typename Script>
+QString openBuyIn(ScriptedClient& client, double least, double most) {
+    Script table(client);
+    table.watch();
+    client.tap("sit1");
+    client.server.send("buyinRange", buyinRange(table.id, least, most));
+    return table.id;
+}
+
 /// Both games' tables, in an edition that has both.
 const Dialog DIALOGS[]{
     {"StandingUp",
@@ -46,29 +56,19 @@ const Dialog DIALOGS[]{
      }},
     {"AChosenBuyIn",
      [](ScriptedClient& client) {
-         NiuniuScript table(client);
-         table.watch();
-         client.tap("sit1");
-         client.server.send("buyinRange", buyinRange(table.id, 150, 3000));
+         const QString tableId = openBuyIn<NiuniuScript>(client, 150, 3000);
          client.tapText("5 hands\n750.00");
-         return QJsonArray{"joinRegularTable", table.id, "750", 1, "REAL_CASH"};
+         return QJsonArray{"joinRegularTable", tableId, "750", 1, "REAL_CASH"};
      }},
     {"ATypedBuyIn",
      [](ScriptedClient& client) {
-         NiuniuScript table(client);
-         table.watch();
-         client.tap("sit1");
-         client.server.send("buyinRange", buyinRange(table.id, 150, 3000));
+         const QString tableId = openBuyIn<NiuniuScript>(client, 150, 3000);
          client.type("briAmt", "400");
-         return QJsonArray{"joinRegularTable", table.id, "400", 1, "REAL_CASH"};
+         return QJsonArray{"joinRegularTable", tableId, "400", 1, "REAL_CASH"};
      }},
     {"TheTileBuyIn",
      [](ScriptedClient& client) {
-         SolvarraScript table(client);
-         table.watch();
-         client.tap("sit1");
-         client.server.send("buyinRange", buyinRange(table.id, 100, 2000));
-         return QJsonArray{"joinRegularTable", table.id, "100", 1, "BONUS_WALLET"};
+         return QJsonArray{"joinRegularTable", openBuyIn<SolvarraScript>(client, 100, 2000), "100", 1, "BONUS_WALLET"};
      }},
 };
 
