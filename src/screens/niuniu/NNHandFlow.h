@@ -12,9 +12,9 @@ class NNHandFlow {
 public:
     NNHandFlow(TableScreen& screen, NNSeatManager& seats);
 
-    /// Ends the hand and clears the table. A close that waits for the end of the hand still comes: the table may only
-    /// have been bound again.
-    void clear() { handleGameStop(); }
+    /// Ends the hand and clears the table for a snapshot. A close that waits for the end of the hand still comes: the
+    /// table may only have been bound again.
+    void clear();
     /// The same, and the close is off too.
     void reset();
     /// Shows the hand as a snapshot has it. The player keeps his cards, and a question that he has yet to answer.

@@ -81,6 +81,16 @@ TEST_F(NiuniuTable, AWishToLeaveAfterTheHandSurvivesABindingOfTheTableAgain) {
     }
 }
 
+TEST_F(NiuniuTable, AReconnectSoonAfterAHandKeepsWhatItsSnapshotShows) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.finish({});
+    const QJsonObject choosing = table.snapshot({{"state", "choose_card"}, {"dealerUserId", CHAI}});
+    table.send("tableReconnectMessage", QJsonArray{choosing, hand(NiuniuScript::DEALT)});
+    advance(16s);
+    EXPECT_THAT(ownCards(), UnorderedElementsAreArray(NiuniuScript::DEALT.at(0)));
+}
+
 TEST_F(NiuniuTable, APlayerWhoWantsToLeaveIsNotDealtInAfterAHandThatWasStopped) {
     table.seatPlayer();
     table.playUntilChoosing(CHAI);
