@@ -4,6 +4,7 @@
 #include "support/EventLoop.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace vx {
 
@@ -89,6 +90,24 @@ void DesktopTest::pressKey(const QString& key) {
 
 void DesktopTest::setWindowShown(bool shown) {
     xdotool({shown ? "windowmap" : "windowunmap", "--sync", window});
+}
+
+void DesktopTest::cutClientsConnection() {
+    static const QRegularExpression socketPort(R"(socket port (\d+))");
+    const QString port = socketPort.match(QString::fromUtf8(server->output())).captured(1);
+    // The filter finds the client's end alone: the server's has the port as its source.
+    Program ss("ss", {"--kill", "--tcp", "--numeric", "state", "established", "dst", "127.0.0.1", "dport", "=", port},
+               environment);
+    // Killed sockets are listed under a heading.
+    if (ss.exitCode() != 0 || ss.output().count('\n') < 2)
+        throw Error("ss could not cut the connection to port " + port + ": " + ss.output());
+}
+
+void DesktopTest::cutClientsConnectionAndAwaitTheTable() {
+    cutClientsConnection();
+    client->awaitOutput("The connection failed");
+    client->awaitOutput(sent("authenticationIn"));
+    client->awaitOutput(received("tableReconnectMessage"));
 }
 
 QImage DesktopTest::screen() const {

@@ -41,6 +41,11 @@ protected:
     /// A key by its X name, such as "Return".
     void pressKey(const QString& key);
     void setWindowShown(bool shown);
+    /// Has the system destroy the client's end of its connection to the practice server, as a network that fails does.
+    /// The server hears it as a reset.
+    void cutClientsConnection();
+    /// The same at a table, and waits until the client has won its seat back.
+    void cutClientsConnectionAndAwaitTheTable();
     /// What the X server shows.
     QImage screen() const;
 

@@ -5,6 +5,8 @@
 #include "support/scenario/RoomSamples.h"
 #include "support/scenario/ScriptedClient.h"
 
+#include <QElapsedTimer>
+
 namespace vx {
 namespace {
 
@@ -43,25 +45,35 @@ struct Buttons {
         quit = twin.middleOf("quitBtn");
         twin.tap("quitBtn");
         ok = twin.middleOf("okButton");
+        twin.tap("cancelButton");
+        twin.server.closeConnection();
+        sessionClosedOk = twin.middleOf("okButton");
     }
 
-    QPointF playForFun, firstTable, tenRounds, buyIn, pass, bet, hint, go, quit, ok;
+    QPointF playForFun, firstTable, tenRounds, buyIn, pass, bet, hint, go, quit, ok, sessionClosedOk;
 };
 
-TEST_F(DesktopTest, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
-    const Buttons buttons;
-    startServer({"--seed", "7", "--speed", "2"});
-    startClient();
-    click(buttons.playForFun);
-    client->awaitOutput(received("tableListOut"));
-    clickUntil(buttons.firstTable, {sent("joinTableConfig")});
-    client->awaitOutput(received("buyinRange"));
-    // The gold button comes with the options. The least amount would not outlast a lost hand.
-    ASSERT_TRUE(waitUntil([&] { return qRed(screen().pixel(buttons.buyIn.toPoint() - QPoint(0, 20))) > 160; }));
-    click(buttons.tenRounds);
-    clickUntil(buttons.buyIn, {sent("joinRegularTable")});
-    client->awaitOutput(received("tableJoinSuccess"));
+class NiuniuTable : public DesktopTest {
+protected:
+    void buyInAsGuest() {
+        startServer({"--seed", "7", "--speed", "2"});
+        startClient();
+        click(buttons.playForFun);
+        client->awaitOutput(received("tableListOut"));
+        clickUntil(buttons.firstTable, {sent("joinTableConfig")});
+        client->awaitOutput(received("buyinRange"));
+        // The gold button comes with the options. The least amount would not outlast a lost hand.
+        ASSERT_TRUE(waitUntil([&] { return qRed(screen().pixel(buttons.buyIn.toPoint() - QPoint(0, 20))) > 160; }));
+        click(buttons.tenRounds);
+        clickUntil(buttons.buyIn, {sent("joinRegularTable")});
+        client->awaitOutput(received("tableJoinSuccess"));
+    }
 
+    const Buttons buttons;
+};
+
+TEST_F(NiuniuTable, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
+    buyInAsGuest();
     for (int hand = 0; hand < 2; ++hand) {
         client->awaitOutput(received("gameStart"));
         clickUntil(buttons.pass, {sent("snatchDealerIn")});
@@ -80,6 +92,42 @@ TEST_F(DesktopTest, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
     client->awaitOutput("Exit Screen >> NIUNIU_normalTable");
     EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
     EXPECT_THAT(client->output().toStdString(), AllOf(HasSubstr("multiBetIn"), Not(HasSubstr("errorMessage"))));
+}
+
+TEST_F(NiuniuTable, AConnectionCutInTheMiddleOfAHandIsMendedWithoutALogin) {
+    buyInAsGuest();
+    client->awaitOutput(received("initHand"));
+    const qsizetype logins = client->output().count("auth.mas");
+    cutClientsConnectionAndAwaitTheTable();
+    client->awaitOutput(received("gameFinish"));
+    // The seat is still his: the next hand asks him too.
+    client->awaitOutput(received("gameStart"));
+    clickUntil(buttons.pass, {sent("snatchDealerIn")});
+
+    const std::string output = client->output().toStdString();
+    EXPECT_EQ(client->output().count("auth.mas"), logins) << output;
+    EXPECT_THAT(output, Not(HasSubstr("Exit Screen >> NIUNIU_normalTable")));
+    EXPECT_EQ(client->terminate(), 0) << output;
+}
+
+TEST_F(NiuniuTable, AConnectionCutWhenTheServerNoLongerAnswersEndsAtTheLoginScreen) {
+    buyInAsGuest();
+    client->awaitOutput(received("initHand"));
+    server->setPaused(true);
+    QElapsedTimer sinceCut;
+    sinceCut.start();
+    cutClientsConnection();
+
+    client->awaitOutput(">> TRYING TO RECONNECT 1");
+    client->awaitOutput("Exit Screen >> NIUNIU_normalTable");
+    EXPECT_GE(sinceCut.elapsed(), 9'000);
+    EXPECT_LT(sinceCut.elapsed(), 20'000);
+
+    // The alert that says so is on top of the login screen, and behind it the player can log in again.
+    server->setPaused(false);
+    click(buttons.sessionClosedOk);
+    clickUntil(buttons.playForFun, {received("tableListOut")});
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
 }
 
 } // namespace

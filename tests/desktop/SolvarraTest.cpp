@@ -45,27 +45,38 @@ struct Buttons {
     QPointF playForFun, firstTable, buyIn, checkOrCall, firstTile, options, quit, ok;
 };
 
-TEST_F(DesktopTest, AGuestBuysInAndPlaysAHandOfSolvarra) {
-    const Buttons buttons;
-    startServer({"--game", "solvarra", "--seed", "7", "--speed", "4"});
-    startClient();
-    click(buttons.playForFun);
-    client->awaitOutput(received("tableListOut"));
-    clickUntil(buttons.firstTable, {sent("joinTableConfig")});
-    client->awaitOutput(received("buyinRange"));
-    clickUntil(buttons.buyIn, {sent("joinRegularTable")});
-    client->awaitOutput(received("tableJoinSuccess"));
-    client->awaitOutput(received("initHand"));
+class SolvarraTable : public DesktopTest {
+protected:
+    void buyInAsGuest() {
+        startServer({"--game", "solvarra", "--seed", "7", "--speed", "4"});
+        startClient();
+        click(buttons.playForFun);
+        client->awaitOutput(received("tableListOut"));
+        clickUntil(buttons.firstTable, {sent("joinTableConfig")});
+        client->awaitOutput(received("buyinRange"));
+        clickUntil(buttons.buyIn, {sent("joinRegularTable")});
+        client->awaitOutput(received("tableJoinSuccess"));
+    }
 
-    // A click on a control that is not there does nothing, so one round of clicks serves every turn of the hand.
-    const bool hasFinished = waitUntil(
-        [&] {
-            click(buttons.checkOrCall);
-            click(buttons.firstTile);
-            return client->hasPrinted(received("gameFinish"));
-        },
-        120s);
-    ASSERT_TRUE(hasFinished) << client->output().right(2000).toStdString();
+    /// A click on a control that is not there does nothing, so one round of clicks serves every turn of the hand.
+    void playToTheEndOfTheHand() {
+        const bool hasFinished = waitUntil(
+            [&] {
+                click(buttons.checkOrCall);
+                click(buttons.firstTile);
+                return client->hasPrinted(received("gameFinish"));
+            },
+            120s);
+        ASSERT_TRUE(hasFinished) << client->output().right(2000).toStdString();
+    }
+
+    const Buttons buttons;
+};
+
+TEST_F(SolvarraTable, AGuestBuysInAndPlaysAHandOfSolvarra) {
+    buyInAsGuest();
+    client->awaitOutput(received("initHand"));
+    playToTheEndOfTheHand();
 
     click(buttons.options);
     click(buttons.quit);
@@ -74,6 +85,25 @@ TEST_F(DesktopTest, AGuestBuysInAndPlaysAHandOfSolvarra) {
     EXPECT_THAT(client->output().toStdString(),
                 AllOf(HasSubstr(sent("betIn").toStdString()), HasSubstr(sent("discardIn").toStdString()),
                       Not(HasSubstr("errorMessage"))));
+}
+
+TEST_F(SolvarraTable, AConnectionCutInTheMiddleOfAHandIsMendedWithoutALogin) {
+    buyInAsGuest();
+    client->awaitOutput(received("initHand"));
+    const qsizetype logins = client->output().count("auth.mas");
+    cutClientsConnectionAndAwaitTheTable();
+    const qsizetype back = client->output().size();
+    playToTheEndOfTheHand();
+    // The seat is still his: he is dealt the next hand, and plays it.
+    client->awaitOutput(received("initHand"));
+    playToTheEndOfTheHand();
+
+    const std::string output = client->output().toStdString();
+    EXPECT_EQ(client->output().count("auth.mas"), logins) << output;
+    EXPECT_THAT(client->output().sliced(back).toStdString(),
+                AnyOf(HasSubstr(sent("betIn").toStdString()), HasSubstr(sent("discardIn").toStdString())));
+    EXPECT_THAT(output, Not(HasSubstr("Exit Screen >> VTRX_normalTable")));
+    EXPECT_EQ(client->terminate(), 0) << output;
 }
 
 } // namespace

@@ -24,6 +24,13 @@ TEST_F(PackBuild, TextsAreWrittenPerLanguage) {
     EXPECT_EQ(packed("locale/zh_CN/lang.properties"), "_capital=B\n_small=a\nwin=赢{n}\n");
 }
 
+TEST_F(PackBuild, ACountsTextMayHaveAFormForOneThing) {
+    write("locale/a.yaml", "wins: {en: {one: '{n} win', other: '{n} wins'}, zh: '{n}胜'}");
+    pack();
+    EXPECT_EQ(packed("locale/en_US/lang.properties"), "wins={n} wins\nwins.one={n} win\n");
+    EXPECT_EQ(packed("locale/zh_CN/lang.properties"), "wins={n}胜\n");
+}
+
 TEST_F(PackBuild, TheSameSourcesGiveTheSameBytes) {
     write("locale/a.yaml", "win: {en: Win, zh: 赢}");
     write("layouts/main/View.yaml", "children: [{image: dot}, {image: plate}]");
@@ -89,6 +96,10 @@ TEST_F(PackBuild, AMistakeFailsWithItsFileAndLine) {
         {texts, "x:\n  en: a\n  zh: b ???", 2, "lacks ???"},
         {texts, "x:\n  en: 牛\n  zh: 牛", 2, "lack \"牛\" (U+725B)"},
         {texts, "BuyIn: {all: a}", 1, "lower case"},
+        {texts, "win.one: {all: a}", 1, "without spaces, = or ."},
+        {texts, "x:\n  en: {one: 'a {n}', other: b}\n  zh: c {n}", 2, "lacks {n}"},
+        {texts, "x:\n  en: {one: a}\n  zh: c", 2, "\"other\" is missing"},
+        {texts, "x:\n  en: {one: a, many: b, other: c}\n  zh: c", 2, "unknown key \"many\""},
         {art, "<svg>\n<g id='dot'/></svg>", 2, "art/base.svg:2: note: first"},
         {art, "<svg><symbol id='a' viewBox='0 0 9 9'>\n<rect fill='url(#b)'/></symbol></svg>", 2, "the id \"b\""},
         {art, "<svg>\n<symbol id='a' viewBox='0 0 9 9' data-slice='5 1 5 1'/></svg>", 2, "no middle"},

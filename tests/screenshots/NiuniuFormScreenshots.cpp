@@ -15,6 +15,7 @@ TEST_F(Screenshots, NiuniuFormBuyIn) {
     NiuniuScript table(*this);
     table.watch();
     tap("sit1");
+    shoot("niuniu-buy-in-waiting");
     server.send("buyinRange", samples::buyinRange(table.id, 150, 3000));
     shoot("niuniu-buy-in");
 }

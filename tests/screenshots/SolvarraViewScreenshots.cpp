@@ -50,6 +50,8 @@ TEST_F(SolvarraViewScreenshots, BettingAndDiscarding) {
     table->startTurn(1470, 40, 80, 1126.5);
     advance(2s);
     shoot("solvarra-betting");
+    tap("raiseButton");
+    shoot("solvarra-bet-sent");
 
     table->panel->setEnabled(false);
     table->ownTiles->appendTile(42);
@@ -78,6 +80,7 @@ TEST_F(SolvarraViewScreenshots, Showdown) {
 TEST_F(SolvarraViewScreenshots, BuyIn) {
     const auto form = make<SVBuyInForm>();
     form->initialise(*table, table->gameData, false, 0);
+    shoot("solvarra-buy-in-waiting");
     BuyinRangeData range;
     range.minBuyInAmount = 200;
     range.maxBuyInAmount = 2000;

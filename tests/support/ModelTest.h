@@ -32,8 +32,8 @@ protected:
                           "getfreecoin=Free\nheart=Heart\nlasthand=Last hand{handid}\nniu7=Niu 7\n"
                           "niuniu=Niuniu\nnoexpiredate=Never\nnoniu=No niu\nplaymoney=Play Money\n"
                           "registrationwillstart=Opens\nspade=Spade\nstartwhenfull=When full\n"
-                          "table=Table\nticket=Ticket\nticketcount={count} Ticket(s)\nticketid=Ticket ID\n"
-                          "tickets=Ticket(s)\n"
+                          "table=Table\nticket=Ticket\nticketcount={count} tickets\nticketcount.one={count} ticket\n"
+                          "ticketid=Ticket ID\ntickets=Ticket(s)\n"
                           "tilebamboo={rank} Bamboo\ntileeast=East\ntilejoker=Joker\ntilewhitedragon=White\n"
                           "to=to\ntournament=Tournament\ntournamentwillstart=Starts\n3=Three\n");
     }

@@ -3,6 +3,7 @@
 #include "client/config/GameSetting.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/Text.h"
 #include "engine/base/Utils.h"
@@ -145,9 +146,23 @@ QString Language::label(const QString& key, LetterCase letterCase) const {
     return text(key, letterCase) + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
 }
 
+QString Language::aside(const QString& word) const {
+    return writesFullWidth() ? "【" + word + "】" : " [" + word + ']';
+}
+
+QString Language::counted(const QString& key, double count) const {
+    const QString one = count == 1 && writesOneApart() ? text(key + ".one") : QString();
+    return fillPlaceholder(one.isEmpty() ? text(key) : one, "count", numberText(count));
+}
+
 QString Language::list(const QStringList& items) const {
     QStringList written = items;
     written.removeAll(QString());
+    if (current == LangId::th) {
+        // Thai separates with blanks, which its items hold too, so the last one is joined by "and".
+        const QString last = written.isEmpty() ? QString() : written.takeLast();
+        return written.isEmpty() ? last : written.join(u' ') + QStringLiteral(" และ") + last;
+    }
     return written.join(writesFullWidth() ? QStringLiteral("、") : QStringLiteral(", "));
 }
 

@@ -62,7 +62,13 @@ public:
     QString textOrKey(const QString& key) const;
     /// The text of a key as it stands before a value: "Rake: ", and in Chinese and Japanese "抽水：".
     QString label(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
-    /// The items that are not empty, as the language writes a short list: "100 FPP, 2 Tickets", "100 积分、2张门票".
+    /// A word in brackets as it stands after a value: " [Cash wallet]", and in Chinese and Japanese "【现金钱包】".
+    QString aside(const QString& word) const;
+    /// The text of a count, with its `{count}` filled: "1 ticket", "2 tickets", "ตั๋ว 2 ใบ". A language that writes one
+    /// of a thing apart has the form `key.one` for it.
+    QString counted(const QString& key, double count) const;
+    /// The items that are not empty, as the language writes a short list: "100 FPP, 2 tickets", "100 积分、2张门票",
+    /// "100 FPP และตั๋ว 2 ใบ".
     QString list(const QStringList& items) const;
 
     /// Takes the content of a `lang.properties` as a language's texts. With the debug switch on, it throws for a key
@@ -72,6 +78,8 @@ public:
 private:
     /// Chinese and Japanese set their punctuation in full width, with no blank after it.
     bool writesFullWidth() const { return current == LangId::zh || current == LangId::ja; }
+    /// Of the eight, only English gives one thing a form of its own ("1 ticket", "0 tickets", "1.5 tickets").
+    bool writesOneApart() const { return current == LangId::en; }
 
     void loadTexts(LangId id);
     void loadFonts(LangId id);

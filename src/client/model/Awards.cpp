@@ -28,10 +28,7 @@ QString requiredRange(const Json& data, const char* key, const char* owner) {
 } // namespace
 
 QString ticketsText(int amount) {
-    if (amount <= 0)
-        return {};
-    const QString counted = replaceFirst(Language::Obj().text("ticketcount"), "(s)", amount > 1 ? "s" : "");
-    return fillPlaceholder(counted, "count", numberText(amount));
+    return amount > 0 ? Language::Obj().counted("ticketcount", amount) : QString();
 }
 
 bool TicketData::loadFrom(const Json& data) {

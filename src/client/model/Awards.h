@@ -6,7 +6,7 @@
 
 namespace vx {
 
-/// "1 Ticket", "3 Tickets", "3张门票": the `ticketcount` text, whose "(s)" becomes "s" or goes. Empty for none.
+/// "1 ticket", "3 tickets", "3张门票": the `ticketcount` text. Empty for none.
 QString ticketsText(int amount);
 
 /// A tournament ticket that the player owns.

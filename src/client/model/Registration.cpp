@@ -13,7 +13,7 @@ namespace {
 
 QString feeText(double fee, const QString& feeType) {
     if (feeType == RegisterOptionData::TYPE_TICKET)
-        return numberText(fee) + ' ' + Language::Obj().text("tickets");
+        return Language::Obj().counted("ticketcount", fee);
     const QString amount = Globalization::formatCurrency(fee);
     if (feeType == RegisterOptionData::TYPE_CASH || feeType == RegisterOptionData::TYPE_BONUS_WALLET)
         return GameSetting::Obj().GameCurrencySymbol() + amount;

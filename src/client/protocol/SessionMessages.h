@@ -48,6 +48,11 @@ struct ErrorMessageData : IData {
 /// The session has ended.
 struct ConnClosedData : BareMessageData {
     static constexpr std::string_view code = "connClosed";
+
+    explicit ConnClosedData(bool loggedInElsewhere = false) : loggedInElsewhere(loggedInElsewhere) {}
+
+    /// It ended because the account logged in somewhere else.
+    bool loggedInElsewhere;
 };
 
 /// No server could be reached.
@@ -55,7 +60,7 @@ struct ConnFailData : BareMessageData {
     static constexpr std::string_view code = "connFail";
 };
 
-/// A request found the connection dead, and the socket is connecting again.
+/// The connection is dead, and the socket is connecting again: on this try.
 struct SocketInvalidCurrentTryData : BareMessageData {
     static constexpr std::string_view code = "socketInvalidCurrentTry";
 

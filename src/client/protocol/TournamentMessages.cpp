@@ -40,7 +40,8 @@ TournamentRegisterStatusData::Outcome outcomeOf(const Json& content) {
 
 bool TournamentNoticeData::loadFrom(const Json& content) {
     tourNoticeCountDownSec = content["tourNoticeCountDownSec"].integer();
-    tourName = content["tourName"].text();
+    // In the player's language, as the tournament list names it.
+    tourName = translatedName(content["tourName"]);
     tourId = content["tourId"].integer();
     return true;
 }

@@ -11,8 +11,10 @@ ConnectionAlerts& ConnectionAlerts::Obj() {
     return Runtime::get<ConnectionAlerts>();
 }
 
-void ConnectionAlerts::showSessionClosed() {
-    show(connClosedAlert, Language::Obj().text("connclose"));
+void ConnectionAlerts::showSessionClosed(bool loggedInElsewhere) {
+    if (loggedInElsewhere)
+        close(multiLoginAlert);
+    show(connClosedAlert, Language::Obj().text(loggedInElsewhere ? "multilogindetected" : "connclose"));
 }
 
 void ConnectionAlerts::showConnectionFailed(int currentTry) {

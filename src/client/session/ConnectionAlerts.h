@@ -10,7 +10,8 @@ class ConnectionAlerts {
 public:
     static ConnectionAlerts& Obj();
 
-    void showSessionClosed();
+    /// The player reads why it closed: a login elsewhere says so, in place of its own alert.
+    void showSessionClosed(bool loggedInElsewhere = false);
     /// It has a spinner and no button. The number of the reconnect try is left out while there has been none.
     void showConnectionFailed(int currentTry = 0);
     void showMultipleLogin();

@@ -80,7 +80,8 @@ void Main::connectParts() {
     authenticator->requesting.connect(lifetime, [this] { identity.forgetPlayers(); });
     authenticator->accepted.connect(lifetime, [this](const AuthenticateResponseData& reply) { openSession(reply); });
     authenticator->refused.connect(lifetime, [this] { CheckConditionsToLoadLobbyOrLoginScreen(); });
-    authenticator->abandoned.connect(lifetime, [this] { CloseSocketHandler(); });
+    // The player has just closed the alert that says why, and a second one would only repeat it.
+    authenticator->abandoned.connect(lifetime, [this] { Logout(); });
 
     assets.progressed.connect(lifetime, [this](double progress) { host->OnMobileAppAssetsLoading(progress); });
 }
@@ -182,6 +183,11 @@ void Main::handOverToLobby() {
     requests::authenticationIn(response.value().internalToken, GameSetting::storedLanguage(), playerType());
     ShareScreenHandler::removeAlertForms();
     identity.startLookup(Deployment::Obj().geoLocationServices);
+}
+
+void Main::connectionProved() {
+    session->connectionProved();
+    CheckConditionsToLoadLobbyOrLoginScreen();
 }
 
 void Main::CloseSocketHandler() {

@@ -35,6 +35,10 @@ public:
 
     /// Null while there is no session.
     ISocket* Socket() const { return session ? session->socket() : nullptr; }
+    /// The server has answered the `ping`: a reconnection is over, and the lobby follows.
+    void connectionProved();
+    /// The server has let the account in somewhere else.
+    void loggedInElsewhere() { session->loggedInElsewhere(); }
     /// Ends the session as a lost one, with its alert.
     void CloseSocketHandler();
     void ForceToDisconnect() override;

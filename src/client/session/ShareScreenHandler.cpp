@@ -40,16 +40,17 @@ void ShareScreenHandler::handlePong() {
     socket->setSelectingValidSocket(false);
     socket->setValid(true);
     Debug::log("CONNECTED");
-    Main::Obj().CheckConditionsToLoadLobbyOrLoginScreen();
+    Main::Obj().connectionProved();
 }
 
 void ShareScreenHandler::handleMultiLogin() {
+    Main::Obj().loggedInElsewhere();
     ConnectionAlerts::Obj().showMultipleLogin();
 }
 
-void ShareScreenHandler::handleConnClosed() {
+void ShareScreenHandler::handleConnClosed(const ConnClosedData& event) {
     Main::Obj().Logout();
-    ConnectionAlerts::Obj().showSessionClosed();
+    ConnectionAlerts::Obj().showSessionClosed(event.loggedInElsewhere);
 }
 
 void ShareScreenHandler::handleConnFail() {

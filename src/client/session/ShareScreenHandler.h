@@ -7,6 +7,7 @@ namespace vx {
 class BaseTableData;
 class IGameScreen;
 class RealTableData;
+struct ConnClosedData;
 struct IdleWarningData;
 struct SocketInvalidCurrentTryData;
 
@@ -34,7 +35,7 @@ public:
 private:
     void handlePong();
     void handleMultiLogin();
-    void handleConnClosed();
+    void handleConnClosed(const ConnClosedData& event);
     void handleConnFail();
     void handleSocketInvalidCurrentTry(const SocketInvalidCurrentTryData& event);
     void handleIdleWarning(const IdleWarningData& event);

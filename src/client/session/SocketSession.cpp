@@ -9,14 +9,9 @@
 
 namespace vx {
 
-namespace {
-
-constexpr Seconds GIVE_UP_AFTER = 10s;
-
-} // namespace
-
 bool SocketSession::createSocketAndStartConnecting() {
     CloseCurrentSocket();
+    isTakenOver = false;
     current = Director::getNewSignalSocket();
     SocketSignals& events = current->signalSet();
     events.connect.connect(listening, [this] { prove(); });
@@ -28,18 +23,34 @@ bool SocketSession::createSocketAndStartConnecting() {
 
 void SocketSession::CloseCurrentSocket() {
     givingUp.end();
+    nextRound.end();
+    round = 0;
     if (const auto socket = std::exchange(current, nullptr))
         socket->close();
 }
 
 void SocketSession::CloseSocketHandler() {
+    const bool wasTakenOver = std::exchange(isTakenOver, false);
     CloseCurrentSocket();
-    Director::instance().broadcastMessage(ConnClosedData());
+    Director::instance().broadcastMessage(ConnClosedData(wasTakenOver));
+}
+
+void SocketSession::connectionProved() {
+    givingUp.end();
+    round = 0;
 }
 
 void SocketSession::sendJson(const QJsonArray& request) {
-    if (const auto socket = current)
-        socket->sendJson(request);
+    const auto socket = current;
+    if (!socket)
+        return;
+    // The socket would connect again for it, to whichever server it tried last, and cut the round short.
+    if (isReconnecting() && !socket->Valid() && !socket->SelectingValidSocket()) {
+        if (Debug::DEBUG())
+            Debug::log("Not sent while reconnecting: " + request.first().toString());
+        return;
+    }
+    socket->sendJson(request);
 }
 
 bool SocketSession::connectToSelected(bool firstTime) {
@@ -52,7 +63,6 @@ bool SocketSession::connectToSelected(bool firstTime) {
 }
 
 void SocketSession::prove() {
-    givingUp.end();
     current->setSelectingValidSocket(true);
     requests::ping();
 }
@@ -60,14 +70,35 @@ void SocketSession::prove() {
 void SocketSession::failOver(const QString& reason) {
     if (Debug::DEBUG())
         Debug::log("The connection failed: " + reason);
+    const bool wasInSession = current->Valid();
     current->setValid(false);
     current->setSelectingValidSocket(false);
+    if (isTakenOver)
+        return CloseSocketHandler();
+    if (wasInSession)
+        return reconnect(0ms);
     if (connectToSelected(false))
         return;
 
-    // The alert has no button and only a request retries, so without this the player would be locked out for minutes.
-    Clock::Obj().after(givingUp, GIVE_UP_AFTER, [this] { CloseSocketHandler(); });
-    Director::instance().broadcastMessage(ConnFailData());
+    if (!isReconnecting())
+        Director::instance().broadcastMessage(ConnFailData());
+    reconnect(ROUND_PAUSE);
+}
+
+void SocketSession::reconnect(Milliseconds pause) {
+    if (!isReconnecting())
+        Clock::Obj().after(givingUp, GIVE_UP_AFTER, [this] { CloseSocketHandler(); });
+    if (pause == 0ms)
+        startRound();
+    else
+        Clock::Obj().after(nextRound, pause, [this] { startRound(); });
+}
+
+void SocketSession::startRound() {
+    Director::instance().broadcastMessage(SocketInvalidCurrentTryData(++round));
+    if (Debug::DEBUG())
+        Debug::log(">> TRYING TO RECONNECT " + QString::number(round));
+    connectToSelected(true);
 }
 
 } // namespace vx

@@ -8,8 +8,17 @@ namespace vx {
 class IPreloader;
 
 /// Holds the current socket. It finds a lobby server that answers, asks it for the proof, and carries the requests.
+///
+/// A connection that cannot be made, or that breaks, is won back by itself: the servers are tried in their order, from
+/// the first, round after round, until one proves the connection or the give-up ends the session. A server that closes
+/// the connection ends the session at once, and so does any loss after the account has logged in elsewhere.
 class SocketSession final : public IRequestSink {
 public:
+    /// How long the player waits for a lost connection before the session ends.
+    static constexpr Seconds GIVE_UP_AFTER{10};
+    /// The wait before the next round of servers, after none of the last one answered.
+    static constexpr Milliseconds ROUND_PAUSE{1000};
+
     explicit SocketSession(IPreloader& host) : host(host) {}
 
     /// Null before the first login and after every close.
@@ -21,18 +30,31 @@ public:
     /// Closes the socket and ends the session.
     void CloseSocketHandler();
 
-    /// Dropped while there is no socket.
+    /// The server has proved the connection, which ends a reconnection.
+    void connectionProved();
+    /// The server has let the account in somewhere else, so this session is not to be won back, and its end says why.
+    void loggedInElsewhere() { isTakenOver = true; }
+
+    /// Dropped while there is no socket, and while the connection is being won back.
     void sendJson(const QJsonArray& request) override;
 
 private:
     bool connectToSelected(bool firstTime);
     void prove();
     void failOver(const QString& reason);
+    /// Starts a round of servers after the pause. The give-up starts with the first.
+    void reconnect(Milliseconds pause);
+    void startRound();
+    bool isReconnecting() const { return givingUp.isInUse(); }
 
     IPreloader& host;
     std::shared_ptr<ISocket> current;
+    /// The number of the round of servers that the reconnection is on.
+    int round = 0;
+    bool isTakenOver = false;
     Lifetime listening;
     Lifetime givingUp;
+    Lifetime nextRound;
 };
 
 } // namespace vx

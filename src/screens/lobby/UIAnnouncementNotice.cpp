@@ -12,8 +12,11 @@ namespace {
 constexpr int MINUTE = 60;
 
 QString timeText(int seconds) {
-    return seconds > MINUTE ? numberText(std::floor(double(seconds) / MINUTE)) + " minutes"
-                            : numberText(std::max(seconds, 0)) + " seconds";
+    const Language& language = Language::Obj();
+    if (seconds <= MINUTE)
+        return language.counted("secondcount", std::max(seconds, 0));
+    const int wholeMinutes = seconds / MINUTE;
+    return language.counted("minutecount", wholeMinutes);
 }
 
 } // namespace

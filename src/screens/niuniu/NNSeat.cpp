@@ -9,6 +9,7 @@ namespace vx {
 namespace {
 
 constexpr double DIMMEST_BLINK = 0.3;
+constexpr double FLAG_INSET = 5;
 
 } // namespace
 
@@ -32,6 +33,11 @@ void NNSeat::occupantChanged() {
 void NNSeat::refreshOccupant() {
     refreshDealerStatus();
     displayUserName();
+}
+
+QPointF NNSeat::flagMiddle(const DisplayObject& flag) const {
+    // Just inside the frame's left edge, as far down as the flag is tall when unscaled.
+    return {insideFrame->x() + flag.width() / 2 + FLAG_INSET, flag.height() / flag.scaleY() - FLAG_INSET};
 }
 
 void NNSeat::refreshDealerStatus(bool showWhenPossible) {

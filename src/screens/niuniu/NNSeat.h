@@ -33,6 +33,7 @@ private:
     void built() override;
     void occupantChanged() override;
     void refreshOccupant() override;
+    QPointF flagMiddle(const DisplayObject& flag) const override;
 
     void blink(int blinksLeft, Seconds each, Callback<> onDone);
 

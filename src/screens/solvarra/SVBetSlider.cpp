@@ -30,6 +30,9 @@ void SVBetSlider::built() {
     potButton->setText(Language::Obj().text("pot", LetterCase::Upper));
     maxButton->setText(Language::Obj().text("allin", LetterCase::Upper));
 
+    // A finger that misses the thin track by a little still moves the thumb.
+    betSliderTrack->setHitArea(2 * betSliderThumb->width(), betSliderTrack->layoutSize().height());
+
     setTotalSteps(STEPS);
     initSlider(*betSliderThumb, *betSliderThumb, VERTICAL, lowerEnd(), betSliderTrack->y());
     betPlusButton->clickTap.connect(lifetime(), [this] { changeStep(1); });

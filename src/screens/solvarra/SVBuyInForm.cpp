@@ -7,23 +7,6 @@
 
 namespace vx {
 
-namespace {
-
-/// About so many amounts lie along the slider, so that a drag can land on each.
-constexpr qint64 DRAG_STOPS = 100;
-
-/// The least of 1, 2 and 5 times a power of ten that is not below the wanted step.
-qint64 roundStep(qint64 wanted) {
-    for (qint64 power = 1;; power *= 10) {
-        for (const qint64 step : {power, 2 * power, 5 * power}) {
-            if (step >= wanted)
-                return step;
-        }
-    }
-}
-
-} // namespace
-
 SVBuyInForm::SVBuyInForm() : BuyInForm(viewSettings("game_Solvarra/TMobileBuyinForm")) {}
 
 void SVBuyInForm::declareParts(PartBinder& parts) {
@@ -38,17 +21,7 @@ void SVBuyInForm::built() {
     cancelButton->setText(Language::Obj().text("cancel", LetterCase::Upper));
     cancelButton->clickTap.connect(lifetime(), [this] { Close(); });
     closeWith(*cancelButton);
-    slider->onTouchMovedChange.connect(lifetime(),
-                                       [this](double value) { setAmount(roundAmountNear(value).amount()); });
-}
-
-Cents SVBuyInForm::roundAmountNear(double value) const {
-    // The ends are round enough, and the error of a binary fraction must not lift one to the next cent.
-    const Cents dragged = std::clamp(Cents::nearest(value), lowest, highest);
-    if (dragged == lowest || dragged == highest)
-        return dragged;
-    const qint64 step = roundStep((highest - lowest).count() / DRAG_STOPS);
-    return std::clamp(Cents((dragged.count() + step / 2) / step * step), lowest, highest);
+    slider->onTouchMovedChange.connect(lifetime(), [this](double value) { setAmount(value); });
 }
 
 void SVBuyInForm::offer(const BuyinRangeData& range) {

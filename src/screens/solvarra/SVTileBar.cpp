@@ -11,6 +11,8 @@ constexpr double SPACE_BETWEEN_TILES = 2;
 constexpr double SPACE_BETWEEN_SPLIT_GROUP = 7;
 constexpr auto SELECT_TILE_TWEEN_DURATION = 0.2s;
 constexpr double SCALE_FOR_SELECTED_TILE = 1;
+/// The frame stands this much above the middle of the chosen tile.
+constexpr double HIGHLIGHT_LIFT = 1.5;
 
 } // namespace
 
@@ -102,8 +104,7 @@ void SVTileBar::select(SVTile& tile) {
     };
     const double room = (highlight->width() - tile.origin().width()) / 2;
     const double lift = highlight->height() - tile.origin().height();
-    const double growth = tile.localBounds().width() * SCALE_FOR_SELECTED_TILE - tile.origin().width();
-    move(tile, {-growth / 2, -lift}, SCALE_FOR_SELECTED_TILE).then([this] { frameSelectedTile(); });
+    move(tile, {-room / 2, -lift}, SCALE_FOR_SELECTED_TILE).then([this] { frameSelectedTile(); });
     for (const auto& other : tiles_) {
         if (other.get() != selected)
             move(*other, {other->origin().x() < tile.origin().x() ? -room : room, 0}, SVTile::RESTING_SCALE);
@@ -112,7 +113,8 @@ void SVTileBar::select(SVTile& tile) {
 }
 
 void SVTileBar::frameSelectedTile() {
-    highlight->setPosition(selected->bounds().center() - highlight->localBounds().center());
+    highlight->setPosition(selected->bounds().center() - highlight->localBounds().center() -
+                           QPointF(0, HIGHLIGHT_LIFT));
     addChild(highlight);
 }
 

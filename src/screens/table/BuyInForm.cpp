@@ -54,7 +54,7 @@ void BuyInForm::initialise(DisplayObjectContainer& screen, GameScreenData& table
     showModal(DARKNESS, &screen);
 
     const auto spinnerPlace = add<Sprite>();
-    spinnerPlace->setPosition(chooserMiddle());
+    spinnerPlace->setPosition(waitingPlace());
     LoadingAnimation::showOver(*spinnerPlace, SPINNER_SCALE, awaitingRange);
     whileOpen().onEnd([this] { awaitingRange.end(); });
     gameData->SendRequestBuyinRange();
@@ -65,6 +65,11 @@ void BuyInForm::RefreshBuyinRange(const BuyinRangeData& range) {
     briAmt->setTouchable(true);
     labelCurrencyAndButtons();
     offer(range);
+}
+
+QPointF BuyInForm::waitingPlace() const {
+    return {bringMoneyLabel->bounds().center().x(),
+            (bringMoneyLabel->bounds().bottom() + joinInCashButton->bounds().top()) / 2};
 }
 
 QPointF BuyInForm::chooserMiddle() const {

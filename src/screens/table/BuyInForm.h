@@ -50,6 +50,8 @@ protected:
     double chipsOnTable = 0;
 
 private:
+    /// Where the spinner turns while the range is awaited: under the title, halfway down to the join buttons.
+    QPointF waitingPlace() const;
     bool isPlayMoneyTable() const;
     void labelCurrencyAndButtons();
     /// Fits what was typed last to the range and the wallets. False when that changed the amount.

@@ -5,13 +5,13 @@
 #include "client/protocol/LobbyScreenData.h"
 #include "engine/base/Globalization.h"
 #include "engine/base/Text.h"
-#include "engine/layout/UIImage.h"
 
 namespace vx {
 
 namespace {
 
-constexpr QPointF FLAG_POSITION(-49, 11);
+/// Over the top left corner of the picture.
+constexpr QPointF FLAG_CORNER(-49, 11);
 constexpr double FLAG_SCALE = 0.8;
 constexpr double NO_EXTRA_TIME = -1;
 
@@ -20,7 +20,7 @@ enum FinalStateFrame { PLAIN_STATE, WIN_STATE };
 } // namespace
 
 void SeatView::declareParts(PartBinder& parts) {
-    parts.show<UIImage>("insideFrame");
+    parts.bind("insideFrame", insideFrame);
     parts.bind("profilePic", profilePic);
     parts.bind("balanceLabel", balanceLabel);
     parts.bind("nameOrActionLabel", nameOrActionLabel);
@@ -36,8 +36,13 @@ void SeatView::built() {
     flag = add<UICountryButton>();
     flag->setName("flag");
     flag->setScale(FLAG_SCALE);
-    flag->setPosition(FLAG_POSITION);
+    flag->alignPivot();
+    flag->setPosition(flagMiddle(*flag));
     setVisible(false);
+}
+
+QPointF SeatView::flagMiddle(const DisplayObject& flag) const {
+    return FLAG_CORNER + QPointF(flag.width(), flag.height()) / 2;
 }
 
 void SeatView::Initialise(int localSeat, GameScreenData& gameData) {

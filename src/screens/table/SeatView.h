@@ -4,6 +4,7 @@
 #include "client/widgets/UIAvatar.h"
 #include "client/widgets/UIPointDisplay.h"
 #include "client/widgets/VxButton.h"
+#include "engine/layout/UIImage.h"
 #include "screens/table/TableSeat.h"
 
 namespace vx {
@@ -31,6 +32,9 @@ protected:
     /// Draws what the game adds to an occupied seat, and the standing.
     virtual void refreshOccupant() = 0;
 
+    /// Where the middle of the country's flag goes, in the seat's space.
+    virtual QPointF flagMiddle(const DisplayObject& flag) const;
+
     bool holdsPlayer() const { return seatData.user == &UserData::player(); }
     /// Only "win", "lose" and "fold" leave a mark.
     void markOccupant(const QString& word);
@@ -38,6 +42,7 @@ protected:
     QString finalStateKey() const;
     void refreshFinalStateDisplay();
 
+    Part<UIImage> insideFrame;
     Part<UILabel> balanceLabel;
     Part<UILabel> nameOrActionLabel;
     Part<UILabel> finalStateDisplay;

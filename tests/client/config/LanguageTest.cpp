@@ -133,5 +133,44 @@ TEST_F(Languages, TheLoadingScreenSpeaksAllEightWithoutAFile) {
     EXPECT_EQ(Language::getPreloaderText("loading", LangId::bm) + Language::getPreloaderText("other"), "");
 }
 
+TEST_F(Languages, AListIsJoinedAsTheLanguageJoinsOne) {
+    const struct {
+        LangId id;
+        QStringList items;
+        QString list;
+    } cases[] = {
+        {LangId::en, {"100 FPP", "", "2 tickets"}, "100 FPP, 2 tickets"},
+        {LangId::ko, {"100 FPP", "티켓 2장"}, "100 FPP, 티켓 2장"},
+        {LangId::zh, {"100 积分", "2张门票"}, "100 积分、2张门票"},
+        {LangId::th, {"100 FPP", "ตั๋ว 2 ใบ"}, "100 FPP และตั๋ว 2 ใบ"},
+        {LangId::th, {"100 FPP", "฿ 5", "", "ตั๋ว 2 ใบ"}, "100 FPP ฿ 5 และตั๋ว 2 ใบ"},
+        {LangId::th, {"", "ตั๋ว 2 ใบ"}, "ตั๋ว 2 ใบ"},
+        {LangId::th, {"", ""}, ""},
+    };
+    for (const auto& [id, items, list] : cases) {
+        Language::setLangId(id);
+        EXPECT_EQ(language.list(items), list) << items.join('|').toStdString();
+    }
+}
+
+TEST_F(Languages, OnlyExactlyOneTakesTheFormForOneAndOnlyWhereTheLanguageHasOne) {
+    language.setTexts(LangId::en, "wins={count} wins\nwins.one={count} win");
+    language.setTexts(LangId::th, "wins=ชนะ {count} ครั้ง\nwins.one=wrong");
+    const struct {
+        LangId id;
+        const char* key;
+        double count;
+        QString text;
+    } cases[] = {
+        {LangId::en, "wins", 1, "1 win"},      {LangId::en, "wins", 0, "0 wins"},
+        {LangId::en, "wins", 1.5, "1.5 wins"}, {LangId::en, "wins", 21, "21 wins"},
+        {LangId::th, "wins", 1, "ชนะ 1 ครั้ง"},  {LangId::th, "wins", 2, "ชนะ 2 ครั้ง"},
+    };
+    for (const auto& [id, key, count, text] : cases) {
+        Language::setLangId(id);
+        EXPECT_EQ(language.counted(key, count), text) << key << ' ' << count;
+    }
+}
+
 } // namespace
 } // namespace vx

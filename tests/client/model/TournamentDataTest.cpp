@@ -28,7 +28,7 @@ TEST_F(Tournament, OptionsAreSortedAndSummedUp) {
 
     const auto reads = [](const char* text) { return Field(&RegisterOptionData::totalFeeStr, text); };
     EXPECT_THAT(tournament.registerOptionsData, ElementsAre(reads("¥ 3.20"), reads("¥ 1,001.00"), reads("8.00 FPP"),
-                                                            reads("5.00 Play Money"), reads("1 Ticket(s)")));
+                                                            reads("5.00 Play Money"), reads("1 ticket")));
     EXPECT_EQ(tournament.defaultJoininDisplayValue(),
               "¥ 1001.00 / ticket id 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
     EXPECT_TRUE(tournament.TourRegisterOptionsDisplayWithoutUnit().startsWith("1001.00 /"));
@@ -115,8 +115,8 @@ using Awards = ModelTest;
 TEST_F(Awards, APlayersAwardReadsAsMoneyAndTickets) {
     const struct {
         const char *award, *text, *withoutUnit;
-    } cases[] = {{"{'reward': 300, 'moneyType': 'CASH', 'ticketAmount': 1}", "300 RMB, 1 Ticket", "300, 1 Ticket"},
-                 {"{'reward': 0, 'ticketAmount': 2}", "2 Tickets", "2 Tickets"},
+    } cases[] = {{"{'reward': 300, 'moneyType': 'CASH', 'ticketAmount': 1}", "300 RMB, 1 ticket", "300, 1 ticket"},
+                 {"{'reward': 0, 'ticketAmount': 2}", "2 tickets", "2 tickets"},
                  {"{'reward': '12.5', 'moneyType': 'PLAY_MONEY', 'ticketAmount': 0}", "12.5 Play Money", "12.5"},
                  {"{}", "", ""}};
     for (const auto& [award, text, withoutUnit] : cases) {

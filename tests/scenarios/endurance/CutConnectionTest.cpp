@@ -43,7 +43,8 @@ protected:
             server.breakConnection();
         else
             server.closeConnection();
-        // The first break uses up the spare port. After the second the client can only wait for its session to end.
+        // A break is mended by the client, a close ends the session. After the second cut the server also stays silent
+        // for longer than the client waits, so that the player has to log in again.
         advance(cuts.size() == 2 ? 10min : 1s);
 
         for (int alerts = 0; alerts < 3 && !dialogs().isEmpty(); ++alerts) {

@@ -94,5 +94,61 @@ TEST_F(StartNotices, ClosedOnesReturnWithTheNextNoticeWhichReplacesItsTournament
     EXPECT_FALSE(isShown("notice"));
 }
 
+using NoticeNames = Scenario;
+
+TEST_F(NoticeNames, AreInThePlayersLanguageAsInTheTournamentList) {
+    options.language = "km";
+    const QJsonObject name{{"enName", "Golden Ox Cup"}, {"xxName", "ពានគោមាស"}};
+    server.http.route("gameNameDictionary.mas", FakeHttp::envelope({{"items", QJsonArray{name}}}));
+    logIn();
+    server.send("tournamentNotice",
+                QJsonObject{{"tourId", 1}, {"tourName", "Golden Ox Cup"}, {"tourNoticeCountDownSec", 30}});
+    EXPECT_EQ(textOf("notice"), "ពានគោមាស នឹងចាប់ផ្តើមក្នុងរយៈពេល 30 វិនាទី។");
+}
+
+struct NoticeWords {
+    const char* language;
+    const char* oneMinute;
+    const char* twoMinutes;
+    const char* oneSecond;
+    const char* noSeconds;
+};
+
+class StartNoticeWords : public Scenario, public WithParamInterface<NoticeWords> {};
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, StartNoticeWords,
+                         Values(NoticeWords{"en", "Gold starts in 1 minute.", "Gold starts in 2 minutes.",
+                                            "Gold starts in 1 second.", "Gold starts in 0 seconds."},
+                                NoticeWords{"id", "Gold dimulai dalam 1 menit.", "Gold dimulai dalam 2 menit.",
+                                            "Gold dimulai dalam 1 detik.", "Gold dimulai dalam 0 detik."},
+                                NoticeWords{"km", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1 នាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 2 នាទី។",
+                                            "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1 វិនាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 0 វិនាទី។"},
+                                NoticeWords{"ko", "Gold 시작까지 1분 남았습니다.", "Gold 시작까지 2분 남았습니다.",
+                                            "Gold 시작까지 1초 남았습니다.", "Gold 시작까지 0초 남았습니다."},
+                                NoticeWords{"th", "Gold จะเริ่มในอีก 1 นาที", "Gold จะเริ่มในอีก 2 นาที",
+                                            "Gold จะเริ่มในอีก 1 วินาที", "Gold จะเริ่มในอีก 0 วินาที"},
+                                NoticeWords{"vi", "Gold sẽ bắt đầu sau 1 phút.", "Gold sẽ bắt đầu sau 2 phút.",
+                                            "Gold sẽ bắt đầu sau 1 giây.", "Gold sẽ bắt đầu sau 0 giây."},
+                                NoticeWords{"zh", "Gold 将在1分钟后开始。", "Gold 将在2分钟后开始。",
+                                            "Gold 将在1秒后开始。", "Gold 将在0秒后开始。"},
+                                NoticeWords{"ja", "Goldの開始まであと1分です。", "Goldの開始まであと2分です。",
+                                            "Goldの開始まであと1秒です。", "Goldの開始まであと0秒です。"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+TEST_P(StartNoticeWords, TellTheTimeInTheLanguagesOwnWords) {
+    options.language = GetParam().language;
+    logIn();
+    const auto notify = [this](int seconds) {
+        server.send("tournamentNotice",
+                    QJsonObject{{"tourId", 1}, {"tourName", "Gold"}, {"tourNoticeCountDownSec", seconds}});
+        return textOf("notice");
+    };
+    EXPECT_EQ(notify(61), GetParam().oneMinute);
+    EXPECT_EQ(notify(179), GetParam().twoMinutes);
+    EXPECT_EQ(notify(1), GetParam().oneSecond);
+    advance(1s);
+    EXPECT_EQ(textOf("notice"), GetParam().noSeconds);
+}
+
 } // namespace
 } // namespace vx

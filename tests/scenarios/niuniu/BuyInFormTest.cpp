@@ -32,6 +32,17 @@ TEST_F(NiuniuBuyInForm, OffersNothingUntilTheRangeIsKnownAndClosesWithoutAReques
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
+TEST_F(NiuniuBuyInForm, TheSpinnerTurnsUnderTheTitleHalfwayDownToTheJoinButton) {
+    openAtSeatOne({{"bonusWallet", 0}, {"cash", 5000}});
+    const QPointF spinner = middleOf("TMobileBuyinForm/spinner");
+    const QRectF title = find("bringMoneyLabel").boundsIn(stage());
+    tellRange();
+    const QRectF button = find("joinInCashButton").boundsIn(stage());
+    EXPECT_FALSE(isShown("TMobileBuyinForm/spinner"));
+    EXPECT_NEAR(spinner.x(), title.center().x(), 0.01);
+    EXPECT_NEAR(spinner.y(), (title.bottom() + button.top()) / 2, 0.01);
+}
+
 TEST_F(NiuniuBuyInForm, TheButtonFollowsTheWalletThatCoversTheAmount) {
     openAtSeatOne({{"bonusWallet", 200}, {"cash", 5000}, {"currency", "THB"}, {"currencyRate", 5}});
     tellRange();

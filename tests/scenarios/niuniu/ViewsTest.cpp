@@ -99,6 +99,16 @@ TEST_F(NiuniuViews, AMuckedHandIsSplitButShowsOnlyBacks) {
     EXPECT_EQ(bar.tiles()[3]->x(), 3 * 28.5 + 13.5);
 }
 
+TEST_F(NiuniuViews, TheFlagStandsJustInsideTheFramesLeftEdge) {
+    UserData& user = UserData::GetUserById(7);
+    user.currency = "THB";
+    NNSeat& seat = seatOf(user);
+    const DisplayObject& flag = *seat.childByName("flag");
+    ASSERT_TRUE(flag.visible());
+    EXPECT_NEAR(flag.bounds().left(), seat.childByName("insideFrame")->bounds().left() + 5, 0.01);
+    EXPECT_NEAR(flag.bounds().center().y(), flag.height() / flag.scaleY() - 5, 0.01);
+}
+
 TEST_F(NiuniuViews, ASeatCountsDownALostConnectionAndThenShowsWhatElseIsTrue) {
     UserData& user = UserData::GetUserById(7);
     NNSeat& seat = seatOf(user);

@@ -221,7 +221,8 @@ TEST_F(Authentication, FailsOverQuietlyAndTellsThePlayerOnlyWhenNoServerIsLeft) 
     EXPECT_THAT(dialogs(), ElementsAre(text("authenticationfailed")));
     EXPECT_FALSE(spinnerTurns());
     tap("okButton");
-    EXPECT_THAT(dialogs(), ElementsAre(text("connclose")));
+    EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_TRUE(canTap("loginButton"));
 }
 
 TEST_F(Authentication, AnAcceptanceWithoutALobbyServerEndsTheSessionAndFreesTheScreen) {

@@ -47,30 +47,37 @@ protected:
     static QString connectionFailed(const QString& attempt) { return text("connfail").replace("{count}", attempt); }
 };
 
-TEST_F(Session, TriesEveryPortOfEveryHostAndEndsCleanlyWhenNoneAnswers) {
+TEST_F(Session, TriesEveryPortOfEveryHostRoundAfterRoundAndEndsCleanlyWhenNoneAnswers) {
     offerLobbyServers({"a", "b", "a"}, {1, 2});
     refuseConnections();
-    submitAndWait();
-
+    start();
+    submitLogin();
+    advanceUntil([this] { return server.connectionAttempts.size() == 4; });
     EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "a:2", "b:1", "b:2"));
     EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("")));
     EXPECT_FALSE(isShown("okButton"));
 
-    advance(10s);
+    advance(9s);
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("9")));
+    ASSERT_THAT(server.connectionAttempts, SizeIs(4 * 10));
+    for (qsizetype attempt = 4; attempt < server.connectionAttempts.size(); ++attempt)
+        EXPECT_EQ(server.connectionAttempts[attempt], server.connectionAttempts[attempt % 4]);
+
+    advance(1s);
     expectSessionLost();
 }
 
-TEST_F(Session, AfterAFailureDuringTheProofRequestsReconnectAndThenEndTheSession) {
-    server.respondTo("ping", [this](const Json&) { server.breakConnection(); });
-    submitAndWait();
-    refuseConnections();
+TEST_F(Session, AReconnectionThatTheServerDoesNotProveWithinTenSecondsEndsTheSession) {
+    offerLobbyServers({"a"}, {1});
+    logIn();
+    // The server takes the new connection and then stalls.
+    server.respondTo("ping", {});
+    server.breakConnection();
+    advance(9s);
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("1")));
+    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "a:1"));
 
-    for (const char* attempt : {"1", "2", "3"}) {
-        requests::refreshWallet();
-        EXPECT_THAT(dialogs(), ElementsAre(connectionFailed(attempt)));
-        advance(1s);
-    }
-    requests::refreshWallet();
+    advance(1s);
     expectSessionLost();
 }
 
@@ -94,34 +101,43 @@ TEST_F(Session, ASessionLostOnTheWayToTheLobbyNeverShowsIt) {
     expectSessionLost();
 }
 
-TEST_F(Session, ABrokenOrRefusedConnectionMovesToTheNextServerAndLeavesTheScreensAsTheyAre) {
-    offerLobbyServers({"a", "b", "c"}, {1});
+TEST_F(Session, ABrokenOrRefusedConnectionIsWonBackInTheServersOrderAndLeavesTheScreensAsTheyAre) {
+    offerLobbyServers({"a", "b"}, {1, 2});
     logIn();
     const auto table = make<ShareScreenHandler>();
     Director::instance().push(*table);
     const auto stack = Director::instance().screens();
 
+    server.accepts = [](const QString& address) { return address == "b:2"; };
     server.breakConnection();
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("1")));
     advance(1s);
+    server.accepts = [](const QString&) { return true; };
     server.breakConnection(ScriptedServer::Breakdown::Refusal);
     advance(1s);
 
-    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "b:1", "c:1"));
+    EXPECT_THAT(server.connectionAttempts, ElementsAre("a:1", "a:1", "a:2", "b:1", "b:2", "a:1"));
     EXPECT_THAT(server.requests("authenticationIn"), SizeIs(2));
     EXPECT_EQ(Director::instance().screens(), stack);
     EXPECT_TRUE(table->isShown());
     EXPECT_THAT(dialogs(), IsEmpty());
 }
 
-TEST_F(Session, ARequestThatReconnectsTakesTheAlertAway) {
+TEST_F(Session, WhatTheClientAsksWhileItReconnectsIsDroppedAndNeverCutsTheTriesShort) {
     logIn();
+    refuseConnections();
     server.breakConnection();
-    ASSERT_THAT(dialogs(), ElementsAre(connectionFailed("")));
+    for (int request = 0; request < 5; ++request) {
+        requests::refreshWallet();
+        advance(1s);
+    }
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("6")));
 
-    requests::refreshWallet();
-    advance(1s);
-    EXPECT_THAT(server.requests("authenticationIn"), SizeIs(1));
+    server.accepts = [](const QString&) { return true; };
+    advance(2s);
     EXPECT_THAT(dialogs(), IsEmpty());
+    EXPECT_THAT(server.requests(), Not(Contains(request("refreshWallet"))));
+    EXPECT_THAT(server.requests("authenticationIn"), SizeIs(1));
 }
 
 TEST_F(Session, APongThatNobodyAwaitsChangesNothingAndNoServerCanRaiseALocalEvent) {
@@ -152,11 +168,28 @@ TEST_F(Session, AnIdlePlayerStaysByAnsweringTheOneWarningEvenWithASlowFinger) {
     EXPECT_THAT(dialogs(), SizeIs(1));
 }
 
-TEST_F(Session, ALoginElsewhereIsToldOnce) {
+TEST_F(Session, ALoginElsewhereIsToldOnceAndIsWhatTheEndOfTheSessionSays) {
+    for (const bool serverCloses : {true, false}) {
+        SCOPED_TRACE(serverCloses ? "closed" : "broken");
+        logIn();
+        server.connectionAttempts.clear();
+        server.send("multiLogin");
+        server.send("multiLogin");
+        EXPECT_THAT(dialogs(), ElementsAre(text("multilogindetected")));
+
+        // Reconnecting would take the account back from the other device.
+        serverCloses ? server.closeConnection() : server.breakConnection();
+        advance(1s);
+        EXPECT_THAT(server.connectionAttempts, IsEmpty());
+        EXPECT_THAT(dialogs(), ElementsAre(text("multilogindetected")));
+        EXPECT_THAT(Director::instance().screens(), SizeIs(1));
+        tap("okButton");
+        EXPECT_TRUE(canTap("loginButton"));
+    }
+
     logIn();
-    server.send("multiLogin");
-    server.send("multiLogin");
-    EXPECT_THAT(dialogs(), ElementsAre(text("multilogindetected")));
+    server.closeConnection();
+    EXPECT_THAT(dialogs(), ElementsAre(text("connclose")));
 }
 
 TEST_F(Session, ThePlayerCanLogInAgainAfterALostSessionAndAfterALogout) {

@@ -61,6 +61,29 @@ TEST_F(SolvarraActionPanel, TheRaiseButtonSendsWhatItShows) {
     EXPECT_THAT(server.requests(), ElementsAre(request("betIn", tableId, "113.33")));
 }
 
+TEST_F(SolvarraActionPanel, TheTrackTakesTapsWithinAThumbsWidthOfItAlongItsLength) {
+    table->startTurn(150, 20, 40);
+    const auto& track = find<VxButton>("betSliderTrack");
+    const QPointF top = track.parent()->localToGlobal(track.position());
+    const double length = track.layoutSize().height();
+    const double reach = find("betSliderThumb").width();
+    const struct {
+        QPointF offset;
+        QString amount;
+    } taps[] = {
+        {{reach - 2, length / 2}, "95.00"},
+        {{2 - reach, length / 4}, "122.50"},
+        {{-2 - reach, length / 2}, "40.00"},
+        {{0, 2}, "148.53"},
+        {{0, -4}, "40.00"},
+    };
+    for (const auto& [offset, amount] : taps) {
+        table->startTurn(150, 20, 40);
+        tapAt(top + offset);
+        EXPECT_EQ(raiseAmount(), amount) << offset.x() << ", " << offset.y();
+    }
+}
+
 TEST_F(SolvarraActionPanel, ASlowDragCrossesARangeOfFewCents) {
     table->startTurn(0.05, 0.01, 0.02);
     const QPointF start = press("betSliderThumb");

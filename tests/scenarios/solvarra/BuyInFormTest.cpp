@@ -31,6 +31,16 @@ protected:
     std::shared_ptr<SVBuyInForm> form;
 };
 
+TEST_F(SolvarraBuyInForm, TheSpinnerTurnsUnderTheTitleHalfwayDownToTheButtons) {
+    form = make<SVBuyInForm>();
+    form->initialise(*table, table->gameData, false, 0);
+    const QPointF spinner = middleOf("TMobileBuyinForm/spinner");
+    const QRectF title = find("bringMoneyLabel").boundsIn(stage());
+    const QRectF cancel = find("cancelButton").boundsIn(stage());
+    EXPECT_NEAR(spinner.x(), title.center().x(), 0.01);
+    EXPECT_NEAR(spinner.y(), (title.bottom() + cancel.top()) / 2, 0.01);
+}
+
 TEST_F(SolvarraBuyInForm, TheRangeAllowsForExtraAndChips) {
     open(100, 500, 20);
     EXPECT_THAT(textsIn("slider"), ElementsAre("120.00", "120.00", "500.00"));
@@ -79,11 +89,11 @@ TEST_F(SolvarraBuyInForm, TheSliderChoosesTheAmountAndWithItTheWallet) {
     EXPECT_TRUE(form->isClosed());
 }
 
-TEST_F(SolvarraBuyInForm, ADragLandsOnRoundAmountsAndReachesBothEnds) {
-    for (const auto& [least, most, share, shown] : {std::tuple{100.0, 2000.0, 0.31, "680.00"},
-                                                    {1.0, 500.0, 0.217, "110.00"},
+TEST_F(SolvarraBuyInForm, ADragLandsOnWholeCentsRoundedUpAndReachesBothEnds) {
+    for (const auto& [least, most, share, shown] : {std::tuple{100.0, 2000.0, 0.31, "689.00"},
+                                                    {1.0, 500.0, 0.217, "109.29"},
                                                     {0.1, 5.0, 0.5, "2.55"},
-                                                    {137.5, 2000.0, 0.001, "140.00"},
+                                                    {137.5, 2000.0, 0.001, "139.37"},
                                                     {137.5, 2000.0, 1.2, "2000.00"},
                                                     {137.5, 2000.0, -1.0, "137.50"}}) {
         open(least, most);

@@ -104,6 +104,20 @@ TEST_F(SolvarraTable, ItsNumbersSeatsPotsAndPanelAreInTheTileGamesFace) {
     EXPECT_TRUE(FontManager::HasEmbeddedFont(Language::VX_MAHJONG()));
 }
 
+TEST_F(SolvarraTable, TheSummaryRowHangsItsTilesFromTheMiddleOfItsTopAndNarrowsOnlyALongHand) {
+    table.deal();
+    tap("summaryButton");
+    const auto& holder = dynamic_cast<UIHolder&>(find("summaryRow/tileHolder"));
+    const auto copy = [&holder] { return holder.childAt(0)->bounds(); };
+    EXPECT_NEAR(copy().top(), 0, 0.01);
+    EXPECT_NEAR(copy().center().x(), holder.layoutSize().width() / 2, 0.01);
+    EXPECT_NEAR(copy().height(), 0.7 * seats().playerTileHolder->tiles().front()->origin().height(), 0.01);
+
+    seats().playerTileHolder->showTiles({{11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25}});
+    EXPECT_NEAR(copy().width(), holder.layoutSize().width(), 0.01);
+    EXPECT_NEAR(copy().center().x(), holder.layoutSize().width() / 2, 0.01);
+}
+
 TEST_F(SolvarraTable, ABetIsNamedByItsAmountInExactCents) {
     table.startHand();
     const std::tuple<double, double, const char*> bets[]{

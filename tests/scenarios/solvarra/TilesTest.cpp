@@ -75,6 +75,24 @@ TEST_F(SolvarraTiles, OnlyANewChoiceOtherThanTheJokerIsTold) {
     EXPECT_FALSE(isShown("tileHighlight"));
 }
 
+TEST_F(SolvarraTiles, AChosenTileRisesIntoTheRoomThatItsNeighboursMakeAndIsFramedALittleHigh) {
+    bar().showTiles({{11, 12, 13}});
+    const auto& tiles = bar().tiles();
+    std::vector<QRectF> resting;
+    for (const auto& tile : tiles)
+        resting.push_back(tile->origin());
+    tap(*tiles[1]);
+    advance(300ms);
+
+    const QRectF frame = find("tileHighlight").bounds();
+    const double room = (frame.width() - resting[1].width()) / 2;
+    EXPECT_NEAR(tiles[0]->x(), resting[0].x() - room, 0.01);
+    EXPECT_NEAR(tiles[1]->x(), resting[1].x() - room / 2, 0.01);
+    EXPECT_NEAR(tiles[2]->x(), resting[2].x() + room, 0.01);
+    EXPECT_NEAR(frame.center().x(), tiles[1]->bounds().center().x(), 0.01);
+    EXPECT_NEAR(frame.center().y(), tiles[1]->bounds().center().y() - 1.5, 0.01);
+}
+
 TEST_F(SolvarraTiles, ThePileFillsRowsOfSevenAndFollowsTheLast) {
     discard(14);
     advance(1s);

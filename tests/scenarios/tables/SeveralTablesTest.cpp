@@ -330,6 +330,19 @@ TEST_F(SeveralTables, ARowShowsWhatHappenedWhileThePanelWasClosed) {
     EXPECT_EQ(hand.numChildren(), 0);
 }
 
+TEST_F(SeveralTables, ARowHangsASmallCopyOfTheCardsFromTheMiddleOfItsTop) {
+    sitAt(1);
+    tables[0].playUntilChoosing(1);
+    tap("summaryButton");
+
+    const auto& holder = partOf<UIHolder>(row(0), "tileHolder");
+    ASSERT_EQ(holder.numChildren(), 1);
+    const DisplayObject& copy = *holder.childAt(0);
+    EXPECT_DOUBLE_EQ(copy.scaleX(), 0.45);
+    EXPECT_NEAR(copy.bounds().top(), 0, 0.01);
+    EXPECT_NEAR(copy.bounds().center().x(), holder.layoutSize().width() / 2, 0.01);
+}
+
 TEST_F(SeveralTables, ThePanelsActionsGoToTheTableInFront) {
     sitAt(2);
     tables[0].send("playerSitout", PLAYER_ID);

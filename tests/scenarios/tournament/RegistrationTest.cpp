@@ -33,7 +33,7 @@ TEST_F(Registration, OnlyWhatThePlayerCanAffordIsOfferedAndBonusMoneyGoesBeforeC
     logIn();
     openPopup();
     offerEveryWay();
-    EXPECT_THAT(offers(), ElementsAre("1 Ticket(s)", AllOf(hasText("BONUS "), hasText("11.00"))));
+    EXPECT_THAT(offers(), ElementsAre("1 ticket", AllOf(hasText("BONUS "), hasText("11.00"))));
     EXPECT_EQ(textOf("registerButton/type"), "TICKET");
 
     updatePlayer({{"bonusWallet", 10}, {"tickets", QJsonArray()}, {"currency", "USD"}, {"currencyRate", 0.5}});
@@ -145,6 +145,31 @@ TEST_F(Registration, AGuestIsSentToTheLoginAndTheServerIsToldNothing) {
     EXPECT_FALSE(popupIsOpen());
     EXPECT_TRUE(canTap("playForFunButton"));
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+struct TicketWords {
+    const char* language;
+    const char* one;
+    const char* two;
+};
+
+class TicketFees : public Registration, public WithParamInterface<TicketWords> {};
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, TicketFees,
+                         Values(TicketWords{"en", "1 ticket", "2 tickets"}, TicketWords{"id", "1 tiket", "2 tiket"},
+                                TicketWords{"km", "សំបុត្រ 1 សន្លឹក", "សំបុត្រ 2 សន្លឹក"},
+                                TicketWords{"ko", "티켓 1장", "티켓 2장"}, TicketWords{"th", "ตั๋ว 1 ใบ", "ตั๋ว 2 ใบ"},
+                                TicketWords{"vi", "1 vé", "2 vé"}, TicketWords{"zh", "1张门票", "2张门票"},
+                                TicketWords{"ja", "チケット1枚", "チケット2枚"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+TEST_P(TicketFees, CountTheTicketsInTheLanguagesOwnWords) {
+    options.language = GetParam().language;
+    playerInfo["tickets"] = QJsonArray{QJsonObject{{"id", 6}}, QJsonObject{{"id", 6}}};
+    logIn();
+    openPopup();
+    update({{"registerOptionsData", QJsonArray{entryOption(1, "TICKET", 1, 5), entryOption(2, "TICKET", 2, 5)}}});
+    EXPECT_THAT(offers(), ElementsAre(GetParam().one, GetParam().two));
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
 
     finish(2, last.id);
     EXPECT_FALSE(last.isOpen());
-    const QString place = "You (Ann) complete Lantern Cup (id : 1).\nYou are in the 2nd place.";
+    const QString place = "You (Ann) finished Lantern Cup (id : 1).\nYou are in the 2nd place.";
     EXPECT_THAT(dialogs(), ElementsAre(place));
     award({{"reward", 150}, {"moneyType", "CASH"}}, true);
     EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet].");
@@ -112,8 +112,8 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     playerInfo = with(playerInfo, {{"currency", "USD"}, {"currencyRate", 0.5}});
     logIn();
     const std::pair<QJsonObject, QString> cases[]{
-        {{{"reward", 0}, {"ticketAmount", 2}}, "2 Tickets"},
-        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1 Ticket"},
+        {{{"reward", 0}, {"ticketAmount", 2}}, "2 tickets"},
+        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1 ticket"},
         {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet]"},
     };
     for (int number = 1; const auto& [prize, expected] : cases) {
@@ -136,8 +136,7 @@ TEST_F(TournamentResult, ThePlaceMayFollowThePrizeAndHasItsArticleOnlyInEnglish)
     award({{"ticketAmount", 1}});
     finish(3);
     // Thai ends a sentence without a full stop.
-    EXPECT_THAT(dialogs(),
-                ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ 1 " + text("ticket")), Not(hasText(".")))));
+    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ ตั๋ว 1 ใบ"), Not(hasText(".")))));
 }
 
 TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
@@ -167,7 +166,7 @@ TEST_F(TournamentResult, ChineseEndsThePrizeWithItsOwnFullStop) {
     options.language = "zh";
     logIn();
     award({{"reward", 150}, {"moneyType", "CASH"}});
-    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("150 RMB [现金钱包]。"), Not(hasText(".")))));
+    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("150 RMB【现金钱包】。"), Not(hasText(".")))));
 }
 
 } // namespace

@@ -12,9 +12,12 @@ namespace {
 /// The keys that list a language's characters open its file.
 const std::array<std::string, 5> LEADING_KEYS = {"_capital", "_small", "_number", "_extrachars", "_currency"};
 
+/// What the key of a text's form for one thing ends in.
+const std::string ONE_FORM = ".one";
+
 bool isUsableKey(const std::string& key) {
     return !key.empty() && std::ranges::none_of(key, [](unsigned char letter) {
-        return std::isupper(letter) || std::isspace(letter) || letter == '=';
+        return std::isupper(letter) || std::isspace(letter) || letter == '=' || letter == '.';
     });
 }
 
@@ -62,19 +65,29 @@ Texts::Texts(const fs::path& folder, const std::vector<std::string>& languages) 
 void Texts::add(const Yaml& entry) {
     const std::string& key = entry.key();
     if (!isUsableKey(key))
-        entry.fail("the client cannot find the key " + inQuotes(key) + ": use lower case, without spaces or =");
+        entry.fail("the client cannot find the key " + inQuotes(key) + ": use lower case, without spaces, = or .");
     if (const auto [first, isNew] = keys.emplace(key, entry.place()); !isNew)
         throw SourceError::duplicate("the key " + inQuotes(key), entry.place(), first->second);
 
     const Yaml* model = nullptr;
+    const auto addForm = [&](const std::string& language, const std::string& formKey, const Yaml& text) {
+        model = model ? model : &text;
+        requirePlaceholders(text, *model);
+        requirePlaceholders(*model, text);
+        tables[language][formKey] = {text.text(), text.place()};
+    };
     for (const std::string& language : languages) {
         const Yaml* text = entry.find(language) ? entry.find(language) : entry.find("all");
         if (!text || text->isNull())
             entry.fail(inQuotes(key) + " has no " + language + " text");
-        model = model ? model : text;
-        requirePlaceholders(*text, *model);
-        requirePlaceholders(*model, *text);
-        tables[language][key] = {text->text(), text->place()};
+        if (!text->isMap()) {
+            addForm(language, key, *text);
+            continue;
+        }
+        // A count's text in a language that writes one of a thing apart: the client picks the form.
+        text->allowKeys("one other");
+        addForm(language, key, text->at("other"));
+        addForm(language, key + ONE_FORM, text->at("one"));
     }
 }
 

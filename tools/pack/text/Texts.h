@@ -6,7 +6,8 @@
 
 namespace vx::pack {
 
-/// The texts of all locale files, checked to be complete and alike in every language.
+/// The texts of all locale files, checked to be complete and alike in every language. A language that writes one of a
+/// thing apart gives a count's text as `{one: ..., other: ...}`, which become the keys `key.one` and `key`.
 class Texts {
 public:
     struct Text {

@@ -35,7 +35,7 @@ QString moneyText(const TournamentAwardData& won) {
     QString text = numberText(reward) + ' ' + GameSetting::Obj().GameCurrency();
     if (const UserData& player = UserData::player(); player.needExchangeCurrency())
         text += ' ' + player.getExchangeRateText(reward, false);
-    return text + " [" + word(won.rewardToBonusWallet ? "bonuswallet" : "cashwallet") + ']';
+    return text + Language::Obj().aside(word(won.rewardToBonusWallet ? "bonuswallet" : "cashwallet"));
 }
 
 QString rewardText(const TournamentAwardData& won) {

@@ -12,6 +12,9 @@ namespace {
 enum FeltFrame { NIUNIU_FELT, SOLVARRA_FELT };
 enum LabelFrame { LISTED, ACTIVE };
 
+constexpr double CARD_COPY_SCALE = 0.45;
+constexpr double TILE_COPY_SCALE = 0.7;
+
 } // namespace
 
 UISummaryTableButton::UISummaryTableButton(std::shared_ptr<TableScreen> screen)
@@ -30,14 +33,17 @@ void UISummaryTableButton::built() {
     setName("summaryRow");
     setCursor(Cursor::Hand);
     tileHolder->setTouchable(false);
-    const bool isSolvarra = BaseTableData::getGameCode(screen->tableActorId()) == BaseTableData::GAMECODE_VTRX;
-    summaryButton_up->jumpToFrame(isSolvarra ? SOLVARRA_FELT : NIUNIU_FELT);
+    summaryButton_up->jumpToFrame(isSolvarra() ? SOLVARRA_FELT : NIUNIU_FELT);
     summaryButton_active->jumpToFrame(summaryButton_up->currentFrame());
 
     currentPlayerCountDown->follow(screen->status);
     addedToStage.connect(lifetime(), [this] { follow(); });
     removedFromStage.connect(lifetime(), [this] { following.end(); });
     lifetime().onEnd([this] { following.end(); });
+}
+
+bool UISummaryTableButton::isSolvarra() const {
+    return BaseTableData::getGameCode(screen->tableActorId()) == BaseTableData::GAMECODE_VTRX;
 }
 
 void UISummaryTableButton::setActive(bool active) {
@@ -66,11 +72,13 @@ void UISummaryTableButton::RefreshTiles() {
     const auto hand = screen->copyOwnHand();
     if (!hand || hand->localBounds().isEmpty())
         return;
-    const QSizeF room = tileHolder->layoutSize();
-    const QSizeF size = hand->localBounds().size();
-    hand->alignPivot();
-    hand->setScale(std::min({room.width() / size.width(), room.height() / size.height(), 1.0}));
-    hand->setPosition(room.width() / 2, room.height() / 2);
+    // The copy hangs from the middle of the holder's top edge. A hand of many tiles is narrowed to the row.
+    const QRectF drawn = hand->localBounds();
+    const double room = tileHolder->layoutSize().width();
+    hand->setPivotX(drawn.center().x());
+    hand->setPivotY(drawn.top());
+    hand->setScale(std::min(isSolvarra() ? TILE_COPY_SCALE : CARD_COPY_SCALE, room / drawn.width()));
+    hand->setPosition(room / 2, 0);
     tileHolder->addChild(hand);
 }
 

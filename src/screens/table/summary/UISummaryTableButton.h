@@ -23,6 +23,7 @@ private:
     void declareParts(PartBinder& parts) override;
     void built() override;
 
+    bool isSolvarra() const;
     void follow();
     void refreshAction();
     void RefreshTiles();
