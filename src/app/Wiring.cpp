@@ -4,6 +4,7 @@
 #include "client/session/IAccountFeatures.h"
 #include "client/session/IGameScreen.h"
 #include "client/session/ITableScreens.h"
+#include "client/session/StorageAlerts.h"
 #include "engine/base/Runtime.h"
 #include "screens/account/reports/UIHistoryDetailForm.h"
 #include "screens/account/store/UIFPPStoreForm.h"
@@ -58,6 +59,7 @@ void installScreens() {
 Preloader& startClient(const QString& pageQuery, const QHash<QString, QString>& startParameters,
                        const QString& language) {
     installScreens();
+    StorageAlerts::Obj();
     const QString address = pageQuery.isEmpty() ? "app:/vantorix" : "app:/vantorix?" + pageQuery;
     auto& host = Runtime::install<Preloader>(LoaderInfo{address, startParameters, language});
     host.start();

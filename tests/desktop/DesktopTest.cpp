@@ -18,6 +18,15 @@ QString builtProgram(const QString& name) {
 
 } // namespace
 
+double differenceOf(const QImage& one, const QImage& other) {
+    int differing = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            differing += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 24;
+    }
+    return double(differing) / (one.width() * one.height());
+}
+
 DesktopTest::DesktopTest() {
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(folder, home.path());
@@ -43,13 +52,29 @@ void DesktopTest::startServer(const QStringList& arguments) {
 }
 
 Program& DesktopTest::startClient(const QString& moreQuery) {
-    launch({"--overlay", overlay.path(), "--size", "1024x768", "--query", "p2pVerbose=1&lang=en&" + moreQuery});
-    client->awaitOutput("Screen drawn");
+    return start(client, moreQuery);
+}
 
+Program& DesktopTest::startSecondClient(const QString& moreQuery) {
+    return start(secondClient, moreQuery);
+}
+
+Program& DesktopTest::start(std::optional<Program>& slot, const QString& moreQuery) {
+    slot.emplace(
+        builtProgram("vantorix"),
+        QStringList{"--overlay", overlay.path(), "--size", "1024x768", "--query", "p2pVerbose=1&lang=en&" + moreQuery},
+        environment);
+    slot->awaitOutput("Screen drawn");
+    windows[slot->processId()] = xdotool(
+        {"search", "--sync", "--all", "--onlyvisible", "--pid", numberText(slot->processId()), "--name", "^Vantorix$"});
+    bringToFront(*slot);
+    return *slot;
+}
+
+void DesktopTest::bringToFront(const Program& program) {
     // There is no window manager to place the window and hand it the keyboard.
-    window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vantorix$"});
-    xdotool({"windowmove", window, "0", "0", "windowfocus", "--sync", window});
-    return *client;
+    window = windows.at(program.processId());
+    xdotool({"windowmove", window, "0", "0", "windowraise", window, "windowfocus", "--sync", window});
 }
 
 Program& DesktopTest::launch(const QStringList& arguments) {

@@ -19,6 +19,9 @@ inline QByteArray sent(const QByteArray& request) {
     return R"(SEND    >> [")" + request + '"';
 }
 
+/// The share of the pixels whose brightness clearly differs.
+double differenceOf(const QImage& one, const QImage& other);
+
 /// The base of tests of the real program: an X server of its own, the practice server, and real clicks and keys.
 /// The window is 1024 by 768, so its places are those of a `ScriptedClient`'s stage.
 class DesktopTest : public testing::Test {
@@ -27,8 +30,13 @@ protected:
 
     /// The client finds it through the overlay.
     void startServer(const QStringList& arguments = {});
-    /// Starts the client in English with its debug log on, and waits until it has drawn its first screen.
+    /// Starts the client in English with its debug log on, waits until it has drawn its first screen, and brings it to
+    /// the front.
     Program& startClient(const QString& moreQuery = {});
+    /// The same for a second client beside the first, on the same home.
+    Program& startSecondClient(const QString& moreQuery = {});
+    /// The clicks and keys go to its window from now on.
+    void bringToFront(const Program& program);
     /// Starts it with nothing but these arguments, and waits for nothing.
     Program& launch(const QStringList& arguments);
 
@@ -56,10 +64,13 @@ protected:
     std::optional<Program> display;
     std::optional<Program> server;
     std::optional<Program> client;
+    std::optional<Program> secondClient;
 
 private:
+    Program& start(std::optional<Program>& slot, const QString& moreQuery);
     QByteArray xdotool(const QStringList& arguments);
 
+    std::map<qint64, QString> windows;
     QString window;
 };
 

@@ -18,6 +18,7 @@ public:
     const QByteArray& output();
 
     void setPaused(bool paused);
+    qint64 processId() const { return process.processId(); }
 
     /// Waits for the program's own end. Throws when it crashes or goes on running.
     int exitCode();

@@ -9,16 +9,6 @@ namespace {
 
 using namespace testing;
 
-/// The share of the pixels whose brightness clearly differs.
-double differenceOf(const QImage& one, const QImage& other) {
-    int differing = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x)
-            differing += std::abs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y))) > 24;
-    }
-    return double(differing) / (one.width() * one.height());
-}
-
 TEST_F(DesktopTest, APlayerLogsInWithMouseAndKeyboardAndTheProgramEndsCleanly) {
     ScriptedClient twin;
     twin.start();

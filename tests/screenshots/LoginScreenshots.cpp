@@ -61,6 +61,18 @@ TEST_F(Screenshots, Dialogs) {
     shoot("big-alert");
 }
 
+TEST_F(Screenshots, StorageAlerts) {
+    start();
+    platform.store.failure = "No space left on device";
+    platform.store.set("musicOn", false);
+    shoot("settings-not-saved");
+    tap("okButton");
+    platform.credentials.hasKeyring = false;
+    platform.credentials.write("35/meiling88", "secret");
+    advance(0ms);
+    shoot("password-not-kept");
+}
+
 TEST_F(Screenshots, Promotions) {
     start();
     server.http.route("config.json", FakeHttp::json(QJsonObject{{"BannerConfig", QJsonObject{{"numberofimage", 3}}}}));

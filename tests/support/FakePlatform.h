@@ -16,8 +16,11 @@ class FakeLocalStore final : public LocalStore {
 public:
     explicit FakeLocalStore(QJsonObject values = {}) : LocalStore(std::move(values)) {}
 
+    /// While set, every save fails for this reason.
+    std::optional<QString> failure;
+
 private:
-    void save() override {}
+    std::optional<QString> save(const QJsonObject&, const std::set<QString>&) override { return failure; }
 };
 
 /// Answers when the clock next moves.
@@ -34,8 +37,14 @@ public:
     void write(const QString& account, const QString& secret) override {
         if (hasKeyring)
             secrets[account] = secret;
+        else
+            Clock::Obj().after(lifetime, delay,
+                               [this] { writeFailed("The name org.freedesktop.secrets was not provided"); });
     }
     void erase(const QString& account) override { secrets.remove(account); }
+
+private:
+    Lifetime lifetime;
 };
 
 /// Notes the names of the clips that were started and stopped.

@@ -38,7 +38,9 @@ QString GameSetting::VersionStr() {
 
 QString GameSetting::storedLanguage(const QString& otherwise) {
     const Json stored = LocalStore::Obj().get(StoreKey::LANG);
-    return Language::identifyLanguageStr(stored.exists() ? stored.text() : otherwise);
+    if (const auto language = stored.isText() ? Language::identifyLanguage(stored.text()) : std::nullopt)
+        return *language;
+    return Language::identifyLanguage(otherwise).value_or(Language::getLangStrByLangId(LangId::en));
 }
 
 QString GameSetting::GameCurrency() const {

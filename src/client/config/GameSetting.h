@@ -46,8 +46,8 @@ public:
     /// The `v` of packaged addresses: the build number or, so that a debug run never meets a cache, the start time.
     QString VersionStr();
 
-    /// The stored language as one of the eight codes; when none is stored, the other one, which is Chinese unless
-    /// named.
+    /// The stored language as one of the eight codes. When none is stored, or what is stored is none of them, the
+    /// other one (at start-up the system's), and else English.
     static QString storedLanguage(const QString& otherwise = {});
 
     QString GameCurrency() const;

@@ -109,9 +109,9 @@ void GameSetting::applyLaunchOptions() {
     hideLoginButton = launch.hidesLoginButton();
     requestRoomId = launch.query()["room"].text();
 
-    const auto requestedLanguage = launch.language();
-    LocalStore::Obj().set(StoreKey::LANG, requestedLanguage ? Language::identifyLanguageStr(*requestedLanguage)
-                                                            : storedLanguage(info.language));
+    // A language that the page names but the client lacks counts as none, and leaves the player's own choice alone.
+    const auto requestedLanguage = Language::identifyLanguage(launch.language().value_or(QString()));
+    LocalStore::Obj().set(StoreKey::LANG, requestedLanguage.value_or(storedLanguage(info.language)));
 
     OP = chooseOperatorCode();
     if (OP == GLOWMARSH)

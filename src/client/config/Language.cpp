@@ -85,8 +85,13 @@ QString Language::getLangStrByLangId(LangId id) {
     return codesOf(id).code;
 }
 
-QString Language::identifyLanguageStr(const QString& text) {
-    return getLangStrByLangId(getLangIdByLangStr(textBefore(textBefore(text, "-"), "_")));
+std::optional<QString> Language::identifyLanguage(const QString& text) {
+    const QString code = textBefore(textBefore(text, "-"), "_").toLower();
+    for (const auto& [knownCode, id] : IDS_BY_CODE) {
+        if (code == QLatin1String(knownCode) && static_cast<size_t>(id) < LANGUAGES.size())
+            return getLangStrByLangId(id);
+    }
+    return std::nullopt;
 }
 
 QString Language::firstOwnLanguage(const QStringList& userLanguages) {
@@ -216,6 +221,7 @@ void Language::complete() {
         applyFonts();
         loadFontCompleted = true;
         pending();
+        loaded();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/config/FontPackage.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Signal.h"
 
 #include <QHash>
 #include <QStringList>
@@ -28,11 +29,13 @@ public:
     /// Chooses the language of the loading screen, before anything can be loaded.
     static void setLangId(LangId id);
 
-    /// Also reads country codes such as "kr" and "cn". Any other text gives Chinese.
+    /// Also reads country codes such as "kr" and "cn", and those of the two flags. Any other text gives Chinese, so
+    /// a language that comes from outside is first checked by `identifyLanguage`.
     static LangId getLangIdByLangStr(const QString& code);
     static QString getLangStrByLangId(LangId id);
-    /// Turns any text, such as "en_GB", into one of the eight codes.
-    static QString identifyLanguageStr(const QString& text);
+    /// The one of the eight codes that a text such as "en_GB", "EN" or "kr" names; none for any other text, the
+    /// codes of the two flags included.
+    static std::optional<QString> identifyLanguage(const QString& text);
     /// The code of the first of a user's languages, such as "de-DE" or "ja_JP", that the client has; English when it
     /// has none of them.
     static QString firstOwnLanguage(const QStringList& userLanguages);
@@ -54,6 +57,8 @@ public:
     /// within the call for a language that was loaded before. A later switch takes the place of its callback.
     void setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete);
     bool LoadFontCompleted() const { return loadFontCompleted; }
+    /// After the callback of each `setLang`.
+    Signal<> loaded;
 
     /// The text of a key, which is looked up in lower case and without its first space; the empty text when there is
     /// none.

@@ -13,7 +13,7 @@ struct LoaderInfo {
     /// The start parameters.
     QHash<QString, QString> parameters;
     /// The host's own language: the one to start in when neither the page nor a stored choice names one.
-    QString language = "zh";
+    QString language = "en";
 };
 
 /// Reads the page's address and the start parameters. Both come from outside, so nothing here is trusted yet.

@@ -41,8 +41,10 @@ std::vector<std::shared_ptr<AlertForm>> AlertForm::openAlerts() {
 }
 
 void AlertForm::CloseAll() {
-    for (const auto& alert : openAlerts())
-        alert->Close();
+    for (const auto& alert : openAlerts()) {
+        if (!alert->options.staysUntilRead)
+            alert->Close();
+    }
 }
 
 void AlertForm::Close() {

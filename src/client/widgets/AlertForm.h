@@ -10,6 +10,8 @@ struct AlertOptions {
     MessageFont font = MessageFont::Device;
     /// Null means the top layer.
     DisplayObjectContainer* parent = nullptr;
+    /// For news of the device rather than of the session: `CloseAll` leaves the alert open for the player to read.
+    bool staysUntilRead = false;
 };
 
 /// A message with an OK button. It shows itself when it is made, usually by `Helpers::PopUpAlert`.
@@ -17,7 +19,7 @@ class AlertForm : public MessageForm {
 public:
     explicit AlertForm(QString message, AlertOptions options = {});
 
-    /// Closes every open alert, first to last. Confirmations stay.
+    /// Closes every open alert, first to last, but those that stay until read. Confirmations stay.
     static void CloseAll();
     /// The open alerts, the oldest first.
     static std::vector<std::shared_ptr<AlertForm>> openAlerts();

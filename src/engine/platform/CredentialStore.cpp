@@ -50,6 +50,14 @@ void KeychainCredentialStore::read(const QString& account, Lifetime& lifetime, R
 void KeychainCredentialStore::write(const QString& account, const QString& secret) {
     auto* job = newJob<QKeychain::WritePasswordJob>(account);
     job->setTextData(secret);
+    const Callback<QString> fail(lifetime, [this](const QString& reason) { writeFailed(reason); });
+    QObject::connect(job, &QKeychain::Job::finished, [job, fail] {
+        guarded([&] {
+            // A player who turned the keyring's question down knows already.
+            if (job->error() != QKeychain::NoError && job->error() != QKeychain::AccessDeniedByUser)
+                fail(job->errorString());
+        });
+    });
     job->start();
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "engine/base/Json.h"
+#include "engine/base/Signal.h"
+
+#include <QSaveFile>
+
+#include <memory>
+#include <set>
 
 namespace vx {
 
@@ -18,28 +24,46 @@ public:
 
     const QJsonObject& all() const { return values; }
 
+    /// At each save that could not be completed, with the reason. The values last for this run all the same, and the
+    /// next save takes along every change that has not been saved yet.
+    Signal<QString> saveFailed;
+
 protected:
     explicit LocalStore(QJsonObject values = {}) : values(std::move(values)) {}
 
 private:
-    virtual void save() = 0;
+    /// Saves the values of the changed keys, a key that `values` lacks being removed. Gives why it could not, or none.
+    virtual std::optional<QString> save(const QJsonObject& values, const std::set<QString>& changed) = 0;
 
     QJsonObject values;
+    std::set<QString> unsaved;
 };
 
-/// A store in one JSON file that only the user can read. The file is replaced atomically; one that is missing or
-/// corrupt counts as empty, and while it cannot be written the values last for this run.
+/// A store in one JSON file that only the user can read. One that is missing or corrupt counts as empty.
+///
+/// Several runs of the client may share the file. Each save takes the file's lock, reads it again and changes only the
+/// keys that this run changed, so nothing that another run saved is lost; each run goes on seeing the values as they
+/// were at its start, with its own changes. The file is replaced atomically, and only once the whole of it is written:
+/// a save that fails, on a full disk say, leaves it as it was. A file that exists but cannot be read is never replaced.
 class FileLocalStore final : public LocalStore {
 public:
-    explicit FileLocalStore(const QString& path = defaultPath());
+    /// Where the new content is written before it takes the file's place; tests hand in one that fails.
+    using Output = std::function<std::unique_ptr<QSaveFile>(const QString& path)>;
+
+    /// How long a save waits while another run saves.
+    static constexpr std::chrono::milliseconds LOCK_PATIENCE{3000};
+
+    explicit FileLocalStore(const QString& path = defaultPath(), Output output = {});
 
     /// `$XDG_DATA_HOME/vantorix/VantorixSO.json`, or what the system has in its place.
     static QString defaultPath();
 
 private:
-    void save() override;
+    std::optional<QString> save(const QJsonObject& values, const std::set<QString>& changed) override;
+    std::optional<QString> write(const QJsonObject& content);
 
     QString path;
+    Output output;
 };
 
 } // namespace vx

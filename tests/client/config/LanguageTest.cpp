@@ -38,11 +38,13 @@ protected:
     QStringList completions;
 };
 
-TEST_F(Languages, AnyTextGivesOneOfTheEightCodes) {
-    const std::pair<QString, QString> cases[] = {{"en_GB", "en"}, {"zh-TW", "zh"}, {"kh", "km"}, {"jp-x_y", "ja"},
-                                                 {"EN", "zh"},    {"pt-BR", "zh"}, {"my", "zh"}, {{}, "zh"}};
+TEST_F(Languages, ATextNamesOneOfTheEightCodesOrNone) {
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {"en_GB", "en"}, {"zh-TW", "zh"}, {"kh", "km"}, {"jp-x_y", "ja"}, {"EN", "en"}, {"Ko-KR", "ko"}, {"pt-BR", {}},
+        {"xx", {}},      {"5", {}},       {{}, {}},     {"my", {}},       {"bm", {}},   {"aud", {}},
+    };
     for (const auto& [text, code] : cases)
-        EXPECT_EQ(Language::identifyLanguageStr(text), code);
+        EXPECT_EQ(Language::identifyLanguage(text), code) << text.toStdString();
     EXPECT_EQ(int(Language::getLangIdByLangStr("aud")), 9);
 }
 

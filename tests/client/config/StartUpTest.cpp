@@ -14,7 +14,7 @@ TEST_F(StartUp, TheShippedEditionAsksForALoginAndOffersNoPages) {
 
     EXPECT_EQ(setting().OP, "35");
     EXPECT_EQ(setting().authenticateData, nullptr);
-    EXPECT_EQ(platform.store.get("lang").text(), "zh");
+    EXPECT_EQ(platform.store.get("lang").text(), "en");
     EXPECT_EQ(setting().pages.GetSignUpUrl() + setting().pages.GetCashierUrl() + setting().pages.GetDepositUrl(), "");
     EXPECT_FALSE(Deployment::Obj().entersSolvarra() || Deployment::Obj().showTournamentRoom);
     EXPECT_EQ(setting().VersionStr(), "598");
@@ -110,11 +110,9 @@ TEST_F(StartUp, TheFirstHandedOverLoginWins) {
 }
 
 TEST_F(StartUp, ThePagesLanguageIsStoredAndOtherwiseTheStoredOneStays) {
-    const std::pair<QString, QString> steps[] = {{"?lang=en-US", "en"},
-                                                 {"", "en"},
-                                                 {"?language=ja&lang=kr", "ko"},
-                                                 {"?language=vn_VN", "vi"},
-                                                 {"?lang=EN", "zh"}};
+    const std::pair<QString, QString> steps[] = {
+        {"?lang=en-US", "en"},     {"", "en"},         {"?language=ja&lang=kr", "ko"},
+        {"?language=vn_VN", "vi"}, {"?lang=xx", "vi"}, {"?lang=EN", "en"}};
     for (const auto& [address, stored] : steps) {
         startUp(address);
         EXPECT_EQ(platform.store.get("lang").text(), stored);

@@ -61,9 +61,13 @@ TEST_F(CredentialStoreTest, WithoutAKeyringNothingIsKeptAndALateAnswerIsDropped)
     if (ranInChild({}, {"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"}))
         return;
 
+    QStringList failures;
+    store.writeFailed.connect(lifetime, [&](const QString& reason) { failures << reason; });
     store.write("alice", "hunter2");
+    EXPECT_TRUE(waitUntil([&] { return !failures.isEmpty(); })) << "the player is never told";
     EXPECT_EQ(read("alice"), std::nullopt);
     EXPECT_FALSE(isInAnyFile("hunter2"));
+    EXPECT_THAT(failures, testing::ElementsAre(testing::Ne(QString())));
 
     // Qt's loop does not run before the time is up, so the keyring has had no chance to answer.
     Lifetime waiting;

@@ -67,6 +67,34 @@ TEST(StartLanguage, ThePagesLanguageWinsThenTheStoredChoiceThenTheSystemsIfTheCl
     }
 }
 
+TEST(StartLanguage, AnUnknownOrMalformedLanguageCountsAsNoneAndGivesTheSystemsElseEnglish) {
+    struct Case {
+        QStringList system;
+        QJsonValue stored;
+        QString query;
+        LangId chosen;
+    };
+    const Case cases[] = {
+        {{"ja-JP"}, "xx", "", LangId::ja},        {{"th-TH"}, 5, "", LangId::th},
+        {{"de-DE"}, "xx", "", LangId::en},        {{"C"}, QJsonObject{{"lang", "ko"}}, "", LangId::en},
+        {{"ko-KR"}, {}, "lang=xx", LangId::ko},   {{"de-DE"}, {}, "lang=5", LangId::en},
+        {{"ja-JP"}, "vi", "lang=xx", LangId::vi}, {{"ja-JP"}, "bm", "language=", LangId::ja},
+    };
+    for (const auto& [system, stored, query, chosen] : cases) {
+        ScriptedClient client;
+        client.options = {.language = "", .systemLanguages = system, .pageQuery = query};
+        if (!stored.isNull())
+            client.platform.store.set(StoreKey::LANG, stored);
+        client.start();
+        const std::string description =
+            (system.join(' ') + ", stored " + Json(stored).serialized() + ", " + query).toStdString();
+        EXPECT_EQ(Language::langId(), chosen) << description;
+        EXPECT_EQ(client.platform.store.get(StoreKey::LANG).text(), Language::getLangStrByLangId(chosen))
+            << description;
+        EXPECT_TRUE(client.canTap("loginButton")) << description;
+    }
+}
+
 TEST_F(StartUp, AHandedOverTokenNeverBecomesTheNickname) {
     options.startParameters = {{"userToken", "s3cret-token"}};
     start();

@@ -22,7 +22,7 @@ void ScriptedClient::start() {
     if (preloader)
         throw Error("the client runs already");
     if (!options.language.isEmpty())
-        platform.store.set(StoreKey::LANG, Language::identifyLanguageStr(options.language));
+        platform.store.set(StoreKey::LANG, Language::identifyLanguage(options.language).value_or(options.language));
     platform.nativeStage.resize(options.windowSize);
     Runtime::install<Package>(VX_PACKAGE_DIR, writeOverlay());
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace vx {
+
+/// Tells the player, once in a run each, that his settings could not be saved and that this system cannot remember
+/// his password. What goes wrong before the texts are loaded is told once they are.
+class StorageAlerts {
+public:
+    static StorageAlerts& Obj();
+
+    /// Listens to the local store and to the credential store, which must be there.
+    StorageAlerts();
+
+private:
+    struct Alert {
+        const char* textKey;
+        QString reason;
+    };
+
+    void tell(bool& told, Alert alert);
+    void show(const Alert& alert);
+
+    Lifetime lifetime;
+    bool toldOfSettings = false;
+    bool toldOfPasswords = false;
+    std::vector<Alert> waiting;
+};
+
+} // namespace vx
