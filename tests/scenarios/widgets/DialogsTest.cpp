@@ -93,12 +93,14 @@ TEST_F(Dialogs, ADialogWithoutAButtonForAKeyKeepsItFromTheDialogsBelow) {
     Helpers::PopUpAlert("Connecting")->showSpinner();
     pressBoth();
     EXPECT_THAT(dialogs(), ElementsAre("Sure?", "Connecting"));
+    EXPECT_THAT(calls, IsEmpty());
 
+    // The update cannot be declined, and Enter takes it.
     AlertForm::CloseAll();
     PreloaderAlertForm::getUpdateAlertForm("1.9", RenderEngine::Obj().root(), {lifetime, [this] { calls << "1.9"; }});
     pressBoth();
     EXPECT_THAT(dialogs(), ElementsAre("Sure?", "1.9"));
-    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(calls, ElementsAre("1.9"));
 }
 
 TEST_F(Dialogs, AnAlertGrowsWithItsMessageButNeverOffTheStage) {
