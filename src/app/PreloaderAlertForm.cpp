@@ -32,6 +32,7 @@ void PreloaderAlertForm::built() {
     growToFitMessage();
     okButton->setHasClickTapSound(false);
     okButton->clickTap.connect(lifetime(), [this] { onCloseCallback(); });
+    enterWith(*okButton);
     showModal(UPDATE_DARKNESS, container);
 }
 

@@ -1,7 +1,11 @@
 #include "app/QuietWarnings.h"
 
+#include "engine/base/Secrets.h"
+
+#include <QCoreApplication>
 #include <QMessageLogContext>
 #include <QString>
+#include <QThread>
 
 #include <cstdio>
 
@@ -9,9 +13,17 @@ namespace vx {
 
 namespace {
 
-void writeUnlessHarmless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void writeMasked(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    const QString line = qFormatLogMessage(type, context, message);
+    // Pictures are decoded on other threads, which must not reach the remembered secrets of the main one.
+    const QCoreApplication* application = QCoreApplication::instance();
+    const bool isMainThread = !application || QThread::currentThread() == application->thread();
+    std::fprintf(stderr, "%s\n", qUtf8Printable(isMainThread ? Secrets::redact(line) : Secrets::redactNamed(line)));
+}
+
+void writeMaskedUnlessHarmless(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (!isHarmlessWarning(context, message))
-        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+        writeMasked(type, context, message);
 }
 
 } // namespace
@@ -24,8 +36,8 @@ bool isHarmlessWarning(const QMessageLogContext& context, const QString& message
            text.startsWith("OpenType support missing for ");
 }
 
-void keepHarmlessWarningsQuiet() {
-    qInstallMessageHandler(writeUnlessHarmless);
+void routeQtMessages(HarmlessWarnings harmless) {
+    qInstallMessageHandler(harmless == HarmlessWarnings::Quiet ? writeMaskedUnlessHarmless : writeMasked);
 }
 
 } // namespace vx

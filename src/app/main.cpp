@@ -126,8 +126,8 @@ int main(int argc, char** argv) {
 
     // The query may hold a token, which a browser that the client starts has no business inheriting.
     qunsetenv(QUERY_VARIABLE);
-    if (!LaunchOptions('?' + options.pageQuery, options.startParameters).isVerbose())
-        keepHarmlessWarningsQuiet();
+    const bool isVerbose = LaunchOptions('?' + options.pageQuery, options.startParameters).isVerbose();
+    routeQtMessages(isVerbose ? HarmlessWarnings::Shown : HarmlessWarnings::Quiet);
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();

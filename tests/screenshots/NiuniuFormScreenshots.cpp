@@ -2,6 +2,7 @@
 #include "screens/table/ResultAnimations.h"
 #include "support/Screenshots.h"
 #include "support/scenario/NiuniuScript.h"
+#include "support/scenario/TournamentSamples.h"
 
 namespace vx {
 namespace {
@@ -19,6 +20,26 @@ TEST_F(Screenshots, NiuniuFormBuyIn) {
     shoot("niuniu-buy-in");
 }
 
+// The buy-in form draws its options from the same pool as the tournament's entry options.
+TEST_F(Screenshots, NiuniuFormBuyInAfterATournamentsEntryOptions) {
+    playerInfo["tickets"] = QJsonArray{QJsonObject{{"id", 6}, {"amt", 2}}};
+    logIn();
+    QJsonObject details = samples::tournamentDetails(1, "registering", clock.now().addDays(1));
+    details["registerOptionsData"] =
+        QJsonArray{samples::entryOption(1, "CASH", 10, 1), samples::entryOption(2, "TICKET", 1)};
+    server.send("tournamentLobbyUpdate", details);
+    server.send("tournamentInfoForTicket", samples::ticketTournaments(1));
+    server.send("tournamentLobbyUpdate", details);
+    shoot("niuniu-buy-in-tournament-options");
+    tap("TournamentLobby/closeButton");
+
+    NiuniuScript table(*this);
+    table.watch();
+    tap("sit1");
+    server.send("buyinRange", samples::buyinRange(table.id, 150, 3000));
+    shoot("niuniu-buy-in-after-tournament");
+}
+
 TEST_F(Screenshots, NiuniuFormOptionsAndLog) {
     logIn();
     NiuniuScript table(*this);
@@ -29,6 +50,8 @@ TEST_F(Screenshots, NiuniuFormOptionsAndLog) {
     tap("optionButton");
     tap("autoBuyInButton");
     shoot("niuniu-options");
+    tap("sitoutNextGameButton");
+    shoot("niuniu-options-sit-out-pending");
 
     tap("closeButton");
     table.playUntilChoosing(1);

@@ -49,7 +49,9 @@ UserData& UserData::GetUserById(int id) {
 }
 
 bool UserData::loadFrom(const Json& data) {
-    id = asObject(data)["id"].integer();
+    if (!data.isObject() || !data["id"].exists())
+        return false;
+    id = data["id"].integer();
     inTrialMode = data["trialUser"].truthy();
     currentObserveState = data["currentObserveState"].orElse({}).text();
     membershipId = data["membershipId"].text();

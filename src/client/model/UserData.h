@@ -79,7 +79,7 @@ public:
     std::vector<BoughtItem> fppStoreItemInfos;
     std::vector<int> userAvatarInfos;
 
-    /// Reads the content of `playerInfo`.
+    /// Reads the content of `playerInfo`. A content that is no object or has no id changes nothing, and gives false.
     bool loadFrom(const Json& data) override;
     void loadFromPlayerJoinData(const PlayerJoinTableData& join);
     /// Empties the record for a logout.

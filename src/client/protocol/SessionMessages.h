@@ -25,6 +25,9 @@ struct MultiLoginData : BareMessageData {
 struct PlayerInfoData : IData {
     static constexpr std::string_view code = "playerInfo";
 
+    /// False for a content without the player's id, which has changed nothing and calls for nothing.
+    bool namesPlayer = false;
+
     bool loadFrom(const Json& content) override;
 };
 

@@ -25,6 +25,7 @@ void ConfirmationForm::built() {
     okButton->clickTap.connect(lifetime(), [this] { answer(options.onOk); });
     cancelButton->clickTap.connect(lifetime(), [this] { answer(options.onCancel); });
     closeWith(*cancelButton);
+    enterWith(*okButton);
     showModal(DARKNESS, options.parent);
 }
 

@@ -57,6 +57,25 @@ void RadioButton::setFontSize(double size) {
     }
 }
 
+void RadioButton::takeUp() {
+    if (!asBuilt) {
+        asBuilt = AsBuilt{.transform = transformationMatrix(), .pressScale = scaleWhenDown(), .name = name()};
+        for (int frame = 0; frame < totalFrames(); ++frame) {
+            const UITextField* field = getLabelByFrame(frame);
+            asBuilt->fontSizes.push_back(field ? field->format().size : 0);
+        }
+        return;
+    }
+    setTransformationMatrix(asBuilt->transform);
+    setScaleWhenDown(asBuilt->pressScale);
+    setName(asBuilt->name);
+    for (int frame = 0; frame < totalFrames(); ++frame) {
+        if (UITextField* field = getLabelByFrame(frame))
+            field->setFontSize(asBuilt->fontSizes.at(std::size_t(frame)));
+    }
+    setSelected(false);
+}
+
 void RadioButton::setSelected(bool isChosen) {
     selected = isChosen;
     jumpToFrame(selected ? SELECTED : UNSELECTED);
@@ -64,6 +83,7 @@ void RadioButton::setSelected(bool isChosen) {
 
 std::shared_ptr<RadioButton> RadioGroup::addNewButtonToGroup(int index, Look look) {
     auto button = takeButton(look);
+    button->takeUp();
     button->setTouchable(true);
     button->index_ = index;
     button->setFontName(look == Look::Mahjong ? Language::VX_MAHJONG() : Language::VX_NIUNIU());

@@ -4,8 +4,8 @@
 
 namespace vx {
 
-/// One option of a `RadioGroup`. Options are pooled by their look, and one taken again keeps what its last user set:
-/// text, font size, frame and press scale.
+/// One option of a `RadioGroup`. Options are pooled by their look. One taken again comes as its layout made it, in
+/// place, scale, press scale, font size, name and frame; only its text is left for the new user to set.
 class RadioButton : public VxButton {
 public:
     enum Frame { UNSELECTED, SELECTED };
@@ -25,11 +25,22 @@ protected:
 private:
     friend class RadioGroup;
 
+    /// What the layout gave the button, before any user changed it.
+    struct AsBuilt {
+        QTransform transform;
+        double pressScale = 1;
+        std::vector<double> fontSizes;
+        QString name;
+    };
+
+    /// Puts back what an earlier user changed.
+    void takeUp();
     void setSelected(bool isChosen);
     virtual void returnToPool() = 0;
 
     int index_ = 0;
     bool selected = false;
+    std::optional<AsBuilt> asBuilt;
 };
 
 /// The options of a form, of which those with the chosen index show as selected. The form places and labels them.

@@ -22,8 +22,8 @@ QRegularExpression patternWithName(const char* pattern) {
 }
 
 /// Each pattern captures what leads up to a secret and goes on over the secret itself.
-const auto& secretPatterns() {
-    static const std::array patterns{
+auto makeSecretPatterns() {
+    return std::array{
         // "name":"value"
         patternWithName(R"re(("NAME"\s*:\s*")(?:[^"\\]++|\\.)*+)re"),
         // \"name\":\"value\", which is JSON inside a JSON text.
@@ -35,7 +35,19 @@ const auto& secretPatterns() {
         // A query variable that holds percent-encoded JSON with a secret, or an address with one.
         patternWithName(R"re(([?&]\w++=)(?=[^&\s]*?(?:%22NAME%22|(?:%3F|%26)NAME%3D))[^&\s]*+)re"),
     };
+}
+
+using SecretPatterns = decltype(makeSecretPatterns());
+
+const SecretPatterns& secretPatterns() {
+    static const SecretPatterns patterns = makeSecretPatterns();
     return patterns;
+}
+
+QString maskNamed(QString text, const SecretPatterns& patterns) {
+    for (const QRegularExpression& pattern : patterns)
+        text.replace(pattern, "\\1" + Secrets::MASK);
+    return text;
 }
 
 struct Remembered {
@@ -64,9 +76,12 @@ QString Secrets::redact(QString text) {
         for (const QString& value : remembered->values)
             text.replace(value, MASK);
     }
-    for (const QRegularExpression& pattern : secretPatterns())
-        text.replace(pattern, "\\1" + MASK);
-    return text;
+    return maskNamed(std::move(text), secretPatterns());
+}
+
+QString Secrets::redactNamed(QString text) {
+    // Patterns of its own, which no other thread is matching with.
+    return maskNamed(std::move(text), makeSecretPatterns());
 }
 
 } // namespace vx

@@ -18,6 +18,8 @@ public:
     /// Masks the remembered values and the values of secret names in JSON (also JSON inside a JSON text) and in
     /// addresses.
     static QString redact(QString text);
+    /// Only the values of secret names. Unlike `redact`, it may run on any thread.
+    static QString redactNamed(QString text);
 };
 
 } // namespace vx

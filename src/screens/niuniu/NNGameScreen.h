@@ -22,7 +22,7 @@ private:
     void declareParts(PartBinder& parts) override { parts.bind("seats", seats); }
     void built() override;
 
-    void tableBound() override { hand.value().reset(); }
+    void tableBound() override { hand.value().clear(); }
     void tableClosing() override { hand.value().reset(); }
     void returnToPool() override;
     void applySnapshot(const RealTableData& snapshot) override { hand.value().resume(snapshot); }

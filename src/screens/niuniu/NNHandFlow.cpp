@@ -81,6 +81,13 @@ void NNHandFlow::connectControls() {
     controls.playerTileHolder->laidOut.connect(lifetime, [this] { screen.status.ownHandChanged(); });
 }
 
+void NNHandFlow::clear() {
+    handleGameStop();
+    // The wait after the last hand has nothing left to clear, and must not clear what the snapshot brings.
+    if (!gameData.quiteGameAfterGameFinish)
+        gameData.waitForNewGameTimer.end();
+}
+
 void NNHandFlow::reset() {
     closeTimer.end();
     gameData.waitForNewGameTimer.end();

@@ -12,7 +12,10 @@ class NNHandFlow {
 public:
     NNHandFlow(TableScreen& screen, NNSeatManager& seats);
 
-    /// Stops every timer and clears the table.
+    /// Ends the hand and clears the table for a snapshot. A close that waits for the end of the hand still comes: the
+    /// table may only have been bound again.
+    void clear();
+    /// The same, and the close is off too.
     void reset();
     /// Shows the hand as a snapshot has it. The player keeps his cards, and a question that he has yet to answer.
     void resume(const RealTableData& snapshot);

@@ -33,7 +33,13 @@ void BuyInForm::built() {
 
     briAmt->setTouchable(false);
     briAmt->focusOut.connect(lifetime(), [this] { takeTypedAmount(); });
-    briAmt->enter.connect(lifetime(), [this] { briAmt->clearFocus(); });
+    briAmt->enter.connect(lifetime(), [this] {
+        // An amount that had to be fitted is shown first, and the next Enter joins with it.
+        const bool stands = takeTypedAmount();
+        briAmt->clearFocus();
+        if (stands)
+            answerKey({.key = Qt::Key_Return});
+    });
     for (VxButton* button : {joinInCashButton.get(), joinInBonusChipButton.get()}) {
         button->setVisible(false);
         button->clickTap.connect(lifetime(), [this, button] { join(*button); });
@@ -96,15 +102,25 @@ void BuyInForm::setAmount(double wanted) {
     const Wallet wallet = walletFor(amount);
     joinInCashButton->setVisible(wallet == Wallet::Cash || wallet == Wallet::PlayMoney);
     joinInBonusChipButton->setVisible(wallet == Wallet::Bonus);
+    enterWith(wallet == Wallet::Bonus ? *joinInBonusChipButton : *joinInCashButton);
 }
 
-void BuyInForm::takeTypedAmount() {
+bool BuyInForm::takeTypedAmount() {
     if (!chosen || isClosed())
-        return;
+        return true;
     const double typed = briAmt->numValue();
     setAmount(typed);
-    if (Cents::nearest(typed) != chosen && stage())
+    const bool stands = Cents::nearest(typed) == chosen;
+    if (!stands && stage())
         correctedInTouch = stage()->touchesBegun();
+    return stands;
+}
+
+bool BuyInForm::answerKey(const KeyEvent& event) {
+    // A key is not the touch that fitted a typed amount: what it joins with has been shown.
+    if (event.key != Qt::Key_Escape)
+        correctedInTouch = -1;
+    return ModalForm::answerKey(event);
 }
 
 Wallet BuyInForm::walletFor(Cents price) const {

@@ -25,6 +25,9 @@ public:
     void initialise(DisplayObjectContainer& screen, GameScreenData& tableData, bool isInGame, double playerChips);
     void RefreshBuyinRange(const BuyinRangeData& range);
 
+    /// Enter joins with the amount shown, once there is one.
+    bool answerKey(const KeyEvent& event) override;
+
 protected:
     void declareParts(PartBinder& parts) override;
     void built() override;
@@ -51,8 +54,8 @@ private:
     QPointF waitingPlace() const;
     bool isPlayMoneyTable() const;
     void labelCurrencyAndButtons();
-    /// Fits what was typed last to the range and the wallets.
-    void takeTypedAmount();
+    /// Fits what was typed last to the range and the wallets. False when that changed the amount.
+    bool takeTypedAmount();
     /// None when no balance covers the amount.
     Wallet walletFor(Cents price) const;
     void join(const VxButton& tapped);

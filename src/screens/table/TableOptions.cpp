@@ -3,13 +3,16 @@
 namespace vx {
 
 bool TableOptions::isOn(Toggle toggle) const {
-    return toggle == Toggle::SitOutNextGame ? gameData.playerRequestSitOutNextGame : switchedOn.contains(toggle);
+    if (toggle == Toggle::SitOutNextGame)
+        return gameData.playerRequestSitOutNextGame || sitOutSent;
+    return switchedOn.contains(toggle);
 }
 
 void TableOptions::set(Toggle toggle, bool on) {
-    if (toggle == Toggle::SitOutNextGame)
+    if (toggle == Toggle::SitOutNextGame) {
         gameData.playerRequestSitOutNextGame = on;
-    else if (on)
+        sitOutSent = sitOutSent && on;
+    } else if (on)
         switchedOn.insert(toggle);
     else
         switchedOn.erase(toggle);
@@ -17,6 +20,8 @@ void TableOptions::set(Toggle toggle, bool on) {
 }
 
 void TableOptions::flip(Toggle toggle) {
+    if (isPending(toggle))
+        return;
     set(toggle, !isOn(toggle));
     if (toggle == Toggle::Muck)
         gameData.SendRequestMuck(isOn(toggle));
@@ -25,10 +30,12 @@ void TableOptions::flip(Toggle toggle) {
 }
 
 void TableOptions::sitOutIfAsked() {
-    if (!isOn(Toggle::SitOutNextGame))
+    if (!gameData.playerRequestSitOutNextGame || sitOutSent)
         return;
-    set(Toggle::SitOutNextGame, false);
+    gameData.playerRequestSitOutNextGame = false;
+    sitOutSent = true;
     gameData.SendRequestAway();
+    changed();
 }
 
 bool TableOptions::offers(Toggle toggle) const {

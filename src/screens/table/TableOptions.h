@@ -8,7 +8,8 @@
 namespace vx {
 
 /// The player's standing choices at a table, and which choices and actions are on offer. The options form only shows
-/// them. All toggles but the sit-out stay as they are from one table of a screen to the next.
+/// them. The automatic rebuy and the sit-out hold for one table only; the other toggles stay as they are from one table
+/// of a screen to the next.
 class TableOptions {
 public:
     enum class Toggle { AutoBuyIn, CheckOrFold, Muck, SitOutNextGame };
@@ -22,11 +23,17 @@ public:
     Signal<> quitAsked;
 
     bool isOn(Toggle toggle) const;
+    /// Sent, and not yet answered by the server. Such a toggle shows as on and takes no tap.
+    bool isPending(Toggle toggle) const { return toggle == Toggle::SitOutNextGame && sitOutSent; }
+    /// Turning the sit-out off also ends the wait for the server's answer.
     void set(Toggle toggle, bool on);
     /// The player's tap. It also tells the server of the wish to muck, and of a sit-out asked for while no hand runs.
     void flip(Toggle toggle);
-    /// Sends the sit-out that the player asked for, if he did. A hand that is running is played out first.
+    /// Sends the sit-out that the player asked for, if he did and none is on its way. A hand that is running is played
+    /// out first.
     void sitOutIfAsked();
+    /// The screen lets its table go.
+    void tableClosed() { set(Toggle::AutoBuyIn, false); }
 
     bool offers(Toggle toggle) const;
     bool offersStandUp() const { return gameData.standUpButtonVisibility; }
@@ -35,6 +42,7 @@ public:
 private:
     GameScreenData& gameData;
     std::set<Toggle> switchedOn;
+    bool sitOutSent = false;
 };
 
 } // namespace vx

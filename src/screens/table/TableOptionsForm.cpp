@@ -12,6 +12,8 @@ constexpr QPointF PLACE(20, 20);
 constexpr double FIRST_ROW_Y = 96;
 constexpr double ROW_PITCH = 68;
 constexpr double BOTTOM_MARGIN = 28;
+/// A choice that the server has yet to answer shows dimmed.
+constexpr double PENDING_ALPHA = 0.5;
 
 struct ToggleNames {
     const char* part;
@@ -81,7 +83,10 @@ void TableOptionsForm::refresh() {
             button.setY(std::exchange(y, y + ROW_PITCH));
     };
     for (const ToggleRow& row : toggleRows) {
+        const bool isPending = options.isPending(row.toggle);
         row.button->jumpToFrame(options.isOn(row.toggle) ? ToggleButton::ON : ToggleButton::OFF);
+        row.button->setEnabled(!isPending);
+        row.button->setAlpha(isPending ? PENDING_ALPHA : 1);
         offer(*row.button, options.offers(row.toggle));
     }
     offer(*standupButton, options.offersStandUp());

@@ -116,6 +116,7 @@ void TableScreen::Close(CloseOptions closeOptions) {
 
     seats().Close();
     becomeObserver();
+    options.tableClosed();
     data.Cleanup();
     data.gameStarted = false;
     status.reset();
@@ -276,7 +277,7 @@ void TableScreen::becomeObserver() {
 
 void TableScreen::setGameMode(GameScreenData::Mode mode) {
     data.gameMode = mode;
-    data.playerRequestSitOutNextGame = false;
+    options.set(TableOptions::Toggle::SitOutNextGame, false);
     setStandUpButtonVisible(true);
     gameModeSet();
 }

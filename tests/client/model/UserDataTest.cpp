@@ -31,10 +31,12 @@ TEST_F(Player, ALaterInfoKeepsTheTicketsLevelAndAvatarsThatItLacks) {
     EXPECT_FALSE(player.hasEnoughBalanceForTournamentFee("CASH", 0)) << "The rate is unknown.";
 }
 
-TEST_F(Player, AnInfoThatIsNoObjectChangesNothing) {
-    EXPECT_THROW(player.loadFrom(json("[1]")), Error);
-    EXPECT_EQ(player.id, 7);
-    EXPECT_EQ(player.cash, 100);
+TEST_F(Player, AnInfoThatIsNoObjectOrNamesNobodyChangesNothing) {
+    for (const char* info : {"[1]", "'Ann'", "{'cash': 5}", "{'id': null, 'cash': 5}"}) {
+        EXPECT_FALSE(player.loadFrom(json(info))) << info;
+        EXPECT_EQ(player.id, 7);
+        EXPECT_EQ(player.cash, 100);
+    }
 }
 
 TEST_F(Player, PaysAFeeFromTheBalanceOfItsType) {

@@ -111,6 +111,32 @@ TEST_F(ListWidgets, ARadioGroupTakesItsOptionsFromThePoolOfTheirLookLastReleased
     EXPECT_THAT(chosen, ElementsAre(2));
 }
 
+TEST_F(ListWidgets, AnOptionTakenAgainComesAsItsLayoutMadeIt) {
+    Layout::appendDefinitions("lobby_common", QJsonObject{{"radio_button", clip("", {{text("label")}, {}})}});
+    RadioGroup first;
+    const auto used = first.addNewButtonToGroup(0);
+    const QRectF place = used->bounds();
+    const double pressScale = used->scaleWhenDown();
+    const double fontSize = used->fontSize();
+    const QString name = used->name();
+    used->setScale(0.4);
+    used->setPosition(300, 90);
+    used->setScaleWhenDown(1);
+    used->setFontSize(fontSize + 9);
+    used->setName("entryOption");
+    first.selectButtonInGroup(0);
+    first.removeAllButtonsInGroup();
+
+    RadioGroup next;
+    const auto reused = next.addNewButtonToGroup(0);
+    ASSERT_EQ(reused, used);
+    EXPECT_EQ(reused->bounds(), place);
+    EXPECT_EQ(reused->scaleWhenDown(), pressScale);
+    EXPECT_EQ(reused->fontSize(), fontSize);
+    EXPECT_EQ(reused->name(), name);
+    EXPECT_EQ(reused->currentFrame(), RadioButton::UNSELECTED);
+}
+
 TEST_F(ListWidgets, AScrollWindowKeepsItsOffsetAsFarAsTheContentAllows) {
     const auto window = stage->add<ScrollWindow>(QSizeF(100, 200));
     const auto thumb = make<Quad>(4, 50);

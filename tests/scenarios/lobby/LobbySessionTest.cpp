@@ -1,7 +1,9 @@
 #include "client/model/ReferenceData.h"
+#include "client/model/UserData.h"
 #include "client/protocol/HttpReplies.h"
 #include "client/session/ILobby.h"
 #include "screens/lobby/LeaderBoardPoll.h"
+#include "support/LogCapture.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -93,6 +95,26 @@ TEST_F(LobbySession, ErrorsShowTheirTextOrTheirCodeUnlessTheyAreATables) {
     EXPECT_THAT(dialogs(), IsSupersetOf({text("invalidinternaltoken"), text("connclose")}));
     EXPECT_FALSE(server.isConnected());
     EXPECT_TRUE(isShown("loginButton"));
+}
+
+TEST_F(LobbySession, APlayerInfoThatNamesNoPlayerChangesNothingAndIsLogged) {
+    const LogCapture log;
+    options.pageQuery = "p2pVerbose=1";
+    logIn();
+    server.http.last("geo.example").answer(FakeHttp::json(QJsonObject{{"ip", "203.0.113.7"}, {"country", "SG"}}));
+    server.clearRequests();
+    const QJsonValue contents[]{"Ann", QJsonArray{samples::PLAYER_ID},
+                                QJsonObject{{"trialUser", true}, {"nickName", "Nobody"}, {"cash", 1}},
+                                QJsonObject{{"id", QJsonValue::Null}, {"nickName", "Nobody"}}};
+    for (const QJsonValue& content : contents) {
+        server.send("playerInfo", content);
+        EXPECT_EQ(UserData::player().id, samples::PLAYER_ID);
+        EXPECT_FALSE(UserData::player().InTrialMode());
+        EXPECT_EQ(textOf("userNameLabel"), "ANN");
+        EXPECT_EQ(textOf("cashLabel"), "5,000.00");
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_EQ(log.lines.filter("playerInfo names no player").size(), std::size(contents));
 }
 
 TEST_F(LobbySession, StayAfterStayLeavesNoViewsOrTimersBehind) {

@@ -37,6 +37,10 @@ protected:
 TEST_F(LobbyTables, AnOfferedTableIsObservedAndAJoinClosesItsBuyIn) {
     enter();
     server.send("tableListOut", tableList({listedConfig(hall)}));
+    advance(1s);
+    tap("joinButton");
+    advance(1s);
+    server.clearRequests();
     server.send("availableTable", QJsonArray{hall.configId(), hall.tableId()});
     EXPECT_THAT(server.requests(), ElementsAre(request("observeTable", hall.tableId())));
     const auto screen = screenOf(hall.tableId());

@@ -209,6 +209,29 @@ TEST_F(TableList, AConfigurationWaitsForItsTableAndThenOffersASeat) {
     EXPECT_THAT(viewsOf<BuyInForm>(), testing::SizeIs(1));
 }
 
+TEST_F(TableList, AnOfferedTableOpensOnlyForAConfigurationThatThePlayerChoseAndOnlyOnce) {
+    logIn();
+    list({listedConfig(amber), listedConfig(lotus)});
+    const auto offer = [this](const Stakes& stakes, int table) {
+        server.send("availableTable", QJsonArray{stakes.configId(), stakes.tableId(table)});
+        advance(1s);
+    };
+    offer(amber, 1);
+    join(0);
+    offer(lotus, 2);
+    EXPECT_THAT(server.requests(), ElementsAre(request("joinTableConfig", amber.configId())));
+    EXPECT_THAT(dialogs(), ElementsAre(text("lookforavailabletable")));
+
+    // The wait ends with a new list, and an answer that comes after it still opens the table.
+    list({listedConfig(amber), listedConfig(lotus)});
+    advance(1s);
+    EXPECT_THAT(dialogs(), IsEmpty());
+    offer(amber, 3);
+    offer(amber, 4);
+    EXPECT_THAT(server.requests(),
+                ElementsAre(request("observeTable", amber.tableId(3)), request("requestBuyinRange", amber.tableId(3))));
+}
+
 TEST_F(TableList, AFullTableOpensOnlyForWatching) {
     logIn();
     listRunning({listedTable(amber, 1, 6)});

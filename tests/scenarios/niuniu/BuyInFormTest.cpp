@@ -94,6 +94,22 @@ TEST_F(NiuniuBuyInForm, AnAmountOutsideTheRangeIsShownFittedBeforeATapSendsIt) {
     EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "3000", 1, "REAL_CASH")));
 }
 
+TEST_F(NiuniuBuyInForm, EnterWaitsForTheRangeAndShowsAFittedAmountBeforeItSendsIt) {
+    openAtSeatOne({{"cash", 5000}, {"bonusWallet", 0}});
+    pressKey(Qt::Key_Return);
+    tellRange();
+    type("briAmt", "99999");
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(textOf("briAmt"), "3000");
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    type("briAmt", "5");
+    tap("bringMoneyLabel");
+    EXPECT_EQ(textOf("briAmt"), "150");
+    pressKey(Qt::Key_Return);
+    EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "150", 1, "REAL_CASH")));
+}
+
 TEST_F(NiuniuBuyInForm, APlayMoneyTableTakesOnlyPlayMoneyAlsoForARebuy) {
     table.settings["currency"] = "PLAY_MONEY";
     openAtSeatOne({{"bonusWallet", 5000}});

@@ -53,6 +53,44 @@ TEST_F(NiuniuTable, OnceTheDealerIsKnownThePlayerLeavesAtTheFirstSignOfTheNextHa
     }
 }
 
+TEST_F(NiuniuTable, AWishToLeaveAfterTheHandSurvivesABindingOfTheTableAgain) {
+    const std::map<std::string, std::function<void()>> bindings{
+        {"join", [this] { table.send("tableJoinSuccess", table.snapshot()); }},
+        {"reconnect", [this] { table.send("tableReconnectMessage", QJsonArray{table.snapshot(), QJsonArray()}); }},
+    };
+    struct Close {
+        const char* after;
+        std::function<void()> start;
+        Seconds wait;
+    };
+    const std::vector<Close> closes{{"the hand", [] {}, 15s},
+                                    {"the count-down", [this] { table.send("newGameCountdown", 9); }, 5s}};
+    for (const auto& [binding, bindAgain] : bindings) {
+        for (const Close& close : closes) {
+            table.seatPlayer();
+            table.playUntilChoosing(CHAI);
+            tap("quitBtn");
+            tap("okButton");
+            table.finish({});
+            close.start();
+            bindAgain();
+            advance(close.wait + 0.1s);
+            EXPECT_FALSE(table.isOpen()) << binding << " after " << close.after;
+            EXPECT_THAT(server.takeRequests(), Contains(request("quitTableConfig", table.id)));
+        }
+    }
+}
+
+TEST_F(NiuniuTable, AReconnectSoonAfterAHandKeepsWhatItsSnapshotShows) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.finish({});
+    const QJsonObject choosing = table.snapshot({{"state", "choose_card"}, {"dealerUserId", CHAI}});
+    table.send("tableReconnectMessage", QJsonArray{choosing, hand(NiuniuScript::DEALT)});
+    advance(16s);
+    EXPECT_THAT(ownCards(), UnorderedElementsAreArray(NiuniuScript::DEALT.at(0)));
+}
+
 TEST_F(NiuniuTable, APlayerWhoWantsToLeaveIsNotDealtInAfterAHandThatWasStopped) {
     table.seatPlayer();
     table.playUntilChoosing(CHAI);
@@ -178,6 +216,7 @@ TEST_F(NiuniuTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
     flipOption("sitoutNextGameButton");
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
 
+    table.send("playerSitout", PLAYER);
     table.send("playerBack", PLAYER);
     table.startHand();
     table.finish({});
@@ -187,6 +226,41 @@ TEST_F(NiuniuTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
     table.startHand();
     table.finish({});
     EXPECT_THAT(server.requests("awayMessage"), IsEmpty());
+}
+
+TEST_F(NiuniuTable, ASitOutOnItsWayShowsAsPendingAndIsNotSentAgainBeforeTheAnswer) {
+    table.seatPlayer(2, 150);
+    tap("optionButton");
+    tap("sitoutNextGameButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+    const auto& toggle = find<VxButton>("sitoutNextGameButton");
+    EXPECT_EQ(toggle.currentFrame(), 1);
+    EXPECT_FALSE(canTap("sitoutNextGameButton"));
+    table.screen().options.flip(TableOptions::Toggle::SitOutNextGame);
+    table.finish({});
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    table.send("playerSitout", PLAYER);
+    EXPECT_EQ(toggle.currentFrame(), 0);
+    EXPECT_TRUE(canTap("sitoutNextGameButton"));
+}
+
+TEST_F(NiuniuTable, TheAutomaticRebuyHoldsOnlyAtTheTableWhereItWasTicked) {
+    table.seatPlayer(2, 20);
+    flipOption("autoBuyInButton");
+    tap("quitBtn");
+    tap("okButton");
+    table.send("playerQuit", QJsonObject{{"userId", PLAYER}});
+
+    NiuniuScript next(*this, "NIUNIU_normalTable_161_1");
+    next.seatPlayer(2, 20);
+    tap("optionButton");
+    EXPECT_EQ(find<VxButton>("autoBuyInButton").currentFrame(), 0);
+    tap("closeButton");
+    next.send("playerSitout", PLAYER);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    advance(5.1s);
+    EXPECT_THAT(server.requests(), ElementsAre(request("requestBuyinRange", next.id)));
 }
 
 TEST_F(NiuniuTable, AFreeSeatOpensTheBuyInUnlessTheBalanceIsTooLow) {

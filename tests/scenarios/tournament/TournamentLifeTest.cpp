@@ -149,6 +149,19 @@ TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
     }
 }
 
+TEST_F(TournamentResult, TheFinishClosesOnlyATableOfThatTournament) {
+    logIn();
+    NiuniuScript cash(*this);
+    NiuniuScript otherTournament(*this, "NIUNIU_tourTable_2_1");
+    otherTournament.settings = with(otherTournament.settings, {{"creatorActorId", "NIUNIU_tournament_2"}});
+    for (NiuniuScript* table : {&cash, &otherTournament}) {
+        table->seatPlayer();
+        finish(2, table->id);
+        EXPECT_TRUE(table->isOpen()) << table->id.toStdString();
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(TournamentResult, ChineseEndsThePrizeWithItsOwnFullStop) {
     options.language = "zh";
     logIn();

@@ -66,7 +66,7 @@ TEST_F(Dialogs, AConfirmationAnswersWhileStillShownAndClosesEvenIfThatFails) {
     EXPECT_THAT(takeFailures(), ElementsAre(hasText("cancelled")));
 }
 
-TEST_F(Dialogs, EscapeIsTheButtonThatClosesAndEnterTheOnlyButtonOfAnAlert) {
+TEST_F(Dialogs, EscapeIsTheButtonThatClosesAndEnterTheOneThatSaysYes) {
     const Callback<> closed(lifetime, [this] { calls << "closed"; });
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
         Helpers::PopUpAlert("Note", {.onClose = closed});
@@ -76,12 +76,12 @@ TEST_F(Dialogs, EscapeIsTheButtonThatClosesAndEnterTheOnlyButtonOfAnAlert) {
 
     const ConfirmationOptions answers{.onOk = {lifetime, [this] { calls << "ok"; }},
                                       .onCancel = {lifetime, [this] { calls << "cancel"; }}};
-    Helpers::PopUpConfirmation("Sure?", answers);
-    pressKey(Qt::Key_Return);
-    EXPECT_THAT(dialogs(), ElementsAre("Sure?"));
-    pressKey(Qt::Key_Escape);
-    EXPECT_THAT(dialogs(), IsEmpty());
-    EXPECT_THAT(calls, ElementsAre("closed", "closed", "closed", "cancel"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        Helpers::PopUpConfirmation("Sure?", answers);
+        pressKey(key);
+        EXPECT_THAT(dialogs(), IsEmpty());
+    }
+    EXPECT_THAT(calls, ElementsAre("closed", "closed", "closed", "ok", "cancel"));
 }
 
 TEST_F(Dialogs, ADialogWithoutAButtonForAKeyKeepsItFromTheDialogsBelow) {
@@ -93,12 +93,14 @@ TEST_F(Dialogs, ADialogWithoutAButtonForAKeyKeepsItFromTheDialogsBelow) {
     Helpers::PopUpAlert("Connecting")->showSpinner();
     pressBoth();
     EXPECT_THAT(dialogs(), ElementsAre("Sure?", "Connecting"));
+    EXPECT_THAT(calls, IsEmpty());
 
+    // The update cannot be declined, and Enter takes it.
     AlertForm::CloseAll();
     PreloaderAlertForm::getUpdateAlertForm("1.9", RenderEngine::Obj().root(), {lifetime, [this] { calls << "1.9"; }});
     pressBoth();
     EXPECT_THAT(dialogs(), ElementsAre("Sure?", "1.9"));
-    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(calls, ElementsAre("1.9"));
 }
 
 TEST_F(Dialogs, AnAlertGrowsWithItsMessageButNeverOffTheStage) {

@@ -26,7 +26,9 @@ QString purchaseText(const QString& status) {
     return status;
 }
 
-void handlePlayerInfo(UILobbyScreen&, const PlayerInfoData&) {
+void handlePlayerInfo(UILobbyScreen&, const PlayerInfoData& info) {
+    if (!info.namesPlayer)
+        return;
     if (auto* store = UIFPPStoreForm::ifShown())
         store->refreshCurrentPage();
     if (auto* packages = UIBuyChipPackageForm::ifShown())

@@ -31,7 +31,9 @@ void handleAvatarExpired(UILobbyScreen& lobby, const AvatarExpiredData&) {
     showLobbyAlert("avatarexpired", {lobby.lifetime(), [] { Picker::Obj().show(0); }});
 }
 
-void handlePlayerInfo(UILobbyScreen&, const PlayerInfoData&) {
+void handlePlayerInfo(UILobbyScreen&, const PlayerInfoData& info) {
+    if (!info.namesPlayer)
+        return;
     if (Picker* picker = Picker::ifShown())
         picker->Close();
     if (PlayerProfileForm* profile = PlayerProfileForm::ifShown())

@@ -24,7 +24,9 @@ void handleP2pGameList(UILobbyScreen& lobby, const P2pGameListData&) {
     lobby.chooseP2PGame(Deployment::Obj().lobbyGame);
 }
 
-void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData&) {
+void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData& info) {
+    if (!info.namesPlayer)
+        return;
     const UserData& player = UserData::player();
     Main::Obj().CheckToSendGeoLocation(player.id, player.InTrialMode());
     lobby.showPlayer();

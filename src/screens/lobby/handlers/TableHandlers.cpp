@@ -18,12 +18,7 @@ TableCreatorData* listWithCreator(const RealTableData& table) {
 }
 
 void handleAvailableTable(UILobbyScreen& lobby, const AvailableTableData& offer) {
-    auto* table = BaseTableData::getItemAs<RealTableData>(offer.tableActorId);
-    if (!table)
-        return;
-    if (const auto* config = BaseTableData::findItemAs<TableConfigData>(offer.tableConfigActorId))
-        table->setupFromTableCreator(*config);
-    lobby.holder->tryToJoinThisTable(*table);
+    lobby.holder->takeOffer(offer.tableConfigActorId, offer.tableActorId);
 }
 
 void handleTableJoinSuccess(UILobbyScreen&, const TableJoinSuccessData& joined) {

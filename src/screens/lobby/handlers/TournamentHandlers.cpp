@@ -85,8 +85,12 @@ void handleTournamentCancelled(UILobbyScreen& lobby, const TournamentCancelledDa
 }
 
 void handleTournamentFinish(UILobbyScreen&, const TournamentFinishData& finish) {
-    if (const auto table = ShareScreenHandler::GetExistingScreenByTableActorId(finish.tourTableActorId))
-        table->Close();
+    // The player may have other tables open, and only one of this tournament goes with its end.
+    const auto* table = BaseTableData::findItemAs<RealTableData>(finish.tourTableActorId);
+    if (!table || finish.tourActorId.isEmpty() || table->tableInfo.creatorActorId != finish.tourActorId)
+        return;
+    if (const auto screen = ShareScreenHandler::GetExistingScreenByTableActorId(table->actorId))
+        screen->Close();
 }
 
 void handleTournamentCompletelyFinish(UILobbyScreen& lobby, const TournamentCompletelyFinishData& over) {
@@ -99,7 +103,9 @@ void handleTournamentInfoForTicket(UILobbyScreen&, const TournamentInfoForTicket
         openTournamentPopup(info);
 }
 
-void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData&) {
+void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData& info) {
+    if (!info.namesPlayer)
+        return;
     if (TournamentLobby* popup = TournamentLobby::ifShown()) {
         popup->refreshFromPlayerInfo();
         restateRegistration(lobby, popup->table()->actorId);

@@ -8,6 +8,7 @@
 #include "client/session/IGameScreen.h"
 #include "client/session/Main.h"
 #include "client/widgets/Helpers.h"
+#include "engine/base/Debug.h"
 
 namespace vx {
 
@@ -39,6 +40,7 @@ void offerSeatAt(const QString& tableActorId) {
 void TableJoiner::lookForTable(const TableConfigData& configuration) {
     stopLooking();
     awaitedCreatorId = configuration.actorId;
+    askedConfigurations.insert(configuration.actorId);
     if (const auto alert =
             Helpers::PopUpAlert(Language::Obj().text("lookforavailabletable"), {.font = MessageFont::Game})) {
         alert->showSpinner();
@@ -51,6 +53,22 @@ void TableJoiner::stopLooking() {
     awaitedCreatorId.clear();
     if (const auto alert = std::exchange(waitingAlert, {}).lock())
         alert->Close();
+}
+
+void TableJoiner::takeOffer(const QString& configurationId, const QString& tableActorId) {
+    const auto asked = askedConfigurations.find(configurationId);
+    if (asked == askedConfigurations.end()) {
+        if (Debug::DEBUG())
+            Debug::log("TableJoiner: ignored " + tableActorId + " of " + configurationId + ", which was not asked for");
+        return;
+    }
+    auto* table = BaseTableData::getItemAs<RealTableData>(tableActorId);
+    if (!table)
+        return;
+    askedConfigurations.erase(asked);
+    if (const auto* configuration = BaseTableData::findItemAs<TableConfigData>(configurationId))
+        table->setupFromTableCreator(*configuration);
+    tryToJoinThisTable(*table);
 }
 
 void TableJoiner::tryToJoinThisTable(RealTableData& table) {

@@ -3,6 +3,8 @@
 #include "engine/base/Lifetime.h"
 #include "screens/lobby/list/ITableListHost.h"
 
+#include <set>
+
 namespace vx {
 
 class AlertForm;
@@ -17,6 +19,9 @@ public:
     /// Asks the server for a table of the configuration, and keeps the player waiting until that is joined.
     void lookForTable(const TableConfigData& configuration);
     void stopLooking();
+    /// The server's answer to `lookForTable`. The table opens once for each time that the player asked for its
+    /// configuration in this stay in the lobby, also when he no longer waits for it, and never for another.
+    void takeOffer(const QString& configurationId, const QString& tableActorId);
 
     void tryToJoinThisTable(RealTableData& table);
     /// Offers a seat in a moment, if the table is still open and has one free. Null only cancels an earlier offer.
@@ -28,6 +33,7 @@ private:
 
     ITableListHost& lobby;
     QString awaitedCreatorId;
+    std::multiset<QString> askedConfigurations;
     std::weak_ptr<AlertForm> waitingAlert;
     Lifetime seatOffer;
     Lifetime answers;

@@ -44,7 +44,9 @@ public:
     void showSpinner();
     void hideSpinner() { spinner.end(); }
 
-    void tryToJoinThisTable(RealTableData& table) { joiner.tryToJoinThisTable(table); }
+    void takeOffer(const QString& configurationId, const QString& tableActorId) {
+        joiner.takeOffer(configurationId, tableActorId);
+    }
     void tryToSitin(const std::shared_ptr<IGameScreen>& gameScreen) { joiner.tryToSitin(gameScreen); }
 
 private:
