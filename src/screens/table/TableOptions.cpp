@@ -38,6 +38,11 @@ void TableOptions::sitOutIfAsked() {
     changed();
 }
 
+void TableOptions::tableClosed() {
+    set(Toggle::AutoBuyIn, false);
+    set(Toggle::CheckOrFold, false);
+}
+
 bool TableOptions::offers(Toggle toggle) const {
     const bool suitsTournaments = toggle == Toggle::CheckOrFold || toggle == Toggle::Muck;
     return gameData.gameMode == GameScreenData::MODE_PLAY && (suitsTournaments || !gameData.IsTourTable());

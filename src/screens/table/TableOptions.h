@@ -8,8 +8,9 @@
 namespace vx {
 
 /// The player's standing choices at a table, and which choices and actions are on offer. The options form only shows
-/// them. The automatic rebuy and the sit-out hold for one table only; the other toggles stay as they are from one table
-/// of a screen to the next.
+/// them. The toggles that spend the player's money or act for him at his turn (the automatic rebuy, check-or-fold and
+/// the sit-out) hold for one table only: a pooled screen that serves the next table must not buy in or fold there
+/// unasked. The muck stays as it is from one table of a screen to the next.
 class TableOptions {
 public:
     enum class Toggle { AutoBuyIn, CheckOrFold, Muck, SitOutNextGame };
@@ -33,7 +34,7 @@ public:
     /// out first.
     void sitOutIfAsked();
     /// The screen lets its table go.
-    void tableClosed() { set(Toggle::AutoBuyIn, false); }
+    void tableClosed();
 
     bool offers(Toggle toggle) const;
     bool offersStandUp() const { return gameData.standUpButtonVisibility; }

@@ -153,6 +153,19 @@ TEST_F(SolvarraTable, CheckOrFoldChecksForFreeAndFoldsOnlyOnce) {
     EXPECT_EQ(table.screen().status.turn(), std::nullopt);
 }
 
+TEST_F(SolvarraTable, CheckOrFoldHoldsOnlyAtTheTableWhereItWasTicked) {
+    switchOption("foldToAnyRaiseButton");
+    table.screen().Close();
+    server.takeRequests();
+
+    Script next(*this, "VTRX_normalTable_160_2");
+    next.seatPlayer();
+    next.deal();
+    next.askToBet(PLAYER_ID, 10, 20);
+    EXPECT_TRUE(canTap("callButton"));
+    EXPECT_THAT(server.requests("foldIn"), IsEmpty());
+}
+
 TEST_F(SolvarraTable, ThePanelOutlastsASnapshotButNotTheTurn) {
     for (auto& [seat, player] : table.seating)
         player["state"] = "inBet";
