@@ -167,8 +167,9 @@ TEST_F(Tournaments, RaiseATablesBlindsWithItsNextHand) {
         anna.ask({"tournamentRegist", "NIUNIU_tournament_1301", 1});
         awaitFirst(anna, "tournamentCompletelyFinish");
         for (const Json& envelope : anna.inbox) {
-            if (envelope["messageCode"].text() == "multiBetList")
+            if (envelope["messageCode"].text() == "multiBetList") {
                 EXPECT_GT(envelope["messageContent"].size(), 0);
+            }
         }
     }
 }
