@@ -1,5 +1,6 @@
 #include "app/Preloader.h"
 
+#include "app/PreloaderAlertForm.h"
 #include "app/PreloaderScreen.h"
 #include "app/UIWebView.h"
 #include "client/config/Language.h"
@@ -45,12 +46,29 @@ void Preloader::Initialise(IDesktopClient* /*desktopClient*/, const QJsonObject&
 }
 
 void Preloader::loadConfiguration() {
-    GameSetting::Obj().LoadOperatorConfig(lifetime, [this] {
-        GameSetting::Obj().LoadAuthConfigAndSettings(lifetime, [this] {
-            GameSetting::Obj().CheckHttpDomainOverriden();
-            GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); });
-        });
-    });
+    const auto stop = [this](const QString& problem) { stopStartUp(problem); };
+    GameSetting::Obj().LoadOperatorConfig(
+        lifetime,
+        [this, stop] {
+            GameSetting::Obj().LoadAuthConfigAndSettings(
+                lifetime,
+                [this, stop] {
+                    GameSetting::Obj().CheckHttpDomainOverriden();
+                    GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); }, stop);
+                },
+                stop);
+        },
+        stop);
+}
+
+/// The same line goes to stderr for whoever started the client from a terminal, and to the alert for a player who
+/// started it from a menu.
+void Preloader::stopStartUp(const QString& problem) {
+    Debug::report("Cannot start: " + problem);
+    const QString message = fillPlaceholder(Language::getPreloaderText("cannotstart"), "problem", problem);
+    const auto alert = PreloaderAlertForm::getUpdateAlertForm(message, RenderEngine::Obj().root(),
+                                                              {lifetime, [this] { quitRequested(); }});
+    alert->okButton->setText(Language::getPreloaderText("ok"));
 }
 
 void Preloader::loadGameResources() {

@@ -98,9 +98,9 @@ int run(const CommandLine& options) {
     Lifetime running;
     // The same languages as Qt's own translations would take, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
     const QString language = Language::firstOwnLanguage(QLocale::system().uiLanguages());
-    startClient(options.pageQuery, options.startParameters, language).restartRequested.connect(running, [&] {
-        restart(options.pageQuery);
-    });
+    Preloader& host = startClient(options.pageQuery, options.startParameters, language);
+    host.restartRequested.connect(running, [&] { restart(options.pageQuery); });
+    host.quitRequested.connect(running, [] { QCoreApplication::exit(EXIT_FAILURE); });
     window.show();
     return QGuiApplication::exec();
 }

@@ -44,11 +44,14 @@ void DesktopTest::startServer(const QStringList& arguments) {
 Program& DesktopTest::startClient(const QString& moreQuery) {
     launch({"--overlay", overlay.path(), "--size", "1024x768", "--query", "p2pVerbose=1&lang=en&" + moreQuery});
     client->awaitOutput("Screen drawn");
+    placeWindow();
+    return *client;
+}
 
+void DesktopTest::placeWindow() {
     // There is no window manager to place the window and hand it the keyboard.
     window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vantorix$"});
     xdotool({"windowmove", window, "0", "0", "windowfocus", "--sync", window});
-    return *client;
 }
 
 Program& DesktopTest::launch(const QStringList& arguments) {

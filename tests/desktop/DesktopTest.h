@@ -31,6 +31,8 @@ protected:
     Program& startClient(const QString& moreQuery = {});
     /// Starts it with nothing but these arguments, and waits for nothing.
     Program& launch(const QStringList& arguments);
+    /// Waits for the client's window, puts it where a `ScriptedClient`'s stage would be and gives it the keyboard.
+    void placeWindow();
 
     void click(QPointF place);
     /// Clicks again and again, for a button that may still be on its way in, until the client logs one of the texts.

@@ -4,6 +4,8 @@
 #include "support/scenario/RoomSamples.h"
 #include "support/scenario/ScriptedClient.h"
 
+#include <sys/stat.h>
+
 namespace vx {
 namespace {
 
@@ -135,6 +137,48 @@ TEST_F(DesktopTest, AMissingFileIsNamedWithTheDebugLogOff) {
     environment.insert("VANTORIX_QUERY", "op=404");
     launch({}).awaitOutput("setting_404.xml");
     EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+}
+
+TEST_F(DesktopTest, ABrokenFileIsNamedWithWhereItIsWrongAndOkEndsTheProgramWithAFailure) {
+    const std::pair<QString, QByteArray> files[] = {
+        {"authenticateConfig.json", "{\"AuthenticateConfig\":\n  {\"domains\": [\"a\"\n"},
+        {"deployment.json", "{\"lobbyGame\": VTRX}"},
+        {"operatorConfig.json", "{\"OperatorConfig\": {\"operator\": \"3"},
+        {"setting_35.xml", "<Sets>\n  <urls faq='x'>\n</Sets>"},
+    };
+    const std::string expected[] = {
+        "authenticateConfig.json: malformed JSON at line 3, column 1: unterminated array",
+        "deployment.json: malformed JSON at line 1, column 15: illegal number",
+        "operatorConfig.json: malformed JSON at line 1, column 35: unterminated string",
+        "setting_35.xml: malformed XML at line 3, column 8: Opening and ending tag mismatch.",
+    };
+    for (size_t index = 0; index < std::size(files); ++index) {
+        const auto& [file, content] = files[index];
+        const ScratchFolder broken;
+        broken.write(file, content);
+        ScriptedClient twin;
+        twin.options.language = "";
+        twin.options.overlay[file] = content;
+        twin.start();
+        ASSERT_THAT(twin.dialogs(), SizeIs(1)) << file.toStdString();
+
+        // No debug log, as when the program is started from a menu.
+        launch({"--overlay", broken.path(), "--size", "1024x768"});
+        EXPECT_EQ(client->awaitOutput("Cannot start: ").toStdString(), expected[index]);
+        placeWindow();
+        click(twin.middleOf("Alert/okButton"));
+        EXPECT_EQ(client->exitCode(), 1) << client->output().toStdString();
+    }
+}
+
+TEST_F(DesktopTest, SigtermEndsAProgramWhoseWindowWaitsForAFileThatNeverComes) {
+    // The profile on a network drive that no longer answers.
+    QDir().mkpath(home.path() + "/vantorix");
+    ASSERT_EQ(::mkfifo(qPrintable(home.path() + "/vantorix/VantorixSO.json"), 0600), 0);
+    launch({"--size", "1024x768"});
+    runEventsFor(1s);
+
+    EXPECT_TRUE(client->endsWithin(6s));
 }
 
 } // namespace
