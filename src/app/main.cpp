@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/MemoryLimits.h"
 #include "app/QuietWarnings.h"
 #include "app/TerminationSignals.h"
 #include "app/Wiring.h"
@@ -7,6 +8,7 @@
 #include "client/session/FakeData.h"
 #include "client/session/TcpStream.h"
 #include "engine/base/Guard.h"
+#include "engine/base/RunAhead.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/SystemClock.h"
 #include "engine/display/Png.h"
@@ -26,6 +28,7 @@
 #include <QPixmap>
 #include <QProcess>
 
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <span>
@@ -60,7 +63,7 @@ std::future<QImage> decodeWindowIcon() {
     } catch (const Error&) {
         return {};
     }
-    return std::async(std::launch::async, [file] {
+    return runAhead([file] {
         try {
             return decodePng(file, inspectPng(file).size);
         } catch (const Error&) {
@@ -85,7 +88,15 @@ void restart(const QString& pageQuery) {
         QCoreApplication::exit(EXIT_SUCCESS);
 }
 
+/// Ends at once: a pool with a thread that never started would wait for it at the end.
+[[noreturn]] void endForLackOfMemory() {
+    std::cerr << "vantorix: " << lackOfMemory().toStdString() << '\n' << std::flush;
+    std::_Exit(EXIT_FAILURE);
+}
+
 int run(const CommandLine& options) {
+    if (!startDrawingThreads())
+        endForLackOfMemory();
     const WarmUp warmUp;
     const TerminationSignals terminationSignals;
     const Runtime runtime;
@@ -108,6 +119,10 @@ int run(const CommandLine& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto problem = prepareForTheMemoryLimit()) {
+        std::cerr << "vantorix: " << problem->toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
     // Read before Qt starts, so that help and usage need no display.
     QStringList arguments;
     for (const char* argument : std::span(argv, argc).subspan(std::min(argc, 1)))
@@ -134,6 +149,8 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     try {
         return run(options);
+    } catch (const std::bad_alloc&) {
+        endForLackOfMemory();
     } catch (const std::exception& error) {
         std::cerr << "vantorix: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -1,0 +1,68 @@
+#include "app/MemoryLimits.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace vx {
+namespace {
+
+/// Every thread that allocates would otherwise reserve 64 MiB of address space for a heap of its own, which took the
+/// client from 300 MiB to 950 MiB.
+constexpr int HEAPS = 2;
+/// Well above the 370 MiB that the client takes at a table, and far above the 150 MiB at which fontconfig failed while
+/// it read its files.
+constexpr rlim_t LEAST_ADDRESS_SPACE = rlim_t(512) << 20;
+constexpr int MOST_DRAWING_THREADS = 4;
+constexpr int THREAD_START_PATIENCE_MS = 2000;
+
+QString mebibytes(rlim_t bytes) {
+    return QString::number(bytes >> 20) + " MiB";
+}
+
+} // namespace
+
+std::optional<QString> prepareForTheMemoryLimit() {
+    ::mallopt(M_ARENA_MAX, HEAPS);
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= LEAST_ADDRESS_SPACE)
+        return std::nullopt;
+    return "this session lets Vantorix have " + mebibytes(limit.rlim_cur) + " of address space, and it needs " +
+           mebibytes(LEAST_ADDRESS_SPACE) + " (see ulimit -v)";
+}
+
+bool startDrawingThreads() {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int count = std::clamp(QThread::idealThreadCount(), 1, MOST_DRAWING_THREADS);
+    pool.setMaxThreadCount(count);
+    pool.setExpiryTimeout(-1);
+    // Each task holds its thread until all have one, so that every task has a thread of its own. A thread that the
+    // system could not make never runs its task, and keeps its place in the pool: the others still do the work. A task
+    // that starts late must still find the semaphores, so they are shared.
+    struct Start {
+        QSemaphore started;
+        QSemaphore mayEnd;
+    };
+    const auto start = std::make_shared<Start>();
+    for (int index = 0; index < count; ++index) {
+        pool.start([start] {
+            start->started.release();
+            start->mayEnd.acquire();
+        });
+    }
+    const bool hasAll = start->started.tryAcquire(count, THREAD_START_PATIENCE_MS);
+    const bool hasAny = hasAll || start->started.available() > 0;
+    start->mayEnd.release(count);
+    return hasAny;
+}
+
+QString lackOfMemory() {
+    return QStringLiteral("there is not enough memory left for Vantorix");
+}
+
+} // namespace vx
