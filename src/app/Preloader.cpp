@@ -1,13 +1,17 @@
 #include "app/Preloader.h"
 
+#include "app/MemoryLimits.h"
 #include "app/PreloaderAlertForm.h"
 #include "app/PreloaderScreen.h"
 #include "app/UIWebView.h"
 #include "client/config/Language.h"
 #include "client/config/PreloaderAssets.h"
 #include "client/session/Main.h"
+#include "client/widgets/AlertForm.h"
+#include "client/widgets/Helpers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Guard.h"
 #include "engine/base/Text.h"
 #include "engine/platform/AudioModule.h"
 #include "engine/platform/Browser.h"
@@ -17,6 +21,7 @@
 namespace vx {
 
 void Preloader::start() {
+    allocationFailed().connect(lifetime, [this] { recoverFromLackOfMemory(); });
     DeviceInfo::Initialise();
     GameSetting::Obj().preloader = this;
     RenderEngine::Obj().setUpRender();
@@ -69,6 +74,21 @@ void Preloader::stopStartUp(const QString& problem) {
     const auto alert = PreloaderAlertForm::getUpdateAlertForm(message, RenderEngine::Obj().root(),
                                                               {lifetime, [this] { quitRequested(); }});
     alert->okButton->setText(Language::getPreloaderText("ok"));
+}
+
+/// What failed for want of memory may have left a wait that nothing will end, such as a spinner for a table that will
+/// never open. Going back to the login screen ends every one of them, and the player learns why.
+void Preloader::recoverFromLackOfMemory() {
+    try {
+        if (!app)
+            throw std::bad_alloc();
+        AlertForm::CloseAll();
+        Main::Obj().Logout();
+        Helpers::PopUpAlert(Language::Obj().text("outofmemory"));
+    } catch (const std::exception&) {
+        Debug::report("vantorix: " + lackOfMemory());
+        quitRequested();
+    }
 }
 
 void Preloader::loadGameResources() {

@@ -68,6 +68,7 @@ private:
 
     void loadConfiguration();
     void stopStartUp(const QString& problem);
+    void recoverFromLackOfMemory();
     void loadGameResources();
     void checkForUpdate();
     void showStatus(const QString& text);

@@ -27,6 +27,14 @@ TEST_F(Screenshots, LoadingScreenCannotStart) {
     shoot("cannot-start");
 }
 
+TEST_F(Screenshots, LoginAfterRunningOutOfMemory) {
+    start();
+    Clock::Obj().after(lifetime, 0ms, [] { throw std::bad_alloc(); });
+    advance(1s);
+    takeFailures();
+    shoot("out-of-memory");
+}
+
 TEST_F(Screenshots, Login) {
     server.http.hold("auth.mas");
     start();

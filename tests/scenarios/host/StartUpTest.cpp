@@ -156,6 +156,23 @@ TEST_F(StartUp, ABrokenLobbyLayoutIsNamedAndKeepsThePlayerOutOfTheLobby) {
     EXPECT_THAT(server.requests(), ElementsAre(request("ping")));
 }
 
+TEST_F(StartUp, AnEventThatRunsOutOfMemoryEndsTheWaitWithTheReason) {
+    server.http.hold("auth.mas");
+    start();
+    tap("playForFunButton");
+    ASSERT_TRUE(isShown("spinner"));
+
+    Clock::Obj().after(lifetime, 0ms, [] { throw std::bad_alloc(); });
+    advance(0ms);
+
+    EXPECT_THAT(takeFailures(), ElementsAre("std::bad_alloc"));
+    EXPECT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    tap("okButton");
+    EXPECT_FALSE(isShown("spinner"));
+    tap("playForFunButton");
+    EXPECT_THAT(server.http.requests("auth.mas"), SizeIs(2)) << "the player can try again";
+}
+
 TEST_F(StartUp, TheStatusLineFollowsTheAppsReports) {
     options.pageQuery = "op=unknown";
     start();
