@@ -1,5 +1,6 @@
 #include "app/MemoryLimits.h"
 
+#include <QDBusConnection>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -8,6 +9,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace vx {
 namespace {
@@ -20,6 +23,15 @@ constexpr int HEAPS = 2;
 constexpr rlim_t LEAST_ADDRESS_SPACE = rlim_t(512) << 20;
 constexpr int MOST_DRAWING_THREADS = 4;
 constexpr int THREAD_START_PATIENCE_MS = 2000;
+
+bool canStartThread() {
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
 
 QString mebibytes(rlim_t bytes) {
     return QString::number(bytes >> 20) + " MiB";
@@ -36,7 +48,13 @@ std::optional<QString> prepareForTheMemoryLimit() {
            mebibytes(LEAST_ADDRESS_SPACE) + " (see ulimit -v)";
 }
 
-bool startDrawingThreads() {
+QtThreads startQtThreads() {
+    if (!canStartThread())
+        return QtThreads::Missing;
+    // The keyring and the accessibility of the window speak D-Bus, whose thread Qt starts on first use and then waits
+    // for.
+    QDBusConnection::sessionBus();
+
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int count = std::clamp(QThread::idealThreadCount(), 1, MOST_DRAWING_THREADS);
     pool.setMaxThreadCount(count);
@@ -58,7 +76,9 @@ bool startDrawingThreads() {
     const bool hasAll = start->started.tryAcquire(count, THREAD_START_PATIENCE_MS);
     const bool hasAny = hasAll || start->started.available() > 0;
     start->mayEnd.release(count);
-    return hasAny;
+    if (hasAll)
+        return QtThreads::Started;
+    return hasAny ? QtThreads::StartedSome : QtThreads::Missing;
 }
 
 QString lackOfMemory() {

@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QNetworkProxyFactory>
 #include <QPixmap>
 #include <QProcess>
 
@@ -95,8 +96,6 @@ void restart(const QString& pageQuery) {
 }
 
 int run(const CommandLine& options) {
-    if (!startDrawingThreads())
-        endForLackOfMemory();
     const WarmUp warmUp;
     const TerminationSignals terminationSignals;
     const Runtime runtime;
@@ -147,8 +146,19 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
+    const QtThreads threads = startQtThreads();
+    if (threads == QtThreads::Missing)
+        endForLackOfMemory();
+    // The system's proxy library starts helpers of its own, and crashes when it cannot. At the system's limit the
+    // client goes without it, and so without a proxy that only the desktop's settings name.
+    if (threads == QtThreads::StartedSome)
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
     try {
-        return run(options);
+        const int status = run(options);
+        // Qt's end would wait for the threads that never started.
+        if (threads == QtThreads::StartedSome)
+            std::_Exit(status);
+        return status;
     } catch (const std::bad_alloc&) {
         endForLackOfMemory();
     } catch (const std::exception& error) {

@@ -54,8 +54,11 @@ void DesktopTest::placeWindow() {
     xdotool({"windowmove", window, "0", "0", "windowfocus", "--sync", window});
 }
 
-Program& DesktopTest::launch(const QStringList& arguments) {
-    return client.emplace(builtProgram("vantorix"), arguments, environment);
+Program& DesktopTest::launch(const QStringList& arguments, const QStringList& wrapper) {
+    if (wrapper.isEmpty())
+        return client.emplace(builtProgram("vantorix"), arguments, environment);
+    return client.emplace(wrapper.first(), wrapper.sliced(1) + QStringList{builtProgram("vantorix")} + arguments,
+                          environment);
 }
 
 void DesktopTest::click(QPointF place) {

@@ -29,8 +29,8 @@ protected:
     void startServer(const QStringList& arguments = {});
     /// Starts the client in English with its debug log on, and waits until it has drawn its first screen.
     Program& startClient(const QString& moreQuery = {});
-    /// Starts it with nothing but these arguments, and waits for nothing.
-    Program& launch(const QStringList& arguments);
+    /// Starts it with nothing but these arguments, behind the wrapper command if one is given, and waits for nothing.
+    Program& launch(const QStringList& arguments, const QStringList& wrapper = {});
     /// Waits for the client's window, puts it where a `ScriptedClient`'s stage would be and gives it the keyboard.
     void placeWindow();
 

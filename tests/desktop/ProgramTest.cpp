@@ -171,6 +171,29 @@ TEST_F(DesktopTest, ABrokenFileIsNamedWithWhereItIsWrongAndOkEndsTheProgramWithA
     }
 }
 
+TEST_F(DesktopTest, AProgramThatCanMakeFewThreadsDrawsOrSaysItLacksMemoryButNeverHangs) {
+    // A user's limit of processes and threads, which does not hold for root.
+    QStringList wrapper{"prlimit"};
+    if (::geteuid() == 0) {
+        wrapper = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + wrapper;
+        QFile::setPermissions(home.path(), QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+    }
+    // The leak check at the end needs a thread of its own.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    const QStringList verbose{"--size", "1024x768", "--query", "p2pVerbose=1"};
+
+    launch(verbose, wrapper + QStringList{"--nproc=2"});
+    EXPECT_EQ(client->exitCode(), 1);
+    EXPECT_THAT(client->output().toStdString(), HasSubstr("vantorix: there is not enough memory left for Vantorix"));
+    for (const char* threads : {"--nproc=4", "--nproc=5"}) {
+        launch(verbose, wrapper + QStringList{threads});
+        client->awaitOutput("Screen drawn");
+        EXPECT_EQ(client->terminate(), 0) << threads << client->output().right(1500).toStdString();
+    }
+}
+
 TEST_F(DesktopTest, SigtermEndsAProgramWhoseWindowWaitsForAFileThatNeverComes) {
     // The profile on a network drive that no longer answers.
     QDir().mkpath(home.path() + "/vantorix");
