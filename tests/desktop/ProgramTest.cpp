@@ -169,6 +169,11 @@ TEST_F(DesktopTest, ABrokenFileIsNamedWithWhereItIsWrongAndOkEndsTheProgramWithA
         click(twin.middleOf("Alert/okButton"));
         EXPECT_EQ(client->exitCode(), 1) << client->output().toStdString();
     }
+
+    launch({"--query", "op=../x", "--size", "1024x768"});
+    EXPECT_EQ(client->awaitOutput("Cannot start: ").toStdString(),
+              R"(setting_../x.xml: the operator code "../x" is not made of letters, digits, "_" and "-" alone)");
+    EXPECT_EQ(client->terminate(), 0);
 }
 
 TEST_F(DesktopTest, AProgramThatCanMakeFewThreadsDrawsOrSaysItLacksMemoryButNeverHangs) {
