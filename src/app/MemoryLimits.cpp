@@ -18,8 +18,8 @@ namespace {
 /// Every thread that allocates would otherwise reserve 64 MiB of address space for a heap of its own, which took the
 /// client from 300 MiB to 950 MiB.
 constexpr int HEAPS = 2;
-/// Well above the 370 MiB that the client takes at a table, and far above the 150 MiB at which fontconfig failed while
-/// it read its files.
+/// Above the 370 MiB of address space that the client takes at a table, with room for more tables. Below it GLib and
+/// fontconfig, which do not survive a failed allocation, were seen to crash at start.
 constexpr rlim_t LEAST_ADDRESS_SPACE = rlim_t(512) << 20;
 constexpr int MOST_DRAWING_THREADS = 4;
 constexpr int THREAD_START_PATIENCE_MS = 2000;
