@@ -1,12 +1,17 @@
 #include "app/Preloader.h"
 
+#include "app/MemoryLimits.h"
+#include "app/PreloaderAlertForm.h"
 #include "app/PreloaderScreen.h"
 #include "app/UIWebView.h"
 #include "client/config/Language.h"
 #include "client/config/PreloaderAssets.h"
 #include "client/session/Main.h"
+#include "client/widgets/AlertForm.h"
+#include "client/widgets/Helpers.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Guard.h"
 #include "engine/base/Text.h"
 #include "engine/platform/AudioModule.h"
 #include "engine/platform/Browser.h"
@@ -16,6 +21,7 @@
 namespace vx {
 
 void Preloader::start() {
+    allocationFailed().connect(lifetime, [this] { recoverFromLackOfMemory(); });
     DeviceInfo::Initialise();
     GameSetting::Obj().preloader = this;
     RenderEngine::Obj().setUpRender();
@@ -45,12 +51,44 @@ void Preloader::Initialise(IDesktopClient* /*desktopClient*/, const QJsonObject&
 }
 
 void Preloader::loadConfiguration() {
-    GameSetting::Obj().LoadOperatorConfig(lifetime, [this] {
-        GameSetting::Obj().LoadAuthConfigAndSettings(lifetime, [this] {
-            GameSetting::Obj().CheckHttpDomainOverriden();
-            GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); });
-        });
-    });
+    const auto stop = [this](const QString& problem) { stopStartUp(problem); };
+    GameSetting::Obj().LoadOperatorConfig(
+        lifetime,
+        [this, stop] {
+            GameSetting::Obj().LoadAuthConfigAndSettings(
+                lifetime,
+                [this, stop] {
+                    GameSetting::Obj().CheckHttpDomainOverriden();
+                    GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); }, stop);
+                },
+                stop);
+        },
+        stop);
+}
+
+/// The same line goes to stderr for whoever started the client from a terminal, and to the alert for a player who
+/// started it from a menu.
+void Preloader::stopStartUp(const QString& problem) {
+    Debug::report("Cannot start: " + problem);
+    const QString message = fillPlaceholder(Language::getPreloaderText("cannotstart"), "problem", problem);
+    const auto alert = PreloaderAlertForm::getUpdateAlertForm(message, RenderEngine::Obj().root(),
+                                                              {lifetime, [this] { quitRequested(); }});
+    alert->okButton->setText(Language::getPreloaderText("ok"));
+}
+
+/// What failed for want of memory may have left a wait that nothing will end, such as a spinner for a table that will
+/// never open. Going back to the login screen ends every one of them, and the player learns why.
+void Preloader::recoverFromLackOfMemory() {
+    try {
+        if (!app)
+            throw std::bad_alloc();
+        AlertForm::CloseAll();
+        Main::Obj().Logout();
+        Helpers::PopUpAlert(Language::Obj().text("outofmemory"));
+    } catch (const std::exception&) {
+        Debug::report("vantorix: " + lackOfMemory());
+        quitRequested();
+    }
 }
 
 void Preloader::loadGameResources() {

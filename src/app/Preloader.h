@@ -26,6 +26,8 @@ public:
 
     /// Whoever runs the client should start it afresh.
     Signal<> restartRequested;
+    /// The player has read why the client cannot start, and whoever runs it should end it with a failure.
+    Signal<> quitRequested;
 
     /// Begins the start-up, which goes on in later events. It stops for good at a file that it cannot do without.
     void start();
@@ -65,6 +67,8 @@ private:
     void openWebView(const QString& address, Callback<> onClose = {});
 
     void loadConfiguration();
+    void stopStartUp(const QString& problem);
+    void recoverFromLackOfMemory();
     void loadGameResources();
     void checkForUpdate();
     void showStatus(const QString& text);

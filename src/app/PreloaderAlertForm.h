@@ -4,8 +4,8 @@
 
 namespace vx {
 
-/// The host's alert that a newer version is required. It shows itself when it is made, and the player cannot dismiss
-/// it: every tap on its button runs the callback again.
+/// The host's alert: a newer version is required, or the client cannot start. It shows itself when it is made, and the
+/// player cannot dismiss it: every tap on its button runs the callback again.
 class PreloaderAlertForm : public MessageForm {
 public:
     PreloaderAlertForm(QString message, DisplayObjectContainer& container, Callback<> onClose);

@@ -8,6 +8,7 @@
 namespace vx {
 
 /// While it exists, SIGTERM and SIGINT leave the event loop, so that the program ends as when its window is closed.
+/// A program that has not ended a few seconds later ends by the signal itself.
 class TerminationSignals {
 public:
     TerminationSignals();

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/MemoryLimits.h"
 #include "app/QuietWarnings.h"
 #include "app/TerminationSignals.h"
 #include "app/Wiring.h"
@@ -7,6 +8,7 @@
 #include "client/session/FakeData.h"
 #include "client/session/TcpStream.h"
 #include "engine/base/Guard.h"
+#include "engine/base/RunAhead.h"
 #include "engine/base/Runtime.h"
 #include "engine/base/SystemClock.h"
 #include "engine/display/Png.h"
@@ -23,9 +25,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QNetworkProxyFactory>
 #include <QPixmap>
 #include <QProcess>
 
+#include <cstdlib>
 #include <future>
 #include <iostream>
 #include <span>
@@ -60,7 +64,7 @@ std::future<QImage> decodeWindowIcon() {
     } catch (const Error&) {
         return {};
     }
-    return std::async(std::launch::async, [file] {
+    return runAhead([file] {
         try {
             return decodePng(file, inspectPng(file).size);
         } catch (const Error&) {
@@ -85,6 +89,12 @@ void restart(const QString& pageQuery) {
         QCoreApplication::exit(EXIT_SUCCESS);
 }
 
+/// Ends at once: a pool with a thread that never started would wait for it at the end.
+[[noreturn]] void endForLackOfMemory() {
+    std::cerr << "vantorix: " << lackOfMemory().toStdString() << '\n' << std::flush;
+    std::_Exit(EXIT_FAILURE);
+}
+
 int run(const CommandLine& options) {
     const WarmUp warmUp;
     const TerminationSignals terminationSignals;
@@ -98,9 +108,9 @@ int run(const CommandLine& options) {
     Lifetime running;
     // The same languages as Qt's own translations would take, from LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
     const QString language = Language::firstOwnLanguage(QLocale::system().uiLanguages());
-    startClient(options.pageQuery, options.startParameters, language).restartRequested.connect(running, [&] {
-        restart(options.pageQuery);
-    });
+    Preloader& host = startClient(options.pageQuery, options.startParameters, language);
+    host.restartRequested.connect(running, [&] { restart(options.pageQuery); });
+    host.quitRequested.connect(running, [] { QCoreApplication::exit(EXIT_FAILURE); });
     window.show();
     return QGuiApplication::exec();
 }
@@ -108,6 +118,10 @@ int run(const CommandLine& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto problem = prepareForTheMemoryLimit()) {
+        std::cerr << "vantorix: " << problem->toStdString() << '\n';
+        return EXIT_FAILURE;
+    }
     // Read before Qt starts, so that help and usage need no display.
     QStringList arguments;
     for (const char* argument : std::span(argv, argc).subspan(std::min(argc, 1)))
@@ -132,8 +146,21 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();
     const QGuiApplication application(argc, argv);
+    const QtThreads threads = startQtThreads();
+    if (threads == QtThreads::Missing)
+        endForLackOfMemory();
+    // The system's proxy library starts helpers of its own, and crashes when it cannot. At the system's limit the
+    // client goes without it, and so without a proxy that only the desktop's settings name.
+    if (threads == QtThreads::StartedSome)
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
     try {
-        return run(options);
+        const int status = run(options);
+        // Qt's end would wait for the threads that never started.
+        if (threads == QtThreads::StartedSome)
+            std::_Exit(status);
+        return status;
+    } catch (const std::bad_alloc&) {
+        endForLackOfMemory();
     } catch (const std::exception& error) {
         std::cerr << "vantorix: " << error.what() << '\n';
         return EXIT_FAILURE;

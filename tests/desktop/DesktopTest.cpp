@@ -77,8 +77,17 @@ void DesktopTest::bringToFront(const Program& program) {
     xdotool({"windowmove", window, "0", "0", "windowraise", window, "windowfocus", "--sync", window});
 }
 
-Program& DesktopTest::launch(const QStringList& arguments) {
-    return client.emplace(builtProgram("vantorix"), arguments, environment);
+void DesktopTest::placeWindow() {
+    // A wrapper may run the client under another process id, so the window is found by its title alone.
+    windows[client->processId()] = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vantorix$"});
+    bringToFront(*client);
+}
+
+Program& DesktopTest::launch(const QStringList& arguments, const QStringList& wrapper) {
+    if (wrapper.isEmpty())
+        return client.emplace(builtProgram("vantorix"), arguments, environment);
+    return client.emplace(wrapper.first(), wrapper.sliced(1) + QStringList{builtProgram("vantorix")} + arguments,
+                          environment);
 }
 
 void DesktopTest::click(QPointF place) {

@@ -37,8 +37,11 @@ protected:
     Program& startSecondClient(const QString& moreQuery = {});
     /// The clicks and keys go to its window from now on.
     void bringToFront(const Program& program);
-    /// Starts it with nothing but these arguments, and waits for nothing.
-    Program& launch(const QStringList& arguments);
+    /// Starts it with nothing but these arguments, behind the wrapper command if one is given, and waits for nothing.
+    Program& launch(const QStringList& arguments, const QStringList& wrapper = {});
+    /// Waits for the window of the client that `launch` started, puts it where a `ScriptedClient`'s stage would be and
+    /// gives it the keyboard.
+    void placeWindow();
 
     void click(QPointF place);
     /// Clicks again and again, for a button that may still be on its way in, until the client logs one of the texts.

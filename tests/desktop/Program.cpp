@@ -68,6 +68,11 @@ int Program::terminate() {
     return exitCode();
 }
 
+bool Program::endsWithin(std::chrono::milliseconds time) {
+    process.terminate();
+    return process.waitForFinished(int(time.count())) || process.state() == QProcess::NotRunning;
+}
+
 void Program::fail(const QString& problem) {
     throw Error(process.program() + ' ' + problem + ". It last printed:\n" + output().right(OUTPUT_IN_A_FAILURE));
 }

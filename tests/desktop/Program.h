@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <chrono>
+
 namespace vx {
 
 /// A child process whose output is collected. It ends with this object at the latest.
@@ -24,6 +26,8 @@ public:
     int exitCode();
     /// Sends SIGTERM first.
     int terminate();
+    /// Sends SIGTERM and tells whether the program has ended, by itself or by the signal, within the time.
+    bool endsWithin(std::chrono::milliseconds time);
 
 private:
     [[noreturn]] void fail(const QString& problem);

@@ -4,6 +4,8 @@
 #include "support/scenario/RoomSamples.h"
 #include "support/scenario/ScriptedClient.h"
 
+#include <sys/stat.h>
+
 namespace vx {
 namespace {
 
@@ -125,6 +127,76 @@ TEST_F(DesktopTest, AMissingFileIsNamedWithTheDebugLogOff) {
     environment.insert("VANTORIX_QUERY", "op=404");
     launch({}).awaitOutput("setting_404.xml");
     EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+}
+
+TEST_F(DesktopTest, ABrokenFileIsNamedWithWhereItIsWrongAndOkEndsTheProgramWithAFailure) {
+    const std::pair<QString, QByteArray> files[] = {
+        {"authenticateConfig.json", "{\"AuthenticateConfig\":\n  {\"domains\": [\"a\"\n"},
+        {"deployment.json", "{\"lobbyGame\": VTRX}"},
+        {"operatorConfig.json", "{\"OperatorConfig\": {\"operator\": \"3"},
+        {"setting_35.xml", "<Sets>\n  <urls faq='x'>\n</Sets>"},
+    };
+    const std::string expected[] = {
+        "authenticateConfig.json: malformed JSON at line 3, column 1: unterminated array",
+        "deployment.json: malformed JSON at line 1, column 15: illegal number",
+        "operatorConfig.json: malformed JSON at line 1, column 35: unterminated string",
+        "setting_35.xml: malformed XML at line 3, column 8: Opening and ending tag mismatch.",
+    };
+    for (size_t index = 0; index < std::size(files); ++index) {
+        const auto& [file, content] = files[index];
+        const ScratchFolder broken;
+        broken.write(file, content);
+        ScriptedClient twin;
+        twin.options.language = "";
+        twin.options.overlay[file] = content;
+        twin.start();
+        ASSERT_THAT(twin.dialogs(), SizeIs(1)) << file.toStdString();
+
+        // No debug log, as when the program is started from a menu.
+        launch({"--overlay", broken.path(), "--size", "1024x768"});
+        EXPECT_EQ(client->awaitOutput("Cannot start: ").toStdString(), expected[index]);
+        placeWindow();
+        click(twin.middleOf("Alert/okButton"));
+        EXPECT_EQ(client->exitCode(), 1) << client->output().toStdString();
+    }
+
+    launch({"--query", "op=../x", "--size", "1024x768"});
+    EXPECT_EQ(client->awaitOutput("Cannot start: ").toStdString(),
+              R"(setting_../x.xml: the operator code "../x" is not made of letters, digits, "_" and "-" alone)");
+    EXPECT_EQ(client->terminate(), 0);
+}
+
+TEST_F(DesktopTest, AProgramThatCanMakeFewThreadsDrawsOrSaysItLacksMemoryButNeverHangs) {
+    // A user's limit of processes and threads, which does not hold for root.
+    QStringList wrapper{"prlimit"};
+    if (::geteuid() == 0) {
+        wrapper = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + wrapper;
+        QFile::setPermissions(home.path(), QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                               QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+    }
+    // The leak check at the end needs a thread of its own.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    const QStringList verbose{"--size", "1024x768", "--query", "p2pVerbose=1"};
+
+    launch(verbose, wrapper + QStringList{"--nproc=2"});
+    EXPECT_EQ(client->exitCode(), 1);
+    EXPECT_THAT(client->output().toStdString(), HasSubstr("vantorix: there is not enough memory left for Vantorix"));
+    for (const char* threads : {"--nproc=4", "--nproc=5"}) {
+        launch(verbose, wrapper + QStringList{threads});
+        client->awaitOutput("Screen drawn");
+        EXPECT_EQ(client->terminate(), 0) << threads << client->output().right(1500).toStdString();
+    }
+}
+
+TEST_F(DesktopTest, SigtermEndsAProgramWhoseWindowWaitsForAFileThatNeverComes) {
+    // The profile on a network drive that no longer answers.
+    QDir().mkpath(home.path() + "/vantorix");
+    ASSERT_EQ(::mkfifo(qPrintable(home.path() + "/vantorix/VantorixSO.json"), 0600), 0);
+    launch({"--size", "1024x768"});
+    runEventsFor(1s);
+
+    EXPECT_TRUE(client->endsWithin(6s));
 }
 
 } // namespace

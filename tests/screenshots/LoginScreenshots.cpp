@@ -21,6 +21,20 @@ TEST_F(Screenshots, LoadingScreen) {
     shoot("update-required");
 }
 
+TEST_F(Screenshots, LoadingScreenCannotStart) {
+    options.overlay["setting_35.xml"] = "<Sets>\n  <urls mobileCashier='https://cashier.example/{language}'>\n</Sets>";
+    start();
+    shoot("cannot-start");
+}
+
+TEST_F(Screenshots, LoginAfterRunningOutOfMemory) {
+    start();
+    Clock::Obj().after(lifetime, 0ms, [] { throw std::bad_alloc(); });
+    advance(1s);
+    takeFailures();
+    shoot("out-of-memory");
+}
+
 TEST_F(Screenshots, Login) {
     server.http.hold("auth.mas");
     start();

@@ -18,7 +18,8 @@ Json sectionOf(const Json& file, const char* name) {
 } // namespace
 
 bool OperatorConfigData::loadFrom(const Json& file) {
-    const Json data = sectionOf(file, "OperatorConfig");
+    // A file without the section names no operator, and the next source decides.
+    const Json data = file["OperatorConfig"];
     Operator = data["operator"].text();
     overrideHttpDomainFromTo = data["overrideHttpDomainFromTo"].texts();
     return true;

@@ -24,6 +24,14 @@ void take(const Json& value, QStringList& setting) {
         setting = value.texts();
 }
 
+Json readJson(const QByteArray& content) {
+    try {
+        return Json::read(content);
+    } catch (const Error& error) {
+        throw Error(FILE_NAME + ": " + error.what());
+    }
+}
+
 } // namespace
 
 Deployment& Deployment::Obj() {
@@ -31,8 +39,8 @@ Deployment& Deployment::Obj() {
 }
 
 void Deployment::loadFromPackage() {
-    for (const QByteArray& content : Package::Obj().readAllVersions(FILE_NAME)) {
-        const Json data = Json::parse(content).value_or(Json());
+    for (const QByteArray& content : Package::Obj().readAllVersions(FILE_NAME, Package::CONFIGURATION_SIZE_LIMIT)) {
+        const Json data = readJson(content);
         if (!data.isObject())
             throw Error(FILE_NAME + ": not a JSON object");
         loadFrom(data);

@@ -34,14 +34,17 @@ public:
     GameSetting(const GameSetting&) = delete;
     GameSetting& operator=(const GameSetting&) = delete;
 
-    // The steps of start-up, in their order. The first always completes. A later one that cannot read its file says so
-    // on stderr and never completes.
+    /// Why start-up cannot go on, in one line that names the file and what is wrong with it.
+    using OnStartUpFailure = std::function<void(const QString& problem)>;
 
-    void LoadOperatorConfig(Lifetime& lifetime, std::function<void()> onComplete);
+    // The steps of start-up, in their order. A step that cannot use its file calls `onFailure` in place of
+    // `onComplete`. The operator's file may be missing, but not broken.
+
+    void LoadOperatorConfig(Lifetime& lifetime, std::function<void()> onComplete, OnStartUpFailure onFailure);
     /// Also loads the Deployment, and settles all that follows from the page query and the start parameters.
-    void LoadAuthConfigAndSettings(Lifetime& lifetime, std::function<void()> onComplete);
+    void LoadAuthConfigAndSettings(Lifetime& lifetime, std::function<void()> onComplete, OnStartUpFailure onFailure);
     void CheckHttpDomainOverriden();
-    void LoadOperatorSettings(Lifetime& lifetime, std::function<void()> onComplete);
+    void LoadOperatorSettings(Lifetime& lifetime, std::function<void()> onComplete, OnStartUpFailure onFailure);
 
     /// The `v` of packaged addresses: the build number or, so that a debug run never meets a cache, the start time.
     QString VersionStr();

@@ -6,7 +6,9 @@
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Secrets.h"
+#include "engine/base/Text.h"
 #include "engine/net/DataLoader.h"
+#include "engine/net/Package.h"
 #include "engine/platform/LocalStore.h"
 
 namespace vx {
@@ -17,63 +19,84 @@ const QString GLOWMARSH = QStringLiteral("glowmarsh");
 
 using Reader = std::function<void(const DataLoaderResponse&)>;
 
-/// Returns why the file could not be used, or the empty text.
-QString tryToRead(const DataLoaderResponse& response, const Reader& read) {
+/// A line that names the file once: the package's own errors already begin with its path.
+QString problemWith(const QString& file, const QString& reason) {
+    return textBefore(reason, ": ").endsWith(file) ? reason : file + ": " + reason;
+}
+
+/// Returns what is wrong with the file, or the empty text.
+QString tryToRead(const QString& file, const DataLoaderResponse& response, const Reader& read) {
     try {
-        if (!response.failed())
-            read(response);
-        return response.error;
+        if (response.failed())
+            return problemWith(file, response.cause);
+        read(response);
+        return {};
+    } catch (const Error& error) {
+        return problemWith(file, error.what());
+    }
+}
+
+/// Loads a configuration file; a missing one is only an error when the client cannot start without it.
+void loadConfiguration(const QString& file, ResponseType type, Lifetime& lifetime, Reader read,
+                       std::function<void()> onComplete, GameSetting::OnStartUpFailure onFailure,
+                       bool isRequired = true) {
+    DataLoader::load({file, type, UniqueUrl::Yes}, lifetime,
+                     [file, isRequired, read = std::move(read), next = Callback<>(lifetime, std::move(onComplete)),
+                      fail = Callback<const QString&>(lifetime, std::move(onFailure))](const auto& response) {
+                         const QString problem = tryToRead(file, response, read);
+                         if (problem.isEmpty())
+                             return next.callOnce();
+                         if (isRequired || !Package::Obj().locate(file).isEmpty())
+                             return fail.callOnce(problem);
+                         Debug::handleError("Going on without " + problem);
+                         next.callOnce();
+                     });
+}
+
+Json objectIn(const Json& content) {
+    if (!content.isObject())
+        throw Error("it holds no JSON object");
+    return content;
+}
+
+std::optional<QString> problemWithDeployment() {
+    try {
+        Deployment::Obj().loadFromPackage();
+        return std::nullopt;
     } catch (const Error& error) {
         return error.what();
     }
 }
 
-/// Loads a file without which the client cannot start.
-void loadRequired(const QString& file, ResponseType type, Lifetime& lifetime, Reader read,
-                  std::function<void()> onComplete) {
-    DataLoader::load({file, type, UniqueUrl::Yes}, lifetime,
-                     [file, read = std::move(read), onComplete = std::move(onComplete)](const auto& response) {
-                         if (const QString reason = tryToRead(response, read); !reason.isEmpty())
-                             Debug::report("Cannot start with " + file + ": " + reason);
-                         else
-                             onComplete();
-                     });
-}
-
-bool loadDeployment() {
-    try {
-        Deployment::Obj().loadFromPackage();
-        return true;
-    } catch (const Error& error) {
-        Debug::report(QString("Cannot start with ") + error.what());
-        return false;
-    }
+/// Only such a code names a settings file of the package's own folder.
+QString problemWithOperatorCode(const QString& code) {
+    constexpr qsizetype SHOWN_LENGTH = 40;
+    return "setting_" + code.left(SHOWN_LENGTH) + ".xml: the operator code \"" + code.left(SHOWN_LENGTH) +
+           "\" is not made of letters, digits, \"_\" and \"-\" alone";
 }
 
 } // namespace
 
-void GameSetting::LoadOperatorConfig(Lifetime& lifetime, std::function<void()> onComplete) {
+void GameSetting::LoadOperatorConfig(Lifetime& lifetime, std::function<void()> onComplete, OnStartUpFailure onFailure) {
     const Reader read = [this](const DataLoaderResponse& response) {
         OperatorConfigData config;
-        config.loadFrom(response.json);
+        config.loadFrom(objectIn(response.json));
         operatorConfigData = config;
     };
-    DataLoader::load({"operatorConfig.json", ResponseType::Json, UniqueUrl::Yes}, lifetime,
-                     [read, next = Callback<>(lifetime, std::move(onComplete))](const auto& response) {
-                         if (const QString reason = tryToRead(response, read); !reason.isEmpty())
-                             Debug::handleError("Going on without operatorConfig.json: " + reason);
-                         next.callOnce();
-                     });
+    loadConfiguration("operatorConfig.json", ResponseType::Json, lifetime, read, std::move(onComplete),
+                      std::move(onFailure), false);
 }
 
-void GameSetting::LoadAuthConfigAndSettings(Lifetime& lifetime, std::function<void()> onComplete) {
-    if (!loadDeployment())
-        return;
+void GameSetting::LoadAuthConfigAndSettings(Lifetime& lifetime, std::function<void()> onComplete,
+                                            OnStartUpFailure onFailure) {
+    if (const auto problem = problemWithDeployment())
+        return onFailure(*problem);
     const Reader read = [this](const DataLoaderResponse& response) {
         authenticateConfigData.loadFrom(response.json);
         applyLaunchOptions();
     };
-    loadRequired("authenticateConfig.json", ResponseType::Json, lifetime, read, std::move(onComplete));
+    loadConfiguration("authenticateConfig.json", ResponseType::Json, lifetime, read, std::move(onComplete),
+                      std::move(onFailure));
 }
 
 void GameSetting::CheckHttpDomainOverriden() {
@@ -85,14 +108,13 @@ void GameSetting::CheckHttpDomainOverriden() {
         domains[position] = fromTo.last();
 }
 
-void GameSetting::LoadOperatorSettings(Lifetime& lifetime, std::function<void()> onComplete) {
-    if (!hasValidOperatorCode()) {
-        Debug::report("Cannot start: there is no settings file for an operator code that is not made of letters, "
-                      "digits, \"_\" and \"-\"");
-        return;
-    }
+void GameSetting::LoadOperatorSettings(Lifetime& lifetime, std::function<void()> onComplete,
+                                       OnStartUpFailure onFailure) {
+    if (!hasValidOperatorCode())
+        return onFailure(problemWithOperatorCode(OP));
     const Reader read = [this](const DataLoaderResponse& response) { pages.loadFrom(response.xml); };
-    loadRequired("setting_" + OP + ".xml", ResponseType::Xml, lifetime, read, std::move(onComplete));
+    loadConfiguration("setting_" + OP + ".xml", ResponseType::Xml, lifetime, read, std::move(onComplete),
+                      std::move(onFailure));
 }
 
 void GameSetting::applyLaunchOptions() {

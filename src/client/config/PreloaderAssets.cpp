@@ -3,6 +3,7 @@
 #include "client/config/GameSetting.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
+#include "engine/base/RunAhead.h"
 #include "engine/base/Runtime.h"
 #include "engine/layout/Layout.h"
 #include "engine/net/DataLoader.h"
@@ -40,7 +41,7 @@ void PreloaderAssets::loadLayout() {
             return reportUnusableLayout(response.error);
         const auto read = [file = response.bytes] { return Layout::readDefinitions(NAME, file); };
         // In a window it is read on another thread while the atlas and the sound load and the first frame is drawn.
-        layout = std::async(RenderEngine::Obj().isShownInWindow() ? std::launch::async : std::launch::deferred, read);
+        layout = RenderEngine::Obj().isShownInWindow() ? runAhead(read) : std::async(std::launch::deferred, read);
         completeWhenReady();
     });
 }

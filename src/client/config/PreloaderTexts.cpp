@@ -13,7 +13,7 @@ struct PreloaderText {
     std::array<const char*, Language::LANGUAGE_COUNT> texts;
 };
 
-constexpr std::array<PreloaderText, 7> PRELOADER_TEXTS{{
+constexpr std::array<PreloaderText, 9> PRELOADER_TEXTS{{
     {"loading",
      {
          "Loading",
@@ -91,6 +91,30 @@ constexpr std::array<PreloaderText, 7> PRELOADER_TEXTS{{
          "Phiên bản {version} – Đang kiểm tra bản cập nhật ...",
          "版本 {version}\u00A0 - 检查更新 …",
          "バージョン{version} – “ 更新を確認中…",
+     }},
+    // Why start-up stops, with the file and what is wrong with it as the parser says, in English, in place of
+    // "{problem}".
+    {"cannotstart",
+     {
+         "Vantorix cannot start, because one of its settings files cannot be used:\n\n{problem}",
+         "Vantorix tidak dapat dimulai karena salah satu file pengaturannya tidak dapat digunakan:\n\n{problem}",
+         "Vantorix មិនអាចចាប់ផ្តើមបានទេ ព្រោះឯកសារកំណត់មួយរបស់វាមិនអាចប្រើបាន៖\n\n{problem}",
+         "설정 파일 중 하나를 사용할 수 없어 Vantorix를 시작할 수 없습니다.\n\n{problem}",
+         "ไม่สามารถเริ่ม Vantorix ได้ เนื่องจากไฟล์การตั้งค่าไฟล์หนึ่งใช้งานไม่ได้\n\n{problem}",
+         "Không thể khởi động Vantorix vì một tệp cài đặt không dùng được:\n\n{problem}",
+         "无法启动 Vantorix：有一个设置文件无法使用。\n\n{problem}",
+         "設定ファイルの一つが使用できないため、Vantorixを起動できません。\n\n{problem}",
+     }},
+    {"ok",
+     {
+         "OK",
+         "OK",
+         "យល់ព្រម",
+         "확인",
+         "ตกลง",
+         "Đồng ý",
+         "确定",
+         "OK",
      }},
 }};
 

@@ -19,6 +19,9 @@ void guarded(const std::function<void()>& event) noexcept {
     ++eventDepth;
     try {
         event();
+    } catch (const std::bad_alloc& error) {
+        reportFailure(QString::fromUtf8(error.what()));
+        allocationFailed()();
     } catch (const std::exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
     } catch (...) {
@@ -35,6 +38,11 @@ void reportFailure(const QString& description) noexcept {
 
 Signal<QString>& failureReported() {
     static Signal<QString> signal;
+    return signal;
+}
+
+Signal<>& allocationFailed() {
+    static Signal<> signal;
     return signal;
 }
 

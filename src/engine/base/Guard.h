@@ -21,6 +21,8 @@ void guarded(const std::function<void()>& event) noexcept;
 /// Tells the log, and any test that listens, of a failure that was caught.
 void reportFailure(const QString& description) noexcept;
 Signal<QString>& failureReported();
+/// Told, after the report, that an event failed for want of memory and left what it was doing half done.
+Signal<>& allocationFailed();
 
 /// Puts off a destruction until no event is running.
 void destroyBetweenEvents(std::function<void()> destroy);

@@ -1,11 +1,25 @@
 #include "engine/base/Json.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/Text.h"
 
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vx {
+
+namespace {
+
+/// The line and column, in characters, of a place that Qt gives in bytes.
+QString placeIn(const QByteArray& utf8, qsizetype offset) {
+    const QByteArrayView before = QByteArrayView(utf8).first(std::clamp<qsizetype>(offset, 0, utf8.size()));
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    return placeInFile(before.count('\n') + 1, QString::fromUtf8(before.sliced(lineStart)).size() + 1);
+}
+
+} // namespace
 
 std::optional<Json> Json::parse(const QByteArray& utf8) {
     const QJsonDocument document = QJsonDocument::fromJson(utf8);
@@ -17,6 +31,16 @@ std::optional<Json> Json::parse(const QByteArray& utf8) {
     // Qt reads only objects and arrays, so a bare value is read as the single element of one.
     const QJsonArray wrapped = QJsonDocument::fromJson('[' + utf8 + ']').array();
     return wrapped.size() == 1 ? std::optional<Json>(wrapped.first()) : std::nullopt;
+}
+
+Json Json::read(const QByteArray& utf8) {
+    if (auto parsed = parse(utf8))
+        return *std::move(parsed);
+    QJsonParseError error{};
+    QJsonDocument::fromJson(utf8, &error);
+    if (error.error == QJsonParseError::NoError)
+        throw Error("malformed JSON");
+    throw Error("malformed JSON at " + placeIn(utf8, error.offset) + ": " + error.errorString());
 }
 
 Json Json::member(QLatin1String key) const {

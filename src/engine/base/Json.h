@@ -26,6 +26,8 @@ public:
 
     /// Any JSON text, a bare number or string included; none when it is malformed.
     static std::optional<Json> parse(const QByteArray& utf8);
+    /// The same for a file, which is either well-formed or wrong: throws an Error that says where and why.
+    static Json read(const QByteArray& utf8);
 
     Json operator[](const char* key) const { return member(QLatin1String(key)); }
     Json operator[](const QString& key) const { return object ? Json(object->value(key)) : Json(); }

@@ -48,6 +48,10 @@ QString textAfter(const QString& text, const QString& separator) {
     return position < 0 ? QString() : text.sliced(position + separator.size());
 }
 
+QString placeInFile(qint64 line, qint64 column) {
+    return "line " + QString::number(line) + ", column " + QString::number(column);
+}
+
 QString capitalize(const QString& text) {
     return text.isEmpty() ? QString() : text.first(1).toUpper() + text.sliced(1);
 }

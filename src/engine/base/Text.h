@@ -29,6 +29,9 @@ QString textBefore(const QString& text, const QString& separator);
 /// The text after the first separator, or the empty text when there is none.
 QString textAfter(const QString& text, const QString& separator);
 
+/// "line 3, column 14": where a parser found a file malformed, both counted from 1.
+QString placeInFile(qint64 line, qint64 column);
+
 /// The first character in upper case and the rest as it is; a null text for an empty one.
 QString capitalize(const QString& text);
 /// True for an empty text.

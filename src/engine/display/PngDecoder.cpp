@@ -1,5 +1,6 @@
 #include "engine/display/PngDecoder.h"
 
+#include "engine/base/RunAhead.h"
 #include "engine/display/PngChunks.h"
 
 #include <QtEndian>
@@ -292,7 +293,7 @@ QImage decodeSliced(std::string_view stream, const std::vector<Slice>& slices, Q
     };
     std::vector<std::future<bool>> others;
     for (std::size_t worker = 1; worker < workers; ++worker)
-        others.push_back(std::async(work, worker));
+        others.push_back(runAhead([&work, worker] { return work(worker); }));
     bool decoded = work(0);
     for (std::future<bool>& other : others)
         decoded = other.get() && decoded;

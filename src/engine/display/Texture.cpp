@@ -2,6 +2,7 @@
 
 #include "engine/base/Guard.h"
 #include "engine/base/MappedFile.h"
+#include "engine/base/RunAhead.h"
 #include "engine/display/PngDecoder.h"
 
 namespace vx {
@@ -186,13 +187,14 @@ void TexturePage::decodeAhead() const {
     const int wanted = halvings();
     if ((isDecoded() && imageHalvings == wanted) || (decoding.valid() && decodingHalvings == wanted) || png.isEmpty())
         return;
-    decoding = std::async(decode, png, halvedPng, size(), wanted);
+    decoding = runAhead(
+        [png = png, halvedPng = halvedPng, size = size(), wanted] { return decode(png, halvedPng, size, wanted); });
     decodingHalvings = wanted;
     noteInUse();
 }
 
 bool TexturePage::isDecoding() const {
-    return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    return isRunningAhead(decoding);
 }
 
 bool TexturePage::needsOtherDetail() const {

@@ -35,24 +35,38 @@ QByteArray withoutByteOrderMark(const QByteArray& text) {
     return text.startsWith(mark) ? text.sliced(mark.size()) : text;
 }
 
-/// Binary answers are the atlases, sounds and layouts that asset sets keep as long as they live.
+/// Binary answers are the atlases, sounds and layouts that asset sets keep as long as they live. What is read as text
+/// is a configuration or language file.
 HttpReply readFromPackage(const LoaderOptions& options) {
     try {
         const Package& package = Package::Obj();
         const QString& address = options.url();
-        return {{}, options.responseType() == ResponseType::Binary ? package.map(address) : package.read(address)};
+        switch (options.responseType()) {
+        case ResponseType::Binary:
+            return {{}, package.map(address)};
+        case ResponseType::Text:
+        case ResponseType::Json:
+        case ResponseType::Xml:
+            return {{}, package.read(address, Package::CONFIGURATION_SIZE_LIMIT)};
+        case ResponseType::Movie:
+        case ResponseType::Image:
+            return {{}, package.read(address)};
+        }
+        return {};
     } catch (const Error& error) {
         return {error.what(), {}};
     }
 }
 
-DataLoaderResponse failure(const LoaderOptions& options, const QString& description) {
-    const QString error = Secrets::redact(description).left(MAX_ERROR_LENGTH);
+DataLoaderResponse failure(const LoaderOptions& options, const QString& cause, const QString& note = {}) {
+    const QString error = Secrets::redact(note + cause).left(MAX_ERROR_LENGTH);
     if (Debug::DEBUG()) {
         Debug::log("----- DataLoader::onErrorHandler " + error);
         Debug::log(options.loggedUrl());
     }
-    return {options.fullRequestUrl(), error};
+    return {.fullRequestUrl = options.fullRequestUrl(),
+            .error = error,
+            .cause = Secrets::redact(cause).left(MAX_ERROR_LENGTH)};
 }
 
 DataLoaderResponse decode(const LoaderOptions& options, const QByteArray& body) {
@@ -62,9 +76,7 @@ DataLoaderResponse decode(const LoaderOptions& options, const QByteArray& body) 
         response.text = QString::fromUtf8(withoutByteOrderMark(body));
         break;
     case ResponseType::Json:
-        response.json = Json::parse(withoutByteOrderMark(body)).value_or(Json());
-        if (response.json.isAbsent())
-            throw Error("malformed JSON");
+        response.json = Json::read(withoutByteOrderMark(body));
         break;
     case ResponseType::Xml:
         response.xml = XmlElement::parse(body);
@@ -88,7 +100,7 @@ DataLoaderResponse responseTo(const LoaderOptions& options, const HttpReply& rep
     try {
         return decode(options, reply.body);
     } catch (const Error& error) {
-        return failure(options, COMPLETION_NOTE + error.what());
+        return failure(options, error.what(), COMPLETION_NOTE);
     }
 }
 
@@ -116,7 +128,7 @@ void deliver(const LoaderOptions& options, const DataLoaderResponse& response, c
         },
         [&](const QString& error) {
             if (failureNote)
-                deliver(options, failure(options, *failureNote + error), listeners, std::nullopt);
+                deliver(options, failure(options, error, *failureNote), listeners, std::nullopt);
         });
 }
 
@@ -168,7 +180,7 @@ void DataLoader::unloadAndStop(const QString& fullRequestUrl) {
 std::optional<DataLoaderResponse> DataLoader::immediateAnswer(const LoaderOptions& options) const {
     const QString url = options.fullRequestUrl();
     if (options.url().isEmpty())
-        return DataLoaderResponse{url, "url is empty or null"};
+        return DataLoaderResponse{url, "url is empty or null", "url is empty or null"};
     if (options.responseType() == ResponseType::Image && images.contains(url))
         return DataLoaderResponse{.fullRequestUrl = url, .image = images.at(url)};
     // A callback of a movie may ask for the same movie while the others are still being called.

@@ -12,6 +12,8 @@ struct DataLoaderResponse {
     QString fullRequestUrl;
     /// Empty on success. It never holds a secret, so it can be logged or shown.
     QString error;
+    /// The error without the loader's own note: what is wrong with the file or the reply.
+    QString cause;
 
     QString text;
     Json json;

@@ -21,11 +21,21 @@ bool staysInside(const QString& path) {
            !path.split(u'/').contains("..");
 }
 
-QByteArray readFile(const QString& path) {
+QString mebibytes(qint64 size) {
+    return QString::number(double(size) / double(1 << 20), 'f', 1) + " MiB";
+}
+
+QByteArray readFile(const QString& path, qint64 sizeLimit = Package::NO_SIZE_LIMIT) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(path + ": " + file.errorString());
-    return file.readAll();
+    if (sizeLimit < 0)
+        return file.readAll();
+    // What a special file says of its size may be wrong, so no more than a byte past the limit is read.
+    QByteArray content = file.size() > sizeLimit ? QByteArray() : file.read(sizeLimit + 1);
+    if (file.size() > sizeLimit || content.size() > sizeLimit)
+        throw Error(path + ": it holds more than the " + mebibytes(sizeLimit) + " that such a file may have");
+    return content;
 }
 
 } // namespace
@@ -42,8 +52,8 @@ QString Package::locate(const QString& address) const {
     return versions.empty() ? QString() : versions.back();
 }
 
-QByteArray Package::read(const QString& address) const {
-    return readFile(requiredVersionsOf(address).back());
+QByteArray Package::read(const QString& address, qint64 sizeLimit) const {
+    return readFile(requiredVersionsOf(address).back(), sizeLimit);
 }
 
 QByteArray Package::map(const QString& address) const {
@@ -53,10 +63,10 @@ QByteArray Package::map(const QString& address) const {
     return mapped ? *mapped : readFile(path);
 }
 
-std::vector<QByteArray> Package::readAllVersions(const QString& address) const {
+std::vector<QByteArray> Package::readAllVersions(const QString& address, qint64 sizeLimit) const {
     std::vector<QByteArray> contents;
     for (const QString& path : requiredVersionsOf(address))
-        contents.push_back(readFile(path));
+        contents.push_back(readFile(path, sizeLimit));
     return contents;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/net/XmlElement.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/Text.h"
 
 #include <QXmlStreamReader>
 
@@ -32,7 +33,8 @@ XmlElement XmlElement::parse(const QByteArray& document) {
     while (!reader.atEnd())
         reader.readNext();
     if (reader.hasError())
-        throw Error("malformed XML in line " + QString::number(reader.lineNumber()) + ": " + reader.errorString());
+        throw Error("malformed XML at " + placeInFile(reader.lineNumber(), reader.columnNumber() + 1) + ": " +
+                    reader.errorString());
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/AudioModule.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/RunAhead.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -43,7 +44,7 @@ const AudioModule* AudioModule::get() {
 }
 
 void AudioModule::loadAhead() {
-    static const std::jthread loading([path = modulePath()] { loaded(path); });
+    static const std::future<void> loading = runAhead([path = modulePath()] { loaded(path); });
 }
 
 } // namespace vx

@@ -1,9 +1,11 @@
 #include "engine/platform/WarmUp.h"
 
+#include "engine/base/RunAhead.h"
+
 #include <QFontDatabase>
 
 namespace vx {
 
-WarmUp::WarmUp() : thread([] { QFontDatabase::families(); }) {}
+WarmUp::WarmUp() : readingFonts(runAhead([] { QFontDatabase::families(); })) {}
 
 } // namespace vx

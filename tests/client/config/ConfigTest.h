@@ -25,13 +25,22 @@ protected:
         setting().preloader = &host;
 
         bool completed = false;
-        setting().LoadOperatorConfig(lifetime, [&] {
-            setting().LoadAuthConfigAndSettings(lifetime, [&] {
-                setting().CheckHttpDomainOverriden();
-                setting().LoadOperatorSettings(lifetime, [&] { completed = true; });
-            });
-        });
+        problem.reset();
+        const auto stop = [this](const QString& why) { problem = why; };
+        setting().LoadOperatorConfig(
+            lifetime,
+            [&] {
+                setting().LoadAuthConfigAndSettings(
+                    lifetime,
+                    [&] {
+                        setting().CheckHttpDomainOverriden();
+                        setting().LoadOperatorSettings(lifetime, [&] { completed = true; }, stop);
+                    },
+                    stop);
+            },
+            stop);
         clock.advance(0ms);
+        EXPECT_NE(completed, problem.has_value()) << "a start-up must either complete or fail";
         return completed;
     }
 
@@ -43,6 +52,8 @@ protected:
     }
 
     ScratchFolder overlay;
+    /// Why the last `startUp` stopped.
+    std::optional<QString> problem;
     FakePlatform platform;
     FakePreloader host;
     LogCapture log;

@@ -42,39 +42,74 @@ TEST_F(StartUp, TheFirstSourceOfAnOperatorCodeWins) {
         EXPECT_TRUE(startUp(address, parameters));
         EXPECT_EQ(setting().OP, expected);
     }
-    for (const char* file : {R"({"OperatorConfig":{"operator":""}})", "{}", "not JSON"}) {
+    for (const char* file : {R"({"OperatorConfig":{"operator":""}})", "{}"}) {
         overlay.write("operatorConfig.json", file);
         EXPECT_TRUE(startUp());
         EXPECT_EQ(setting().OP, "1");
     }
 }
 
+TEST_F(StartUp, WithoutAnOperatorsFileTheAuthenticationConfigurationNamesTheEdition) {
+    const ScratchFolder package;
+    for (const char* file : {"authenticateConfig.json", "deployment.json", "setting_1.xml"})
+        package.write(file, Package::Obj().read(file));
+    Runtime::install<Package>(package.path());
+
+    EXPECT_TRUE(startUp());
+    EXPECT_EQ(setting().OP, "1");
+}
+
 TEST_F(StartUp, AnOperatorCodeThatIsNotPlainReachesNoPathAndNoAddress) {
     overlay.write("setting_a/b.xml", "<Sets><urls/></Sets>");
     overlay.write("setting_35", "<Sets><urls/></Sets>");
 
-    for (const char* code : {"a/b", "35%3F", "35%0A", ""}) {
+    for (const char* code : {"a/b", "../35", "35%3F", "35%0A", ""}) {
         EXPECT_FALSE(startUp(QString("?op=") + code)) << code;
         EXPECT_EQ(setting().CurrentVersionURL() + setting().InstallURL(), "");
+        EXPECT_THAT(problem.value_or("").toStdString(), StartsWith("setting_")) << code;
+        EXPECT_THAT(problem.value_or("").toStdString(), HasSubstr("the operator code")) << code;
     }
-    EXPECT_THAT(log.lines, SizeIs(4));
 }
 
-TEST_F(StartUp, ABrokenFileStopsItAndIsNamedOnStderr) {
-    const std::pair<QString, QByteArray> cases[] = {
-        {"setting_35.xml", "<Sets><urls>"},
-        {"setting_35.xml", "<Sets><domain/></Sets>"},
-        {"authenticateConfig.json", "{"},
-        {"authenticateConfig.json", "[]"},
-        {"deployment.json", "[]"},
-        {"deployment.json", R"({"memberTokenKey":"short"})"},
-        {"deployment.json", R"({"lobbyGame":"CHESS"})"},
+TEST_F(StartUp, ABrokenFileStopsItWithItsNameAndWhereItIsWrong) {
+    const std::tuple<QString, QByteArray, std::string> cases[] = {
+        {"setting_35.xml", "<Sets>\n  <urls>", "setting_35.xml: malformed XML at line 2, column 9: "},
+        {"setting_35.xml", "<Sets>\n<urls a='1' a='2'/></Sets>", "setting_35.xml: malformed XML at line 2, column "},
+        {"setting_35.xml", "<Sets><domain/></Sets>", "setting_35.xml: the element urls is missing"},
+        {"authenticateConfig.json", "{", "authenticateConfig.json: malformed JSON at line 1, column 2: "},
+        {"authenticateConfig.json", "[]", "authenticateConfig.json: the object AuthenticateConfig is missing"},
+        {"operatorConfig.json", "{\"OperatorConfig\":\n  {\"operator\": \"1\"",
+         "operatorConfig.json: malformed JSON at line 2, column 19: unterminated string"},
+        {"operatorConfig.json", "\"35\"", "operatorConfig.json: it holds no JSON object"},
+        // Columns count characters, not bytes.
+        {"deployment.json", "{\"siteAddress\": \"\u00e9\u00e9\u00e9\" x}",
+         "deployment.json: malformed JSON at line 1, column 24: "},
+        {"deployment.json", "[]", "deployment.json: not a JSON object"},
+        {"deployment.json", R"({"memberTokenKey":"short"})", "deployment.json: memberTokenKey must have 16 characters"},
+        {"deployment.json", R"({"lobbyGame":"CHESS"})", "deployment.json: lobbyGame must be NIUNIU or VTRX"},
     };
-    for (const auto& [file, content] : cases) {
-        overlay.write(file, content);
-        log.lines.clear();
+    for (const auto& [file, content, expected] : cases) {
+        const ScratchFolder overlaid;
+        overlaid.write(file, content);
+        Runtime::install<Package>(VX_SOURCE_DIR "/assets/config", overlaid.path());
+        EXPECT_FALSE(startUp()) << expected;
+        EXPECT_THAT(problem.value_or("").toStdString(), StartsWith(expected));
+    }
+}
+
+TEST_F(StartUp, AConfigurationFileMayHoldAFewMebibytesAndNoMore) {
+    const QByteArray padding(Package::CONFIGURATION_SIZE_LIMIT - 100, ' ');
+    overlay.write("setting_35.xml", "<Sets><urls/>" + padding + "</Sets>");
+    overlay.write("operatorConfig.json", R"({"OperatorConfig":{"operator":"35"}})" + padding);
+    EXPECT_TRUE(startUp());
+
+    for (const char* file : {"setting_35.xml", "operatorConfig.json", "authenticateConfig.json", "deployment.json"}) {
+        const ScratchFolder overlaid;
+        overlaid.write(file, "{}" + QByteArray(Package::CONFIGURATION_SIZE_LIMIT, ' '));
+        Runtime::install<Package>(VX_SOURCE_DIR "/assets/config", overlaid.path());
         EXPECT_FALSE(startUp());
-        EXPECT_THAT(log.text(), StartsWith("Cannot start with " + file.toStdString() + ": "));
+        EXPECT_THAT(problem.value_or("").toStdString(),
+                    AllOf(HasSubstr(file), HasSubstr("holds more than the 4.0 MiB that such a file may have")));
     }
 }
 

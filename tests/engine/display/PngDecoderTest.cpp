@@ -1,14 +1,19 @@
 #include "engine/display/PngDecoder.h"
 
 #include "engine/base/Compression.h"
+#include "engine/display/Texture.h"
 #include "support/EngineTest.h"
 
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <functional>
+#include <thread>
 
 namespace vx {
 namespace {
@@ -145,6 +150,37 @@ TEST(PngDecoder, HalvesByTheAverageOfEachSquareWhicheverWayThePictureIsStored) {
             }
         }
     }
+}
+
+/// Runs the check in a child process that the system gives no thread, as when its memory is used up, and tells whether
+/// it held. The limit of a user's processes does not hold for root, so root's child becomes nobody.
+bool holdsWithoutThreads(const std::function<bool()>& check) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        const rlimit none{0, 0};
+        const bool isLimited = ::setrlimit(RLIMIT_NPROC, &none) == 0 && (::geteuid() != 0 || ::setuid(65534) == 0);
+        bool canStartThread = true;
+        try {
+            std::thread([] {}).join();
+        } catch (const std::system_error&) {
+            canStartThread = false;
+        }
+        ::_exit(!isLimited ? 2 : canStartThread ? 3 : check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? true : (ADD_FAILURE() << WEXITSTATUS(status), false);
+}
+
+TEST(PngDecoder, WithoutThreadsAPageDecodedAheadIsDecodedWhenDrawnAndNothingWaitsForIt) {
+    const QByteArray png = pngOf({200, 100}, QByteArray(100, '\1'));
+    EXPECT_TRUE(holdsWithoutThreads([&] {
+        const auto page = std::make_shared<TexturePage>(png, 1)->decodedAhead();
+        // The window waits to draw while a page is being decoded.
+        return !page->isDecoding() && page->image().size() == QSize(200, 100);
+    }));
 }
 
 TEST(PngDecoder, GivesNothingWhenRowsAreMissing) {

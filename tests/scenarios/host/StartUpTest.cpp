@@ -103,31 +103,76 @@ TEST_F(StartUp, AHandedOverTokenNeverBecomesTheNickname) {
     EXPECT_FALSE(UserData::player().nickName().contains("s3cret"));
 }
 
+TEST_F(StartUp, ABrokenPreloaderLayoutIsNamedOnStderr) {
+    options.overlay["assets/preloader.layout"] = "junk";
+    start();
+    advance(1s);
+
+    EXPECT_THAT(log.lines, ElementsAre(hasText("assets/preloader.layout")));
+    EXPECT_FALSE(isShown("loginButton"));
+}
+
 struct BrokenFile {
     const char* name;
     QString path;
     QByteArray content;
-    bool showsLoadingScreen;
+    /// What the alert and stderr say after the file's name.
+    QString problem;
+    QString pageQuery{};
 };
 
 class StartUpWithABrokenFile : public StartUp, public WithParamInterface<BrokenFile> {};
 
-TEST_P(StartUpWithABrokenFile, StopsAndNamesItOnStderr) {
-    options.overlay[GetParam().path] = GetParam().content;
+TEST_P(StartUpWithABrokenFile, NamesItAndWhatIsWrongAndEndsTheClientOnOk) {
+    const BrokenFile& file = GetParam();
+    options.overlay[file.path] = file.content;
+    options.pageQuery = file.pageQuery;
     start();
+    bool hasQuit = false;
+    host().quitRequested.connect(lifetime, [&] { hasQuit = true; });
     advance(1s);
 
-    EXPECT_THAT(log.lines, ElementsAre(hasText(GetParam().path)));
+    // The package names a file that it cannot read by its whole path.
+    ASSERT_THAT(log.lines, SizeIs(1));
+    const std::string line = log.lines.first().toStdString();
+    EXPECT_THAT(line, AllOf(StartsWith("Cannot start: "), EndsWith((file.path + ": " + file.problem).toStdString())));
+    const std::string problem = line.substr(std::string("Cannot start: ").size());
+    ASSERT_THAT(dialogs(), SizeIs(1));
+    EXPECT_THAT(dialogs().first().toStdString(),
+                AllOf(StartsWith("Vantorix cannot start"), EndsWith("\n\n" + problem)));
+    EXPECT_THAT(textOf("Alert/okButton"), hasText("OK"));
     EXPECT_FALSE(isShown("loginButton"));
-    EXPECT_EQ(shownTexts().contains("Loading"), GetParam().showsLoadingScreen);
+    EXPECT_THAT(server.http.requests(), IsEmpty()) << "no other edition may be asked for";
+
+    tap("Alert/okButton");
+    EXPECT_TRUE(hasQuit);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, StartUpWithABrokenFile,
-                         Values(BrokenFile{"PreloaderLayout", "assets/preloader.layout", "junk", false},
-                                BrokenFile{"Deployment", "deployment.json", "[", true},
-                                BrokenFile{"AuthenticateConfig", "authenticateConfig.json", "{", true},
-                                BrokenFile{"OperatorSettings", "setting_35.xml", "<Sets/>", true}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, StartUpWithABrokenFile,
+    Values(BrokenFile{"Deployment", "deployment.json", "{\n  \"lobbyGame\": \"VTRX\",\n",
+                      "malformed JSON at line 3, column 1: unterminated object"},
+           BrokenFile{"AuthenticateConfig", "authenticateConfig.json", "{\"AuthenticateConfig\": {\"domains\": [",
+                      "malformed JSON at line 1, column 37: unterminated array"},
+           BrokenFile{"OperatorConfig", "operatorConfig.json", "{\"OperatorConfig\": {\"operator\": \"3",
+                      "malformed JSON at line 1, column 35: unterminated string"},
+           BrokenFile{"OperatorSettings", "setting_35.xml", "<Sets>\n<urls mobileCashier='x'>\n</Sets>",
+                      "malformed XML at line 3, column 8: Opening and ending tag mismatch."},
+           BrokenFile{"OperatorSettingsWithoutUrls", "setting_35.xml", "<Sets/>", "the element urls is missing"},
+           BrokenFile{"OversizedSettings", "setting_35.xml", QByteArray(5 << 20, ' '),
+                      "it holds more than the 4.0 MiB that such a file may have"},
+           BrokenFile{"OperatorCodeLeavingItsFolder", "setting_../x.xml", "<Sets><urls/></Sets>",
+                      "the operator code \"../x\" is not made of letters, digits, \"_\" and \"-\" alone", "op=../x"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(StartUp, TheAlertSpeaksTheStoredLanguageBeforeAnyLanguageFileIsLoaded) {
+    options.language = "th";
+    options.overlay["setting_35.xml"] = "<Sets/>";
+    start();
+
+    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ไม่สามารถเริ่ม Vantorix ได้"), hasText("setting_35.xml"))));
+    EXPECT_EQ(textOf("Alert/okButton"), "ตกลง");
+}
 
 TEST_F(StartUp, ABrokenLobbyLayoutIsNamedAndKeepsThePlayerOutOfTheLobby) {
     options.overlay["assets/lobby_common.layout"] = "junk";
@@ -137,6 +182,23 @@ TEST_F(StartUp, ABrokenLobbyLayoutIsNamedAndKeepsThePlayerOutOfTheLobby) {
 
     EXPECT_THAT(log.lines, ElementsAre(hasText("assets/lobby_common.layout")));
     EXPECT_THAT(server.requests(), ElementsAre(request("ping")));
+}
+
+TEST_F(StartUp, AnEventThatRunsOutOfMemoryEndsTheWaitWithTheReason) {
+    server.http.hold("auth.mas");
+    start();
+    tap("playForFunButton");
+    ASSERT_TRUE(isShown("spinner"));
+
+    Clock::Obj().after(lifetime, 0ms, [] { throw std::bad_alloc(); });
+    advance(0ms);
+
+    EXPECT_THAT(takeFailures(), ElementsAre("std::bad_alloc"));
+    EXPECT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    tap("okButton");
+    EXPECT_FALSE(isShown("spinner"));
+    tap("playForFunButton");
+    EXPECT_THAT(server.http.requests("auth.mas"), SizeIs(2)) << "the player can try again";
 }
 
 TEST_F(StartUp, TheStatusLineFollowsTheAppsReports) {

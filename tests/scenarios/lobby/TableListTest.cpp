@@ -232,6 +232,18 @@ TEST_F(TableList, AnOfferedTableOpensOnlyForAConfigurationThatThePlayerChoseAndO
                 ElementsAre(request("observeTable", amber.tableId(3)), request("requestBuyinRange", amber.tableId(3))));
 }
 
+TEST_F(TableList, RunningOutOfMemoryWhileATableIsSoughtEndsTheSearchWithTheReason) {
+    logIn();
+    list({listedConfig(amber)});
+    join(0);
+    Clock::Obj().after(lifetime, 0ms, [] { throw std::bad_alloc(); });
+    advance(0ms);
+
+    EXPECT_THAT(takeFailures(), ElementsAre("std::bad_alloc"));
+    EXPECT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    EXPECT_TRUE(isShown("loginButton"));
+}
+
 TEST_F(TableList, AFullTableOpensOnlyForWatching) {
     logIn();
     listRunning({listedTable(amber, 1, 6)});

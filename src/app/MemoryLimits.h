@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace vx {
+
+// A session may give the client less memory than the machine has, as `ulimit -v` does. Qt, fontconfig and GLib do not
+// all survive an allocation that fails, so the client keeps well clear of the limit, and below a certain size it does
+// not start at all.
+
+/// Called first thing, before any thread exists. Returns why the client cannot run in this session, or nothing.
+std::optional<QString> prepareForTheMemoryLimit();
+
+/// Qt waits for threads of its own that it makes on first use, for ever when the system could not make one: the one
+/// that carries D-Bus, and those of its pool, to which its drawing hands large pictures. So they are all made once the
+/// QGuiApplication exists, and those of the pool stay.
+enum class QtThreads {
+    Started,
+    /// Not all of the pool's: it still works, but at the end it would wait for those that never started.
+    StartedSome,
+    /// Too few for the client to run.
+    Missing,
+};
+QtThreads startQtThreads();
+
+/// What the client says when it has run out of memory.
+QString lackOfMemory();
+
+} // namespace vx
