@@ -259,6 +259,9 @@ void SVHandFlow::resume(const RealTableData& snapshot) {
     const bool heldTiles = ownTiles.tilesCount() > 0;
     const Hand hand = ownTiles.getCurrentHandTileValues();
     screen.roster().takeSnapshot(snapshot);
+    // A screen bound anew knows no dealer, and a hand may have begun while the player was away.
+    if (snapshot.dealerUserId > 0)
+        seats.refreshDealerFlags(snapshot.dealerUserId);
 
     seats.DisablePlayerToChooseDiscardTile();
     seats.discardPile->reset();
