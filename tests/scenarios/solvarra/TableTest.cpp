@@ -330,6 +330,16 @@ TEST_F(SolvarraTable, AReconnectPutsTheDealerFlagWhereTheSnapshotSays) {
     EXPECT_TRUE(isShown("dealerFlag4"));
 }
 
+TEST_F(SolvarraTable, AReconnectAsksToWaitOnlyAPlayerWhoIsNotDealtIn) {
+    table.screen().Close({.doNotSendServerAnything = true});
+    table.send("tableReconnectMessage", QJsonArray{table.snapshot(), hand({})});
+    EXPECT_EQ(textOf("actionNotice"), text("waitfornextround"));
+
+    table.reconnect();
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+    EXPECT_FALSE(isShown("actionNotice"));
+}
+
 TEST_F(SolvarraTable, APooledScreenKeepsTheMuckOptionAndNothingElseOfItsLastTable) {
     switchOption("muckCardButton");
     table.deal();
