@@ -326,9 +326,10 @@ void SolvarraTable::catchUp(Account& viewer) {
     const Seat* seat = playerOf(viewer);
     if (!pots.empty())
         tell(viewer, "potInfo", potInfo());
-    // The bets of the round in front of their players, each named after the move that made it, as the table showed
-    // them. Each takes its chips from the stack that the snapshot gave, which holds them already, so the stacks follow
-    // and tell who is still in the hand. They do not count those who folded, so their bets are left out.
+    // The bets of the round in front of their players, each under the name of the move that made it, as the table
+    // showed them. A client takes each bet off the chips that the snapshot gave, which are without it already, so the
+    // chips of those still in the hand follow, and say who they are. A folded player is not among them, so his bet is
+    // left out.
     if (round) {
         QJsonObject bets;
         for (const Seat* player : players()) {
