@@ -82,8 +82,8 @@ TEST(Betting, ARaiseReopensTheRoundAndWhatNobodyCallsGoesBack) {
     first.chips = 25;
     small.chips = big.chips = 1000;
     BettingRound round({&first, &small, &big}, 10);
-    round.postBlind(small, 5);
-    round.postBlind(big, 10);
+    round.postBlind(small, 5, BettingRound::Move::SmallBlind);
+    round.postBlind(big, 10, BettingRound::Move::BigBlind);
 
     for (const Money amount : {0, 9, 19, 26})
         EXPECT_FALSE(round.allows(first, amount)) << amount;

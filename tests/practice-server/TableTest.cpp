@@ -189,25 +189,29 @@ TEST_F(Tables, ALostConnectionFindsItsCardsAgainOrGetsItsMoneyBack) {
     EXPECT_EQ(cash(), 9900 + chips);
 }
 
-TEST_F(Tables, AReconnectionInMidHandRedrawsTheBetsAndThePots) {
+TEST_F(Tables, AReconnectionInMidHandRedrawsTheBetsUnderTheirNamesAndThePots) {
     sitAt(SOLVARRA_CASH, "200");
     const Json blinds = await(anna, "blindBet");
     await(anna, "betNotice");
     anna.cutConnection();
     anna.inbox.clear();
     anna.connect();
-    QStringList bets;
-    for (const Json& envelope : anna.inbox) {
-        if (envelope["messageCode"].text() == "betBroadCast")
-            bets << envelope["messageContent"].serialized();
-    }
-    QStringList posted;
-    for (const auto& [user, blind] : blinds.members())
-        posted << Json(QJsonArray{user.toInt(), blind["blindValue"].number()}).serialized();
-    EXPECT_THAT(bets, testing::UnorderedElementsAreArray(posted));
-    EXPECT_THAT(anna.codes().mid(anna.codes().indexOf("betBroadCast")),
+    EXPECT_EQ(anna.last("blindBet"), blinds);
+    EXPECT_THAT(anna.codes(), Not(Contains("betBroadCast")));
+    EXPECT_THAT(anna.codes().mid(anna.codes().indexOf("blindBet")),
                 testing::IsSupersetOf({"playerChips", "betNotice"}));
     EXPECT_EQ(anna.codes().last(), "betNotice");
+
+    if (anna.last("betNotice")[0].integer() != anna.id)
+        awaitOwnTurn();
+    ASSERT_THAT(anna.codes(), Not(Contains("potInfo"))) << "The first round is over.";
+    const Json toCall = anna.last("betNotice")[2];
+    anna.ask({"betIn", table, toCall.text()});
+    anna.cutConnection();
+    anna.connect();
+    const Json own = anna.last("blindBet")[QString::number(anna.id)];
+    EXPECT_EQ(own["blindType"].text(), toCall.number() == 0 ? "CHECK" : "CALL");
+    EXPECT_EQ(own["blindValue"].number(), blinds[QString::number(anna.id)]["blindValue"].number(0) + toCall.number());
 
     const Json pots = await(anna, "potInfo");
     await(anna, "drawStep");
@@ -215,7 +219,23 @@ TEST_F(Tables, AReconnectionInMidHandRedrawsTheBetsAndThePots) {
     anna.inbox.clear();
     anna.connect();
     EXPECT_EQ(anna.last("potInfo")["potList"], pots["potList"]);
-    EXPECT_THAT(anna.codes(), Not(Contains("betBroadCast")));
+    EXPECT_THAT(anna.codes(), Not(Contains("blindBet")));
+    EXPECT_THAT(anna.codes(), Contains("playerChips"));
+}
+
+TEST_F(Tables, ANiuniuReconnectionWhileBettingLeavesTheChipsToTheSnapshot) {
+    sitAt(NIUNIU_CASH);
+    await(anna, "playerMultiBet");
+    anna.cutConnection();
+    anna.inbox.clear();
+    anna.connect();
+    const Json snapshot = anna.last("tableReconnectMessage")[0];
+    ASSERT_EQ(snapshot["state"].text(), "multi_bet");
+    const auto bets = snapshot["seatedPlayersMap"].members();
+    EXPECT_TRUE(std::ranges::any_of(bets, [](const auto& seat) { return seat.second["betTimes"].integer() > 0; }));
+    // The chips before the bets, which the client takes the bets off; a later count of them would put the bets back.
+    EXPECT_THAT(anna.codes(), Not(Contains("playerChips")));
+    EXPECT_THAT(anna.codes(), Contains("betNotice"));
 }
 
 TEST_F(Tables, AQuickStartFindsAFreeSeatOrOpensAnotherTable) {

@@ -106,7 +106,7 @@ void SVGameScreen::onReconnect(const TableReconnectMessageData& message) {
         return;
     hand.value().SetGameStarted(true);
     refreshTableData(*message.realTableData);
-    seats->showOwnTiles(message.handTileValues);
+    hand.value().showReconnectedHand(message.handTileValues);
 }
 
 void SVGameScreen::DisplayNextBlindUpdate(bool show, const BlindInfoData& next) {

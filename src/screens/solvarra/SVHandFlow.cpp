@@ -259,6 +259,9 @@ void SVHandFlow::resume(const RealTableData& snapshot) {
     const bool heldTiles = ownTiles.tilesCount() > 0;
     const Hand hand = ownTiles.getCurrentHandTileValues();
     screen.roster().takeSnapshot(snapshot);
+    // A screen bound anew knows no dealer, and a hand may have begun while the player was away.
+    if (snapshot.dealerUserId > 0)
+        seats.refreshDealerFlags(snapshot.dealerUserId);
 
     seats.DisablePlayerToChooseDiscardTile();
     seats.discardPile->reset();
@@ -269,10 +272,18 @@ void SVHandFlow::resume(const RealTableData& snapshot) {
 
     if (heldTiles)
         seats.showOwnTiles(hand);
-    if (seats.playerSeat() && ownTiles.tilesCount() == 0) {
+    asksToWait = seats.playerSeat() && ownTiles.tilesCount() == 0;
+    if (asksToWait) {
         const bool isAlone = std::ssize(snapshot.seatedPlayersMap()) < PLAYERS_FOR_A_HAND;
         showNotice(isAlone ? "waitingforotherplayerstojoin" : "waitfornextround");
     }
+}
+
+void SVHandFlow::showReconnectedHand(const Hand& hand) {
+    seats.showOwnTiles(hand);
+    // A player who is dealt in plays this hand, not the next.
+    if (std::exchange(asksToWait, false) && seats.playerTileHolder->tilesCount() > 0)
+        notice.hide();
 }
 
 void SVHandFlow::showNotice(const char* textKey) {

@@ -15,6 +15,8 @@ public:
     void reset();
     /// Shows the table as a snapshot has it. The player keeps his tiles, and a betting turn that he has yet to answer.
     void resume(const RealTableData& snapshot);
+    /// Gives the player back his tiles after the snapshot of a reconnection, which found his bar empty.
+    void showReconnectedHand(const Hand& hand);
     /// Clears all tiles and standings.
     void SetGameStarted(bool isStarted);
 
@@ -49,6 +51,8 @@ private:
     UIActionNotice& notice;
     SVBetting betting{screen, seats, panel};
     SVCountDowns countDowns{*seats.noticeCountDownLabel, gameData};
+    /// The last snapshot asked the player to wait, since it found his bar empty.
+    bool asksToWait = false;
     Lifetime lifetime;
 };
 

@@ -3,8 +3,7 @@
 #include "client/session/IGameScreen.h"
 #include "client/session/Screen.h"
 #include "client/session/ShareScreenHandler.h"
-#include "support/Scenario.h"
-#include "support/scenario/PracticeBridge.h"
+#include "support/scenario/PracticeTable.h"
 
 namespace vx {
 namespace {
@@ -12,41 +11,22 @@ namespace {
 using namespace testing;
 
 /// The practice server keeps the seat of a player whose connection broke, and shows him his table when he is back.
-class Reconnection : public Scenario, public WithParamInterface<const char*> {
+class Reconnection : public PracticeTable, public WithParamInterface<const char*> {
 protected:
+    Reconnection() : PracticeTable(GetParam()) {}
+
     void SetUp() override {
-        start();
-        practice.logIn();
-        tableId = practice.sitDown();
-        practice.deliver = [this](const QJsonObject& envelope) {
-            server.post(envelope);
-            if (envelope["actorId"] == tableId)
-                tableMessages << envelope["messageCode"].toString();
-        };
+        PracticeTable::SetUp();
         practice.requested.connect(lifetime, [this](const Json& request) {
             if (request[1].text() == tableId)
                 moves << request[0].text();
         });
     }
 
-    /// Makes the player's moves until the table has sent that message.
-    void playUntil(const QString& code) {
-        tableMessages.clear();
-        const auto deadline = clock.elapsed() + 3min;
-        while (!tableMessages.contains(code)) {
-            ASSERT_LT(clock.elapsed(), deadline) << "The table never sent " << code.toStdString();
-            practice.makeMove();
-            advance(500ms);
-        }
-    }
-
     std::shared_ptr<IGameScreen> table() const { return ShareScreenHandler::GetExistingScreenByTableActorId(tableId); }
 
     static QString reconnecting(const QString& attempt) { return text("connfail").replace("{count}", attempt); }
 
-    PracticeBridge practice{*this, GetParam(), 11};
-    QString tableId;
-    QStringList tableMessages;
     QStringList moves;
 };
 

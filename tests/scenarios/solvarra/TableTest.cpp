@@ -331,6 +331,28 @@ TEST_F(SolvarraTable, AReconnectRestoresTheHand) {
     EXPECT_EQ(table.screen().status.turn(), Turn::Discard);
 }
 
+TEST_F(SolvarraTable, AReconnectPutsTheDealerFlagWhereTheSnapshotSays) {
+    table.deal();
+    ASSERT_TRUE(isShown("dealerFlag0"));
+    // The next hand has begun while the player was away.
+    table.reconnect({{"dealerUserId", CHAI}});
+    EXPECT_TRUE(isShown("dealerFlag4"));
+    EXPECT_FALSE(isShown("dealerFlag0"));
+
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_TRUE(isShown("dealerFlag4"));
+}
+
+TEST_F(SolvarraTable, AReconnectAsksToWaitOnlyAPlayerWhoIsNotDealtIn) {
+    table.screen().Close({.doNotSendServerAnything = true});
+    table.send("tableReconnectMessage", QJsonArray{table.snapshot(), hand({})});
+    EXPECT_EQ(textOf("actionNotice"), text("waitfornextround"));
+
+    table.reconnect();
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+    EXPECT_FALSE(isShown("actionNotice"));
+}
+
 TEST_F(SolvarraTable, APooledScreenKeepsTheMuckOptionAndNothingElseOfItsLastTable) {
     switchOption("muckCardButton");
     table.deal();

@@ -14,9 +14,10 @@ bool canAct(const Seat* seat) {
 BettingRound::BettingRound(const std::vector<Seat*>& order, Money bigBlind)
     : order(order), waiting(order.begin(), order.end()), lastRaise(bigBlind) {}
 
-Money BettingRound::postBlind(Seat& seat, Money blind) {
+Money BettingRound::postBlind(Seat& seat, Money blind, Move which) {
     const Money posted = std::min(blind, seat.chips);
     put(seat, posted);
+    moves[&seat] = which;
     return posted;
 }
 
@@ -32,12 +33,27 @@ Money BettingRound::betOf(const Seat& seat) const {
     return bets.contains(&seat) ? bets.at(&seat) : 0;
 }
 
+std::optional<BettingRound::Move> BettingRound::lastMove(const Seat& seat) const {
+    return moves.contains(&seat) ? std::optional(moves.at(&seat)) : std::nullopt;
+}
+
+BettingRound::Move BettingRound::moveOf(const Seat& seat, Money amount) const {
+    if (amount == seat.chips && amount > 0)
+        return Move::AllIn;
+    if (amount == 0)
+        return Move::Check;
+    if (amount == toCall(seat))
+        return Move::Call;
+    return highestBet == 0 ? Move::Bet : Move::Raise;
+}
+
 bool BettingRound::allows(const Seat& seat, Money amount) const {
     return amount <= seat.chips && (amount == seat.chips || amount == toCall(seat) || amount >= lowestRaise(seat));
 }
 
 void BettingRound::bet(Seat& seat, Money amount) {
     const Money raise = amount - toCall(seat);
+    moves[&seat] = moveOf(seat, amount);
     put(seat, amount);
     if (raise > 0) {
         lastRaise = std::max(lastRaise, raise);

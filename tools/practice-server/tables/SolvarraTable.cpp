@@ -5,6 +5,7 @@
 #include "practice-server/tables/SolvarraBot.h"
 
 #include <algorithm>
+#include <array>
 
 namespace vx::practice {
 namespace {
@@ -28,6 +29,19 @@ std::vector<Seat*> winnersOf(const Pot& pot, std::vector<Seat*> contenders) {
     const int best = scoreOf(std::ranges::max(contenders, {}, scoreOf));
     std::erase_if(contenders, [best](const Seat* seat) { return scoreOf(seat) < best; });
     return contenders;
+}
+
+using Move = BettingRound::Move;
+
+/// The word for a move in `blindBet`, which names the move that made a bet: a blind when the hand begins, any move
+/// when a viewer catches up with a round.
+QString nameOf(Move move) {
+    constexpr std::array NAMES{"SMALL_BLIND", "BIG_BLIND", "CHECK", "CALL", "BET", "RAISE", "ALL_IN"};
+    return NAMES.at(static_cast<std::size_t>(move));
+}
+
+QJsonObject betEntry(Move move, Money amount) {
+    return {{"blindType", nameOf(move)}, {"blindValue", toAmount(amount)}};
 }
 
 std::vector<Pot> potsOf(const std::vector<Seat*>& players) {
@@ -77,11 +91,11 @@ void SolvarraTable::postBlindsAndDeal() {
     Seat& small = *order.at(0);
     Seat& big = *order.at(1);
     round.emplace(playersAfter(big.position), config().stake);
-    const auto blind = [this](Seat& seat, const char* type, Money amount) {
-        return QJsonObject{{"blindType", type}, {"blindValue", toAmount(round->postBlind(seat, amount))}};
+    const auto blind = [this](Seat& seat, Move which, Money amount) {
+        return betEntry(which, round->postBlind(seat, amount, which));
     };
-    broadcast("blindBet", QJsonObject{{small.key(), blind(small, "SMALL_BLIND", config().smallBlind())},
-                                      {big.key(), blind(big, "BIG_BLIND", config().stake)}});
+    broadcast("blindBet", QJsonObject{{small.key(), blind(small, Move::SmallBlind, config().smallBlind())},
+                                      {big.key(), blind(big, Move::BigBlind, config().stake)}});
 
     for (Seat* seat : players()) {
         seat->hand = draw(wall, solvarra::HAND_SIZE);
@@ -312,15 +326,21 @@ void SolvarraTable::catchUp(Account& viewer) {
     const Seat* seat = playerOf(viewer);
     if (!pots.empty())
         tell(viewer, "potInfo", potInfo());
-    // The bets of the round in front of their players. Each takes its chips from the stack that it names, which
-    // holds them already, so the stacks follow.
+    // The bets of the round in front of their players, each under the name of the move that made it, as the table
+    // showed them. A client takes each bet off the chips that the snapshot gave, which are without it already, so the
+    // chips of those still in the hand follow, and say who they are. A folded player is not among them, so his bet is
+    // left out.
     if (round) {
+        QJsonObject bets;
         for (const Seat* player : players()) {
-            if (const Money bet = round->betOf(*player); bet > 0)
-                tell(viewer, "betBroadCast", QJsonArray{player->userId(), toAmount(bet)});
+            const std::optional<Move> move = round->lastMove(*player);
+            if (move && !player->folded)
+                bets[player->key()] = betEntry(*move, round->betOf(*player));
         }
-        tell(viewer, "playerChips", chipsOfPlayers());
+        if (!bets.isEmpty())
+            tell(viewer, "blindBet", bets);
     }
+    tell(viewer, "playerChips", chipsOfPlayers());
     if (phase == Phase::Betting)
         tell(viewer, "betNotice", betNotice());
     else if (seat && owesDiscard(*seat))

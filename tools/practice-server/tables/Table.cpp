@@ -144,7 +144,6 @@ void Table::bringUpToDate(Account& viewer) {
     } else if (stage == Stage::CountingDown) {
         tell(viewer, "newGameCountdown", secondsLeft());
     } else if (stage == Stage::Playing) {
-        tell(viewer, "playerChips", chipsOfPlayers());
         catchUp(viewer);
     }
 }

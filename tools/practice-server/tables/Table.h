@@ -63,7 +63,9 @@ protected:
     virtual bool handleMove(Account& account, const Request& request) = 0;
     /// A player has left the running hand.
     virtual void playerDeparted(Seat& seat) = 0;
-    /// Repeats to one viewer what a snapshot does not say about the running hand.
+    /// Repeats to one viewer what a snapshot does not say about the running hand. What it says already must not be
+    /// said again: a client draws the chips of a Niuniu seat from the snapshot with its bet taken off, and a
+    /// `playerChips` would put the bet back.
     virtual void catchUp(Account& viewer) = 0;
     virtual void describeHand(QJsonObject& table) const = 0;
     virtual void describePlayer(const Seat& seat, QJsonObject& player) const = 0;
