@@ -44,7 +44,7 @@ std::optional<QString> prepareForTheMemoryLimit() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= LEAST_ADDRESS_SPACE)
         return std::nullopt;
-    return "this session lets Vantorix have " + mebibytes(limit.rlim_cur) + " of address space, and it needs " +
+    return "the limit on address space lets Vantorix have " + mebibytes(limit.rlim_cur) + ", and it needs " +
            mebibytes(LEAST_ADDRESS_SPACE) + " (see ulimit -v)";
 }
 

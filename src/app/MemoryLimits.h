@@ -6,11 +6,12 @@
 
 namespace vx {
 
-// A session may give the client less memory than the machine has, as `ulimit -v` does. Qt, fontconfig and GLib do not
+// The shell may give the client less memory than the machine has, as `ulimit -v` does. Qt, fontconfig and GLib do not
 // all survive an allocation that fails, so the client keeps well clear of the limit, and below a certain size it does
 // not start at all.
 
-/// Called first thing, before any thread exists. Returns why the client cannot run in this session, or nothing.
+/// Called first thing, before any thread exists. Returns why the client cannot run under the limits it was given, or
+/// nothing.
 std::optional<QString> prepareForTheMemoryLimit();
 
 /// Qt waits for threads of its own that it makes on first use, for ever when the system could not make one: the one
