@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace vx {
 namespace {
 
@@ -21,6 +23,8 @@ bool staysInside(const QString& path) {
            !path.split(u'/').contains("..");
 }
 
+constexpr qint64 READ_PIECE = qint64(64) << 10;
+
 QString mebibytes(qint64 size) {
     return QString::number(double(size) / double(1 << 20), 'f', 1) + " MiB";
 }
@@ -31,8 +35,16 @@ QByteArray readFile(const QString& path, qint64 sizeLimit = Package::NO_SIZE_LIM
         throw Error(path + ": " + file.errorString());
     if (sizeLimit < 0)
         return file.readAll();
-    // What a special file says of its size may be wrong, so no more than a byte past the limit is read.
-    QByteArray content = file.size() > sizeLimit ? QByteArray() : file.read(sizeLimit + 1);
+    // What a special file says of its size may be wrong, so no more than a byte past the limit is read. It is read in
+    // small pieces: one buffer as large as the limit would raise malloc's threshold for mapping blocks of their own,
+    // and the pictures decoded after it would then stay in the heap once they are freed.
+    QByteArray content;
+    while (file.size() <= sizeLimit && content.size() <= sizeLimit) {
+        const QByteArray piece = file.read(std::min<qint64>(READ_PIECE, sizeLimit + 1 - content.size()));
+        if (piece.isEmpty())
+            break;
+        content += piece;
+    }
     if (file.size() > sizeLimit || content.size() > sizeLimit)
         throw Error(path + ": it holds more than the " + mebibytes(sizeLimit) + " that such a file may have");
     return content;
