@@ -1,5 +1,7 @@
 #include "app/MemoryLimits.h"
 
+#include "engine/base/Text.h"
+
 #include <QDBusConnection>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -33,10 +35,6 @@ bool canStartThread() {
     }
 }
 
-QString mebibytes(rlim_t bytes) {
-    return QString::number(bytes >> 20) + " MiB";
-}
-
 } // namespace
 
 std::optional<QString> prepareForTheMemoryLimit() {
@@ -44,8 +42,8 @@ std::optional<QString> prepareForTheMemoryLimit() {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= LEAST_ADDRESS_SPACE)
         return std::nullopt;
-    return "the limit on address space lets Vantorix have " + mebibytes(limit.rlim_cur) + ", and it needs " +
-           mebibytes(LEAST_ADDRESS_SPACE) + " (see ulimit -v)";
+    return "the limit on address space lets Vantorix have " + mebibytes(qint64(limit.rlim_cur)) + ", and it needs " +
+           mebibytes(qint64(LEAST_ADDRESS_SPACE)) + " (see ulimit -v)";
 }
 
 QtThreads startQtThreads() {

@@ -52,6 +52,10 @@ QString placeInFile(qint64 line, qint64 column) {
     return "line " + QString::number(line) + ", column " + QString::number(column);
 }
 
+QString mebibytes(qint64 bytes) {
+    return QString::number(double(bytes) / double(1 << 20), 'f', 1) + " MiB";
+}
+
 QString capitalize(const QString& text) {
     return text.isEmpty() ? QString() : text.first(1).toUpper() + text.sliced(1);
 }

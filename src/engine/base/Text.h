@@ -32,6 +32,9 @@ QString textAfter(const QString& text, const QString& separator);
 /// "line 3, column 14": where a parser found a file malformed, both counted from 1.
 QString placeInFile(qint64 line, qint64 column);
 
+/// "4.0 MiB": a size in bytes, in mebibytes with one decimal.
+QString mebibytes(qint64 bytes);
+
 /// The first character in upper case and the rest as it is; a null text for an empty one.
 QString capitalize(const QString& text);
 /// True for an empty text.

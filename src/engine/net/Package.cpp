@@ -25,10 +25,6 @@ bool staysInside(const QString& path) {
 
 constexpr qint64 READ_PIECE = qint64(64) << 10;
 
-QString mebibytes(qint64 size) {
-    return QString::number(double(size) / double(1 << 20), 'f', 1) + " MiB";
-}
-
 QByteArray readFile(const QString& path, qint64 sizeLimit = Package::NO_SIZE_LIMIT) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
