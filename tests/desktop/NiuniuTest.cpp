@@ -120,8 +120,8 @@ TEST_F(NiuniuTable, AConnectionCutWhenTheServerNoLongerAnswersEndsAtTheLoginScre
 
     client->awaitOutput(">> TRYING TO RECONNECT 1");
     client->awaitOutput("Exit Screen >> NIUNIU_normalTable");
-    EXPECT_GE(sinceCut.elapsed(), 9'000) << client->output().toStdString();
-    EXPECT_LT(sinceCut.elapsed(), 20'000) << client->output().toStdString();
+    EXPECT_GE(sinceCut.elapsed(), 9'000) << client->output().toStdString() << server->output().toStdString();
+    EXPECT_LT(sinceCut.elapsed(), 20'000) << client->output().toStdString() << server->output().toStdString();
 
     // The alert that says so is on top of the login screen, and behind it the player can log in again.
     server->setPaused(false);
