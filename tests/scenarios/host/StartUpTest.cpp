@@ -2,7 +2,10 @@
 #include "client/config/GameSetting.h"
 #include "client/config/Language.h"
 #include "client/model/UserData.h"
+#include "client/session/ILobby.h"
 #include "client/session/Main.h"
+#include "client/widgets/AlertForm.h"
+#include "engine/base/Guard.h"
 #include "support/LogCapture.h"
 #include "support/Scenario.h"
 
@@ -199,6 +202,36 @@ TEST_F(StartUp, AnEventThatRunsOutOfMemoryEndsTheWaitWithTheReason) {
     EXPECT_FALSE(isShown("spinner"));
     tap("playForFunButton");
     EXPECT_THAT(server.http.requests("auth.mas"), SizeIs(2)) << "the player can try again";
+}
+
+TEST_F(StartUp, EventsThatRunOutOfMemoryOneAfterAnotherSendThePlayerBackOnceWhenTheFailedOneHasUnwound) {
+    logIn();
+    const auto outOfMemory = [] { throw std::bad_alloc(); };
+    bool lobbyOutlivedTheFailure = false;
+    Clock::Obj().after(lifetime, 0ms, [&] {
+        guarded(outOfMemory);
+        lobbyOutlivedTheFailure = Runtime::find<ILobby>() != nullptr;
+    });
+    Clock::Obj().after(lifetime, 0ms, outOfMemory);
+    advance(0ms);
+    EXPECT_TRUE(lobbyOutlivedTheFailure);
+    EXPECT_THAT(takeFailures(), ElementsAre("std::bad_alloc", "std::bad_alloc"));
+    ASSERT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    const auto alert = AlertForm::openAlerts().front();
+
+    // While the player reads why, he may type again; a later failure neither logs out again nor stacks an alert.
+    type("txtPassword", "secret");
+    Clock::Obj().after(lifetime, 0ms, outOfMemory);
+    advance(0ms);
+    EXPECT_THAT(AlertForm::openAlerts(), ElementsAre(alert));
+    EXPECT_EQ(textOf("txtPassword"), "secret");
+
+    tap("okButton");
+    Clock::Obj().after(lifetime, 0ms, outOfMemory);
+    advance(0ms);
+    EXPECT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    EXPECT_EQ(textOf("txtPassword"), "");
+    takeFailures();
 }
 
 TEST_F(StartUp, TheStatusLineFollowsTheAppsReports) {
