@@ -6,6 +6,7 @@
 #include "client/session/Main.h"
 #include "client/widgets/AlertForm.h"
 #include "engine/base/Guard.h"
+#include "engine/layout/UITextInput.h"
 #include "support/LogCapture.h"
 #include "support/Scenario.h"
 
@@ -222,8 +223,8 @@ TEST_F(StartUp, EventsThatRunOutOfMemoryOneAfterAnotherSendThePlayerBackOnceWhen
     ASSERT_THAT(dialogs(), ElementsAre(text("outofmemory")));
     const auto alert = AlertForm::openAlerts().front();
 
-    // While the player reads why, he may type again; a later failure neither logs out again nor stacks an alert.
-    type("txtPassword", "secret");
+    // A later failure while he reads why opens no other alert and logs out no more, which would empty the field.
+    find<UITextInput>("txtPassword").setText("secret");
     Clock::Obj().after(lifetime, 0ms, outOfMemory);
     advance(0ms);
     EXPECT_THAT(AlertForm::openAlerts(), ElementsAre(alert));

@@ -1,3 +1,4 @@
+#include "client/session/ShareScreenHandler.h"
 #include "client/widgets/Helpers.h"
 #include "engine/display/MovieClip.h"
 #include "screens/lobby/list/LobbyTableRow.h"
