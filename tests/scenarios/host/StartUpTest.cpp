@@ -2,7 +2,7 @@
 #include "client/config/GameSetting.h"
 #include "client/config/Language.h"
 #include "client/model/UserData.h"
-#include "client/session/ILobby.h"
+#include "client/session/Director.h"
 #include "client/session/Main.h"
 #include "client/widgets/AlertForm.h"
 #include "engine/base/Guard.h"
@@ -211,14 +211,15 @@ TEST_F(StartUp, AnEventThatRunsOutOfMemoryEndsTheWaitWithTheReason) {
 TEST_F(StartUp, EventsThatRunOutOfMemoryOneAfterAnotherSendThePlayerBackOnceWhenTheFailedOneHasUnwound) {
     logIn();
     const auto outOfMemory = [] { throw std::bad_alloc(); };
-    bool lobbyOutlivedTheFailure = false;
+    const auto lobbyStack = Director::instance().screens();
+    std::remove_const_t<decltype(lobbyStack)> stackAfterTheFailure;
     Clock::Obj().after(lifetime, 0ms, [&] {
         guarded(outOfMemory);
-        lobbyOutlivedTheFailure = Runtime::find<ILobby>() != nullptr;
+        stackAfterTheFailure = Director::instance().screens();
     });
     Clock::Obj().after(lifetime, 0ms, outOfMemory);
     advance(0ms);
-    EXPECT_TRUE(lobbyOutlivedTheFailure);
+    EXPECT_EQ(stackAfterTheFailure, lobbyStack) << "the event that holds the failed one goes on in the lobby";
     EXPECT_THAT(takeFailures(), ElementsAre("std::bad_alloc", "std::bad_alloc"));
     ASSERT_THAT(dialogs(), ElementsAre(text("outofmemory")));
     const auto alert = AlertForm::openAlerts().front();
