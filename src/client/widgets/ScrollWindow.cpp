@@ -9,6 +9,7 @@ void ScrollWindow::built() {
     touchArea->setAlpha(0);
     contentHolder = add<Sprite>();
     onTouchMovedChange.connect(lifetime(), [this] { placeThumb(); });
+    onTouchEndedChange.connect(lifetime(), [this] { settleOnRow(); });
     setWindowSize(size);
 }
 
@@ -35,7 +36,18 @@ void ScrollWindow::setContentLength(double length) {
 }
 
 double ScrollWindow::overflow() const {
-    return std::max(0.0, contentLength - (axis == VERTICAL ? size.height() : size.width()));
+    const double beyond = std::max(0.0, contentLength - (axis == VERTICAL ? size.height() : size.width()));
+    return wholeRows ? std::floor(beyond / rowLength) * rowLength : beyond;
+}
+
+double ScrollWindow::nearestRow(double offset) const {
+    return std::clamp(std::round(offset / rowLength) * rowLength, 0.0, overflow());
+}
+
+void ScrollWindow::settleOnRow() {
+    if (!wholeRows || !canScroll() || thumbOnTouch())
+        return;
+    scrollTo(nearestRow(offset()));
 }
 
 double ScrollWindow::offset() const {
@@ -60,7 +72,11 @@ bool ScrollWindow::scroll(const Wheel& wheel) {
     if (!thumbOnTouch()) {
         // As on the desktop, one turn moves a window's length at most.
         const double length = axis == VERTICAL ? size.height() : size.width();
-        scrollTo(std::clamp(offset() - std::clamp(wanted, -length, length), 0.0, overflow()));
+        const double target = std::clamp(offset() - std::clamp(wanted, -length, length), 0.0, overflow());
+        // A touchpad's small steps still reach the next row.
+        const double row = wholeRows ? nearestRow(target) : target;
+        const double step = wanted > 0 ? -rowLength : rowLength;
+        scrollTo(wholeRows && row == nearestRow(offset()) ? nearestRow(row + step) : row);
         onTouchMovedChange(value());
     }
     return true;

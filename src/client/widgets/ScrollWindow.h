@@ -14,6 +14,9 @@ public:
 
     /// The wheel scrolls by rows of this length.
     void setRowLength(double length) { rowLength = length; }
+    /// The window stops only where a row begins at its start, so that no row is ever cut there: a drag comes to rest on
+    /// the nearest row, the wheel moves by whole rows, and the far end is the last row start that still scrolls.
+    void restOnRows() { wholeRows = true; }
 
     /// Where the owner puts what scrolls.
     Sprite& content() const { return *contentHolder; }
@@ -41,12 +44,15 @@ protected:
 
 private:
     double overflow() const;
+    double nearestRow(double offset) const;
+    void settleOnRow();
     void placeThumb();
 
     QSizeF size;
     Direction axis;
     double contentLength = 0;
     double rowLength = 40;
+    bool wholeRows = false;
     std::shared_ptr<Quad> touchArea;
     std::shared_ptr<Sprite> contentHolder;
     std::shared_ptr<DisplayObject> track;

@@ -308,6 +308,43 @@ TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {
     EXPECT_THAT(rowNames(), IsEmpty());
 }
 
+TEST_F(SeveralTables, TheListComesToRestOnWholeRowsBelowTheTableInFront) {
+    sitAt(5);
+    tap("summaryButton");
+    const double listTop = find<DisplayObject>("TMobileSummaryForm/tableHolder").localToGlobal({}).y();
+    ASSERT_LT(row(0).localToGlobal({0, row(0).height()}).y(), listTop);
+    const auto cutRows = [listTop] {
+        QStringList cut;
+        for (auto* each : fromTheTop<UISummaryTableButton>()) {
+            const double top = each->localToGlobal({}).y();
+            if (top < listTop && top + each->height() > listTop)
+                cut << partOf<UILabel>(*each, "tableLabel").text();
+        }
+        return cut;
+    };
+
+    const auto firstInList = [listTop]() -> UISummaryTableButton& {
+        for (auto* each : fromTheTop<UISummaryTableButton>()) {
+            if (each->localToGlobal({}).y() >= listTop)
+                return *each;
+        }
+        throw std::runtime_error("no row in the list");
+    };
+
+    drag(firstInList(), {0, -130});
+    EXPECT_THAT(cutRows(), IsEmpty());
+    drag(firstInList(), {0, -1000});
+    EXPECT_THAT(cutRows(), IsEmpty());
+    EXPECT_TRUE(isShown("tableThumb"));
+    turnWheel(firstInList(), {0, 3});
+    EXPECT_THAT(cutRows(), IsEmpty());
+    turnWheel(firstInList(), {0, -3});
+    EXPECT_THAT(cutRows(), IsEmpty());
+    // At the far end the last table's name and cards are in sight.
+    EXPECT_THAT(rowNames().last(), "Phoenix");
+    EXPECT_LT(row(4).localToGlobal({0, 170}).y(), listTop + 395);
+}
+
 TEST_F(SeveralTables, ARowShowsWhatHappenedWhileThePanelWasClosed) {
     sitAt(2);
     tables[0].playUntilChoosing(1);

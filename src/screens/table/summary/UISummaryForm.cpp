@@ -53,6 +53,7 @@ void UISummaryForm::built() {
     addChildAt(slider, childIndex(*tableTrack));
     slider->setIndicator(tableTrack, tableThumb);
     slider->setRowLength(LINE_HEIGHT);
+    slider->restOnRows();
 
     const Language& language = Language::Obj();
     titleLabel->setText(language.text("mytables"));
