@@ -101,10 +101,11 @@ bool TableBuyIn::playerIsOutOfChips() const {
 void TableBuyIn::offerRebuy() {
     CloseBuyinForm();
     const TableSeat* seat = seats.playerSeat();
-    if (!seat || gameData.sentQuitRequest)
+    // The game says when the chips are gone: a tile table may name no least amount to join with.
+    if (!playerIsOutOfChips() || gameData.sentQuitRequest)
         return;
     const double chips = seat->seatData.ChipsOfExistingUser();
-    if (covers(chips, gameData.table->tableInfo.minJoinAmount) || !balanceAllowsBuyIn(chips))
+    if (!balanceAllowsBuyIn(chips))
         return;
 
     ShowBuyinForm(true, chips);
