@@ -63,6 +63,7 @@ void TableScreen::connectRoster() {
     roster().playerStoodUp.connect(lifetime(), [this] { becomeObserver(); });
     roster().playerAwayChanged.connect(lifetime(), [this] { refreshOffers(); });
     roster().playerRebought.connect(lifetime(), [this] { buyIn().playerRebought(); });
+    roster().playerDealtIn.connect(lifetime(), [this] { options.sitOutRefused(); });
     roster().playerSatOut.connect(lifetime(), [this] {
         options.set(TableOptions::Toggle::SitOutNextGame, false);
         buyIn().playerSatOut();
@@ -256,6 +257,8 @@ void TableScreen::handleErrorMessage(const ErrorMessageData& error) {
     } else if (error.errorCode == "illegalquittable1") {
         data.sentQuitRequest = false;
         refreshOffers();
+    } else {
+        options.sitOutRefused();
     }
 }
 

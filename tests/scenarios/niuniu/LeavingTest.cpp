@@ -245,6 +245,29 @@ TEST_F(NiuniuTable, ASitOutOnItsWayShowsAsPendingAndIsNotSentAgainBeforeTheAnswe
     EXPECT_TRUE(canTap("sitoutNextGameButton"));
 }
 
+TEST_F(NiuniuTable, ASitOutThatTheServerLetsPassTakesATapAgain) {
+    const std::map<std::string, std::function<void()>> failures{
+        {"dealt into the next hand",
+         [this] {
+             table.startHand();
+             table.finish({});
+         }},
+        {"refused", [this] { table.send("errorMessage", "illegalOperation"); }},
+    };
+    for (const auto& [failure, fail] : failures) {
+        table.seatPlayer(2, 150);
+        tap("optionButton");
+        tap("sitoutNextGameButton");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+
+        fail();
+        EXPECT_EQ(find<VxButton>("sitoutNextGameButton").currentFrame(), 0) << failure;
+        tap("sitoutNextGameButton");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id))) << failure;
+        tap("closeButton");
+    }
+}
+
 TEST_F(NiuniuTable, TheAutomaticRebuyHoldsOnlyAtTheTableWhereItWasTicked) {
     table.seatPlayer(2, 20);
     flipOption("autoBuyInButton");
