@@ -82,6 +82,21 @@ void TableBuyIn::amountWasRefused() {
 void TableBuyIn::reset() {
     CloseBuyinForm();
     automaticRebuy = AutomaticRebuy::None;
+    gameData.waitForReBuyInSuccessToSendBackMsg = false;
+}
+
+void TableBuyIn::tableBoundAgain() {
+    const bool sits = seats.playerSeat() != nullptr;
+    // A first join is over once he sits, and a rebuy once he does not.
+    if (formIsOpen() && form->rebuys() != sits)
+        std::exchange(form, nullptr)->Close();
+    if (!sits) {
+        offer.end();
+        automaticRebuy = AutomaticRebuy::None;
+        gameData.waitForReBuyInSuccessToSendBackMsg = false;
+    } else if (automaticRebuy == AutomaticRebuy::AwaitsRange) {
+        gameData.SendRequestBuyinRange();
+    }
 }
 
 void TableBuyIn::rebuyAutomatically(const BuyinRangeData& range) {

@@ -99,7 +99,7 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);
-    becomeObserver();
+    enterObserveMode();
     RefreshLastHandId();
     tableBound();
 }
@@ -169,8 +169,10 @@ void TableScreen::RefreshUser(bool isRefreshLevel) {
 }
 
 void TableScreen::refreshTableData(RealTableData& table) {
-    if (isBound && data.IsThisTable(table.actorId))
-        applySnapshot(table);
+    if (!isBound || !data.IsThisTable(table.actorId))
+        return;
+    applySnapshot(table);
+    buyIn().tableBoundAgain();
 }
 
 QString TableScreen::fullDisplayName() const {
@@ -272,8 +274,12 @@ void TableScreen::handleTournamentTableClose(const TournamentTableCloseData& clo
 }
 
 void TableScreen::becomeObserver() {
-    data.sentQuitRequest = false;
     buyIn().reset();
+    enterObserveMode();
+}
+
+void TableScreen::enterObserveMode() {
+    data.sentQuitRequest = false;
     status.setTurn(std::nullopt);
     setGameMode(GameScreenData::MODE_OBSERVE);
 }
