@@ -12,15 +12,17 @@ QString twoDecimals(double amount) {
 }
 
 void logWinner(TableLog& log, int userId) {
-    log.appendSystemMessage(TableLog::nameOf(userId), Language::Obj().text("win"));
+    log.appendSystemMessage(TableLog::nameOf(userId), Language::Obj().text("logwinner"));
 }
 
-void logOutcome(TableLog& log, const PlayerGameFinishData& result, const QString& word, const QString& amount) {
-    if (result.winLoseAmount > 0 && result.userId == UserData::player().id) {
-        const QString cheer = fillPlaceholder(Language::Obj().text("youwin"), "nickname", result.nickName());
-        log.appendSystemMessage(cheer + ' ' + amount + " !");
+void logOutcome(TableLog& log, const PlayerGameFinishData& result, const QString& amount) {
+    const bool won = result.winLoseAmount > 0;
+    if (won && result.userId == UserData::player().id) {
+        log.appendSystemMessage(
+            fillPlaceholders(Language::Obj().text("youwin"), {{"nickname", result.nickName()}, {"amount", amount}}));
     } else {
-        log.appendSystemMessage(TableLog::nameOf(result.userId), word + ' ' + amount);
+        const QString outcome = Language::Obj().text(won ? "logwin" : "loglose");
+        log.appendSystemMessage(TableLog::nameOf(result.userId), fillPlaceholder(outcome, "amount", amount));
     }
 }
 
