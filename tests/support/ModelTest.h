@@ -33,9 +33,9 @@ protected:
                           "niuniu=Niuniu\nnoexpiredate=Never\nnoniu=No niu\nplaymoney=Play Money\n"
                           "registrationwillstart=Opens\nspade=Spade\nstartwhenfull=When full\n"
                           "table=Table\nticket=Ticket\nticketcount={count} tickets\nticketcount.one={count} ticket\n"
-                          "ticketid=Ticket ID\ntickets=Ticket(s)\n"
+                          "ticketid=Ticket ID {id}\ntickets=Tickets\n"
                           "tilebamboo={rank} Bamboo\ntileeast=East\ntilejoker=Joker\ntilewhitedragon=White\n"
-                          "to=to\ntournament=Tournament\ntournamentwillstart=Starts\n3=Three\n");
+                          "to=to\ntournament=Tournament\ntournamentwillstart=Starts\nwithid={name} (ID: {id})\n3=Three\n");
     }
 
     Language& language = Language::Obj();

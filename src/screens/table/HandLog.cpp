@@ -12,18 +12,21 @@ QString twoDecimals(double amount) {
 }
 
 void logWinner(TableLog& log, int userId) {
-    log.appendSystemMessage(TableLog::nameOf(userId), Language::Obj().text("logwinner"));
+    const bool own = userId == UserData::player().id;
+    log.appendSystemMessage(TableLog::nameOf(userId), Language::Obj().text(own ? "logyouwinner" : "logwinner"));
 }
 
 void logOutcome(TableLog& log, const PlayerGameFinishData& result, const QString& amount) {
+    const Language& language = Language::Obj();
     const bool won = result.winLoseAmount > 0;
-    if (won && result.userId == UserData::player().id) {
+    const bool own = result.userId == UserData::player().id;
+    if (won && own) {
         log.appendSystemMessage(
-            fillPlaceholders(Language::Obj().text("youwin"), {{"nickname", result.nickName()}, {"amount", amount}}));
-    } else {
-        const QString outcome = Language::Obj().text(won ? "logwin" : "loglose");
-        log.appendSystemMessage(TableLog::nameOf(result.userId), fillPlaceholder(outcome, "amount", amount));
+            fillPlaceholders(language.text("youwin"), {{"nickname", result.nickName()}, {"amount", amount}}));
+        return;
     }
+    const QString outcome = language.text(won ? "logwin" : own ? "logyoulose" : "loglose");
+    log.appendSystemMessage(TableLog::nameOf(result.userId), fillPlaceholder(outcome, "amount", amount));
 }
 
 } // namespace vx

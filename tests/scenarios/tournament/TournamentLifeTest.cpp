@@ -62,7 +62,7 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
     server.send("tournamentNotice",
                 QJsonObject{{"tourId", 1}, {"tourName", "Lantern Cup"}, {"tourNoticeCountDownSec", 30}});
     // The chooser covers the lobby and its notices.
-    EXPECT_EQ(shownTexts().contains("Lantern Cup starts in 30 seconds."), GetParam());
+    EXPECT_EQ(shownTexts().contains("Lantern Cup starts in 30\u00A0seconds."), GetParam());
     update({{"state", "RUNNING"}});
     server.send("tournamentStarted", id);
     EXPECT_FALSE(isShown("registerButton"));
@@ -85,13 +85,13 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
 
     finish(2, last.id);
     EXPECT_FALSE(last.isOpen());
-    const QString place = "You (Ann) finished Lantern Cup (id : 1).\nYou are in the 2nd place.";
+    const QString place = "You (Ann) finished Lantern Cup (ID: 1).\nYou finished in 2nd place.";
     EXPECT_THAT(dialogs(), ElementsAre(place));
     award({{"reward", 150}, {"moneyType", "CASH"}}, true);
     EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet].");
 
     openPopup();
-    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID : 1)");
+    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID: 1)");
     server.send("tournamentCompletelyFinish", "NIUNIU_tournament_2");
     EXPECT_TRUE(popupIsOpen());
     server.send("tournamentCompletelyFinish", id);
@@ -112,8 +112,8 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     playerInfo = with(playerInfo, {{"currency", "USD"}, {"currencyRate", 0.5}});
     logIn();
     const std::pair<QJsonObject, QString> cases[]{
-        {{{"reward", 0}, {"ticketAmount", 2}}, "2 tickets"},
-        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1 ticket"},
+        {{{"reward", 0}, {"ticketAmount", 2}}, "2\u00A0tickets"},
+        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1\u00A0ticket"},
         {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet]"},
     };
     for (int number = 1; const auto& [prize, expected] : cases) {
