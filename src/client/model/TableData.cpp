@@ -148,9 +148,9 @@ void RealTableData::setupFromTableCreator(const BaseTableData& creator) {
 QString RealTableData::fullDisplayName() const {
     const QString creator = getCreatorId(actorId);
     const QString number = getTableId(actorId);
-    const QString name = isTourTable() ? withId(nameOr("tournament"), creator) + " - " + Language::Obj().text("table") +
-                                             ' ' + number
-                                       : nameOr("table") + ' ' + creator + " (" + number + ')';
+    const QString name =
+        isTourTable() ? withId(nameOr("tournament"), creator) + " - " + Language::Obj().text("table") + ' ' + number
+                      : nameOr("table") + ' ' + creator + " (" + number + ')';
     return GameSetting::Obj().FOR_TESTER ? Runtime::get<TableStandIns>().standInFor(name) : name;
 }
 

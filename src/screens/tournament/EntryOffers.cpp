@@ -27,9 +27,9 @@ QString textOf(const Option& option) {
         text.prepend(capitals("cash") + ' ');
     if (option.needTicket() || !(option.adminFee > 0))
         return text;
-    return fillPlaceholders(Language::Obj().text("feewithadmin"), {{"total", text},
-                                                                  {"fee", numberText(option.registerFee)},
-                                                                  {"admin", numberText(option.adminFee)}});
+    return fillPlaceholders(
+        Language::Obj().text("feewithadmin"),
+        {{"total", text}, {"fee", numberText(option.registerFee)}, {"admin", numberText(option.adminFee)}});
 }
 
 QString paymentOf(const Option& option, const UserData& player) {

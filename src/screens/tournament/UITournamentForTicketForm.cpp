@@ -24,9 +24,10 @@ void UITournamentForTicketForm::declareParts(PartBinder& parts) {
     parts.show<UIImage>("reportBackground_body");
     parts.bind("recordHolder", recordHolder);
     parts.bind("pageSelection", pageSelection);
-    const std::pair<QString, QString> headings[]{
-        {"gameHeading", "tournament"}, {"gameTypeHeading", "gameType"}, {"startTimeHeading", "startTime"},
-        {"enrolledHeading", "enrolled"}};
+    const std::pair<QString, QString> headings[]{{"gameHeading", "tournament"},
+                                                 {"gameTypeHeading", "gameType"},
+                                                 {"startTimeHeading", "startTime"},
+                                                 {"enrolledHeading", "enrolled"}};
     for (const auto& [part, key] : headings)
         showCaption(parts, part, key);
 }

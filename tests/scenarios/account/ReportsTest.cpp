@@ -307,7 +307,8 @@ protected:
     SolvarraDealer() : Reports(GetParam()) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraDealer, testing::Values("en", "id", "km", "ko", "th", "vi", "zh", "ja"));
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraDealer,
+                         testing::Values("en", "id", "km", "ko", "th", "vi", "zh", "ja"));
 
 TEST_P(SolvarraDealer, IsMarkedWithTheDiscsLetterNotTheBankersWord) {
     QJsonObject game = handDetail(3);

@@ -116,24 +116,25 @@ struct NoticeWords {
 
 class StartNoticeWords : public Scenario, public WithParamInterface<NoticeWords> {};
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, StartNoticeWords,
-                         Values(NoticeWords{"en", "Gold starts in 1\u00A0minute.", "Gold starts in 2\u00A0minutes.",
-                                            "Gold starts in 1\u00A0second.", "Gold starts in 0\u00A0seconds."},
-                                NoticeWords{"id", "Gold dimulai dalam 1\u00A0menit.", "Gold dimulai dalam 2\u00A0menit.",
-                                            "Gold dimulai dalam 1\u00A0detik.", "Gold dimulai dalam 0\u00A0detik."},
-                                NoticeWords{"km", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1\u00A0នាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 2\u00A0នាទី។",
-                                            "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1\u00A0វិនាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 0\u00A0វិនាទី។"},
-                                NoticeWords{"ko", "Gold 시작까지 1\u2060분 남았습니다.", "Gold 시작까지 2\u2060분 남았습니다.",
-                                            "Gold 시작까지 1\u2060초 남았습니다.", "Gold 시작까지 0\u2060초 남았습니다."},
-                                NoticeWords{"th", "Gold จะเริ่มในอีก 1\u00A0นาที", "Gold จะเริ่มในอีก 2\u00A0นาที",
-                                            "Gold จะเริ่มในอีก 1\u00A0วินาที", "Gold จะเริ่มในอีก 0\u00A0วินาที"},
-                                NoticeWords{"vi", "Gold sẽ bắt đầu sau 1\u00A0phút.", "Gold sẽ bắt đầu sau 2\u00A0phút.",
-                                            "Gold sẽ bắt đầu sau 1\u00A0giây.", "Gold sẽ bắt đầu sau 0\u00A0giây."},
-                                NoticeWords{"zh", "Gold 将在1\u2060分钟后开始。", "Gold 将在2\u2060分钟后开始。",
-                                            "Gold 将在1\u2060秒后开始。", "Gold 将在0\u2060秒后开始。"},
-                                NoticeWords{"ja", "Goldの開始まであと1\u2060分です。", "Goldの開始まであと2\u2060分です。",
-                                            "Goldの開始まであと1\u2060秒です。", "Goldの開始まであと0\u2060秒です。"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    InEveryLanguage, StartNoticeWords,
+    Values(NoticeWords{"en", "Gold starts in 1\u00A0minute.", "Gold starts in 2\u00A0minutes.",
+                       "Gold starts in 1\u00A0second.", "Gold starts in 0\u00A0seconds."},
+           NoticeWords{"id", "Gold dimulai dalam 1\u00A0menit.", "Gold dimulai dalam 2\u00A0menit.",
+                       "Gold dimulai dalam 1\u00A0detik.", "Gold dimulai dalam 0\u00A0detik."},
+           NoticeWords{"km", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1\u00A0នាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 2\u00A0នាទី។",
+                       "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1\u00A0វិនាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 0\u00A0វិនាទី។"},
+           NoticeWords{"ko", "Gold 시작까지 1\u2060분 남았습니다.", "Gold 시작까지 2\u2060분 남았습니다.",
+                       "Gold 시작까지 1\u2060초 남았습니다.", "Gold 시작까지 0\u2060초 남았습니다."},
+           NoticeWords{"th", "Gold จะเริ่มในอีก 1\u00A0นาที", "Gold จะเริ่มในอีก 2\u00A0นาที", "Gold จะเริ่มในอีก 1\u00A0วินาที",
+                       "Gold จะเริ่มในอีก 0\u00A0วินาที"},
+           NoticeWords{"vi", "Gold sẽ bắt đầu sau 1\u00A0phút.", "Gold sẽ bắt đầu sau 2\u00A0phút.",
+                       "Gold sẽ bắt đầu sau 1\u00A0giây.", "Gold sẽ bắt đầu sau 0\u00A0giây."},
+           NoticeWords{"zh", "Gold 将在1\u2060分钟后开始。", "Gold 将在2\u2060分钟后开始。",
+                       "Gold 将在1\u2060秒后开始。", "Gold 将在0\u2060秒后开始。"},
+           NoticeWords{"ja", "Goldの開始まであと1\u2060分です。", "Goldの開始まであと2\u2060分です。",
+                       "Goldの開始まであと1\u2060秒です。", "Goldの開始まであと0\u2060秒です。"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_P(StartNoticeWords, TellTheTimeInTheLanguagesOwnWords) {
     options.language = GetParam().language;

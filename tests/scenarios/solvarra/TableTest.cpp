@@ -388,7 +388,7 @@ TEST_F(SolvarraTable, TheLogShowsANicknameAsPlainText) {
     table.send("playerJoinTable", QJsonArray{seatedPlayer(7, {{"nickName", "<b>x</b>"}}), 5});
     table.bet(7, 0);
     tap("chatButton");
-    EXPECT_THAT(textsIn("systemMessageHolder").back(), hasText("<b>x</b> Check"));
+    EXPECT_THAT(textsIn("systemMessageHolder").back(), hasText("<b>x</b> checks"));
     EXPECT_FALSE(isShown("chatMessageHolder"));
 }
 

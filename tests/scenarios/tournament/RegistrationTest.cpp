@@ -158,22 +158,24 @@ struct EntryWords {
 class EntryFees : public Registration, public WithParamInterface<EntryWords> {};
 
 // The sums, the counts and their words are held together by no-break spaces and word joiners.
-INSTANTIATE_TEST_SUITE_P(
-    InEveryLanguage, EntryFees,
-    Values(EntryWords{"en", "1\u00A0ticket", "2\u00A0tickets", "11.00 (10\u00A0+\u00A01\u00A0fee)", "Ticket\u00A0ID\u00A06"},
-           EntryWords{"id", "1\u00A0tiket", "2\u00A0tiket", "11.00 (10\u00A0+\u00A0biaya\u00A0admin\u00A01)",
-                      "ID\u00A0tiket\u00A06"},
-           EntryWords{"km", "សំបុត្រ\u00A01\u00A0សន្លឹក", "សំបុត្រ\u00A02\u00A0សន្លឹក", "11.00 (10\u00A0+\u00A0ថ្លៃសេវា\u00A01)",
-                      "លេខសំបុត្រ\u00A06"},
-           EntryWords{"ko", "티켓\u00A01\u2060장", "티켓\u00A02\u2060장", "11.00 (10\u00A0+\u00A0수수료\u00A01)",
-                      "티켓\u00A0번호\u00A06"},
-           EntryWords{"th", "ตั๋ว\u00A01\u00A0ใบ", "ตั๋ว\u00A02\u00A0ใบ", "11.00 (10\u00A0+\u00A0ค่าธรรมเนียม\u00A01)",
-                      "รหัสตั๋ว\u00A06"},
-           EntryWords{"vi", "1\u00A0vé", "2\u00A0vé", "11.00 (10\u00A0+\u00A0phí\u00A0dịch\u00A0vụ\u00A01)", "Mã\u00A0vé\u00A06"},
-           EntryWords{"zh", "1\u2060张门票", "2\u2060张门票", "11.00（10\u00A0+\u00A0服务费\u20601）", "门票编号\u20606"},
-           EntryWords{"ja", "チケット\u20601\u2060枚", "チケット\u20602\u2060枚", "11.00（10\u2060＋\u2060手数料\u20601）",
-                      "チケット番号\u20606"}),
-    [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, EntryFees,
+                         Values(EntryWords{"en", "1\u00A0ticket", "2\u00A0tickets", "11.00 (10\u00A0+\u00A01\u00A0fee)",
+                                           "Ticket\u00A0ID\u00A06"},
+                                EntryWords{"id", "1\u00A0tiket", "2\u00A0tiket",
+                                           "11.00 (10\u00A0+\u00A0biaya\u00A0admin\u00A01)", "ID\u00A0tiket\u00A06"},
+                                EntryWords{"km", "សំបុត្រ\u00A01\u00A0សន្លឹក", "សំបុត្រ\u00A02\u00A0សន្លឹក",
+                                           "11.00 (10\u00A0+\u00A0ថ្លៃសេវា\u00A01)", "លេខសំបុត្រ\u00A06"},
+                                EntryWords{"ko", "티켓\u00A01\u2060장", "티켓\u00A02\u2060장",
+                                           "11.00 (10\u00A0+\u00A0수수료\u00A01)", "티켓\u00A0번호\u00A06"},
+                                EntryWords{"th", "ตั๋ว\u00A01\u00A0ใบ", "ตั๋ว\u00A02\u00A0ใบ",
+                                           "11.00 (10\u00A0+\u00A0ค่าธรรมเนียม\u00A01)", "รหัสตั๋ว\u00A06"},
+                                EntryWords{"vi", "1\u00A0vé", "2\u00A0vé",
+                                           "11.00 (10\u00A0+\u00A0phí\u00A0dịch\u00A0vụ\u00A01)", "Mã\u00A0vé\u00A06"},
+                                EntryWords{"zh", "1\u2060张门票", "2\u2060张门票",
+                                           "11.00（10\u00A0+\u00A0服务费\u20601）", "门票编号\u20606"},
+                                EntryWords{"ja", "チケット\u20601\u2060枚", "チケット\u20602\u2060枚",
+                                           "11.00（10\u2060＋\u2060手数料\u20601）", "チケット番号\u20606"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 TEST_P(EntryFees, AreWrittenInTheLanguagesOwnWords) {
     options.language = GetParam().language;

@@ -127,16 +127,17 @@ TEST_F(TournamentResult, ChineseListsThePrizesWithItsOwnCommaAndCountsTicketsWit
     options.language = "zh";
     logIn();
     award({{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 2}});
-    EXPECT_THAT(takeAlert(), hasText("100 " + text("playmoney") + "、2张门票"));
+    EXPECT_THAT(takeAlert(), hasText("100 " + text("playmoney") + "、2\u2060张门票"));
 }
 
-TEST_F(TournamentResult, ThePlaceMayFollowThePrizeAndHasItsArticleOnlyInEnglish) {
+TEST_F(TournamentResult, ThePlaceMayFollowThePrize) {
     options.language = "th";
     logIn();
     award({{"ticketAmount", 1}});
     finish(3);
     // Thai ends a sentence without a full stop.
-    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ ตั๋ว 1 ใบ"), Not(hasText(".")))));
+    EXPECT_THAT(dialogs(),
+                ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ ตั๋ว\u00A01\u00A0ใบ"), Not(hasText(".")))));
 }
 
 TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
@@ -145,7 +146,7 @@ TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
                                               {12, "12th"}, {13, "13th"}, {21, "21st"}, {102, "102nd"}, {111, "111th"}};
     for (const auto& [place, ordinal] : cases) {
         finish(place);
-        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString("\nYou are in the %1 place.").arg(ordinal))));
+        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString("\nYou finished in %1 place.").arg(ordinal))));
     }
 }
 
