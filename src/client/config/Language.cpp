@@ -149,7 +149,11 @@ QString Language::textOrKey(const QString& key) const {
 }
 
 QString Language::label(const QString& key, LetterCase letterCase) const {
-    return text(key, letterCase) + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
+    return labelled(text(key, letterCase));
+}
+
+QString Language::labelled(const QString& word) const {
+    return word + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
 }
 
 QString Language::aside(const QString& word) const {

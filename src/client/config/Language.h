@@ -69,6 +69,8 @@ public:
     QString textOrKey(const QString& key) const;
     /// The text of a key as it stands before a value: "Rake: ", and in Chinese and Japanese "抽水：".
     QString label(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
+    /// Any word, such as a speaker's name, as it stands before a value: "Ann: ", "Ann：".
+    QString labelled(const QString& word) const;
     /// A word in brackets as it stands after a value: " [Cash wallet]", and in Chinese and Japanese "【现金钱包】".
     QString aside(const QString& word) const;
     /// The text of a count, with its `{count}` filled: "1 ticket", "2 tickets", "ตั๋ว 2 ใบ". A language that writes one
