@@ -81,7 +81,8 @@ void TableScreen::connectMessages() {
     forward(&TableBuyIn::handleBuyinRange, buyIn());
     onOwnTable<PlayerQuitData>(&TableScreen::handlePlayerQuit);
     onOwnTable<PlayerQuitObserveData>(lifetime(), [this] { Close({.sendQuitObserveTable = false}); });
-    onOwnTable<TableUpdateData>(&TableScreen::applySnapshot);
+    onOwnTable<TableUpdateData>(
+        lifetime(), [this](const TableUpdateData& snapshot) { applySnapshot(snapshot, SnapshotSource::Update); });
     onOwnTable<ErrorMessageData>(&TableScreen::handleErrorMessage);
     on<TournamentTableCloseData>(&TableScreen::handleTournamentTableClose);
 }
@@ -169,7 +170,7 @@ void TableScreen::RefreshUser(bool isRefreshLevel) {
 
 void TableScreen::refreshTableData(RealTableData& table) {
     if (isBound && data.IsThisTable(table.actorId))
-        applySnapshot(table);
+        applySnapshot(table, SnapshotSource::Binding);
 }
 
 QString TableScreen::fullDisplayName() const {
