@@ -214,6 +214,15 @@ void TableScreen::SendRequestToStandUpNow() {
     refreshOffers();
 }
 
+bool TableScreen::playsRunningHand() const {
+    return data.gameStarted && isPlayMode() && seats().playerIsPlaying();
+}
+
+void TableScreen::leaveAsTheClientQuits() {
+    if (!data.IsTourTable() && !playerWinsRunningHand())
+        Close();
+}
+
 bool TableScreen::playerWinsRunningHand() const {
     const TableSeat* seat = seats().playerSeat();
     return seat && data.gameStarted && (seat->seatData.IsWinner() || seat->seatData.IsWinnerByOthersFold());

@@ -47,6 +47,11 @@ public:
     void RequestImBack() { buyIn().RequestImBack(); }
     bool offersImBack() const;
     void setStandUpButtonVisible(bool visible);
+    /// The player has a seat here and is dealt into the hand that runs.
+    bool playsRunningHand() const;
+    /// Leaves the table as its leave button would have the player do, when he quits in the middle of its hand: nothing
+    /// goes out for a tournament, nor for a winner of the hand, who may not leave.
+    void leaveAsTheClientQuits();
 
     /// Raises or, with none, removes the turn notice. A player who is not in the hand has no turns.
     void setTurn(std::optional<Turn> turn);
