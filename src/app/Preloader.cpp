@@ -21,7 +21,7 @@
 namespace vx {
 
 void Preloader::start() {
-    allocationFailed().connect(lifetime, [this] { recoverFromLackOfMemory(); });
+    allocationFailed().connect(lifetime, [this] { recoverFromLackOfMemoryLater(); });
     DeviceInfo::Initialise();
     GameSetting::Obj().preloader = this;
     RenderEngine::Obj().setUpRender();
@@ -76,6 +76,19 @@ void Preloader::stopStartUp(const QString& problem) {
     alert->okButton->setText(Language::getPreloaderText("ok"));
 }
 
+/// Short of memory, event after event may fail. The player goes back once, as an event of its own, so that nothing
+/// of the failed one is still running when its screens go; and not again while he has the reason before him.
+void Preloader::recoverFromLackOfMemoryLater() {
+    const auto alert = lackOfMemoryAlert.lock();
+    if (lackOfMemoryRecovery.isInUse() || (alert && !alert->isClosed()))
+        return;
+    try {
+        Clock::Obj().after(lackOfMemoryRecovery, 0ms, [this] { recoverFromLackOfMemory(); });
+    } catch (const std::exception&) {
+        quitForLackOfMemory();
+    }
+}
+
 /// What failed for want of memory may have left a wait that nothing will end, such as a spinner for a table that will
 /// never open. Going back to the login screen ends every one of them, and the player learns why.
 void Preloader::recoverFromLackOfMemory() {
@@ -84,11 +97,15 @@ void Preloader::recoverFromLackOfMemory() {
             throw std::bad_alloc();
         AlertForm::CloseAll();
         Main::Obj().Logout();
-        Helpers::PopUpAlert(Language::Obj().text("outofmemory"));
+        lackOfMemoryAlert = Helpers::PopUpAlert(Language::Obj().text("outofmemory"));
     } catch (const std::exception&) {
-        Debug::report("vantorix: " + lackOfMemory());
-        quitRequested();
+        quitForLackOfMemory();
     }
+}
+
+void Preloader::quitForLackOfMemory() {
+    Debug::report("vantorix: " + lackOfMemory());
+    quitRequested();
 }
 
 void Preloader::loadGameResources() {

@@ -8,6 +8,7 @@
 
 namespace vx {
 
+class AlertForm;
 class IApp;
 class PreloaderScreen;
 class UIWebView;
@@ -68,7 +69,9 @@ private:
 
     void loadConfiguration();
     void stopStartUp(const QString& problem);
+    void recoverFromLackOfMemoryLater();
     void recoverFromLackOfMemory();
+    void quitForLackOfMemory();
     void loadGameResources();
     void checkForUpdate();
     void showStatus(const QString& text);
@@ -86,6 +89,8 @@ private:
     bool hasDrawnFirstScreen = false;
     Lifetime checkingOnReturn;
     Lifetime awaitingFrame;
+    Lifetime lackOfMemoryRecovery;
+    std::weak_ptr<AlertForm> lackOfMemoryAlert;
     Lifetime lifetime;
 };
 

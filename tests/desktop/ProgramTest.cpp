@@ -132,12 +132,14 @@ TEST_F(DesktopTest, AMissingFileIsNamedWithTheDebugLogOff) {
 TEST_F(DesktopTest, ABrokenFileIsNamedWithWhereItIsWrongAndOkEndsTheProgramWithAFailure) {
     const std::pair<QString, QByteArray> files[] = {
         {"authenticateConfig.json", "{\"AuthenticateConfig\":\n  {\"domains\": [\"a\"\n"},
+        {"authenticateConfig.json", "{\"AuthenticateConfig\":\n  {\"httpPorts\": [4295001131, 33835]}}"},
         {"deployment.json", "{\"lobbyGame\": VTRX}"},
         {"operatorConfig.json", "{\"OperatorConfig\": {\"operator\": \"3"},
         {"setting_35.xml", "<Sets>\n  <urls faq='x'>\n</Sets>"},
     };
     const std::string expected[] = {
         "authenticateConfig.json: malformed JSON at line 3, column 1: unterminated array",
+        "authenticateConfig.json: httpPorts at line 2, column 18: 4295001131 is not a whole number from 1 to 65535",
         "deployment.json: malformed JSON at line 1, column 15: illegal number",
         "operatorConfig.json: malformed JSON at line 1, column 35: unterminated string",
         "setting_35.xml: malformed XML at line 3, column 8: Opening and ending tag mismatch.",

@@ -43,6 +43,7 @@ TEST_F(LobbyScreenshots, FullMenu) {
     Director::instance().SwapScreen(UILobbyScreen::Obj());
     server.send("tournamentNotice",
                 QJsonObject{{"tourId", 7}, {"tourName", "Lantern Cup"}, {"tourNoticeCountDownSec", 45}});
+    shoot("lobby-start-notice");
     tap("settingButton");
     shoot("lobby-full-menu");
 }

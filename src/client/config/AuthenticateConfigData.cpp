@@ -2,17 +2,33 @@
 
 #include "client/config/Deployment.h"
 #include "engine/base/Guard.h"
+#include "engine/base/JsonPlace.h"
 #include "engine/base/Text.h"
 
 namespace vx {
 namespace {
 
 constexpr int DEFAULT_HTTP_PORT = 80;
+constexpr double HIGHEST_PORT = 65535;
 
 Json sectionOf(const Json& file, const char* name) {
     if (!file[name].isObject())
         throw Error(QString("the object %1 is missing").arg(name));
     return file[name];
+}
+
+/// The ports of the section's list. Each is a whole number from 1 to 65535, or the file is wrong: a port cut to 32 bits
+/// could become 0, which ends the rotation, or another port than the one written.
+std::vector<int> portsIn(const Json& section, const char* sectionName, const char* key) {
+    std::vector<int> ports;
+    for (const Json& item : section[key].items()) {
+        const double port = item.isNumber() || item.isText() ? item.number() : NOT_A_NUMBER;
+        if (!(port >= 1 && port <= HIGHEST_PORT && port == std::floor(port)))
+            throw UnacceptableJson({QString(sectionName), QString(key), qsizetype(ports.size())},
+                                   QString::fromUtf8(item.serialized()) + " is not a whole number from 1 to 65535");
+        ports.push_back(int(port));
+    }
+    return ports;
 }
 
 } // namespace
@@ -27,8 +43,8 @@ bool OperatorConfigData::loadFrom(const Json& file) {
 
 bool AuthenticateConfigData::loadFrom(const Json& file) {
     const Json data = sectionOf(file, "AuthenticateConfig");
+    httpPorts = portsIn(data, "AuthenticateConfig", "httpPorts");
     domains = data["domains"].texts();
-    httpPorts = data["httpPorts"].integers();
     httpProtocols = data["httpProtocols"].texts();
     selection.reset();
 

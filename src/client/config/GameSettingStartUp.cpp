@@ -5,6 +5,7 @@
 #include "client/config/Language.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
+#include "engine/base/JsonPlace.h"
 #include "engine/base/Secrets.h"
 #include "engine/base/Text.h"
 #include "engine/net/DataLoader.h"
@@ -91,11 +92,17 @@ void GameSetting::LoadAuthConfigAndSettings(Lifetime& lifetime, std::function<vo
                                             OnStartUpFailure onFailure) {
     if (const auto problem = problemWithDeployment())
         return onFailure(*problem);
+    // Read as text, so that a value that the record refuses can be found in it.
     const Reader read = [this](const DataLoaderResponse& response) {
-        authenticateConfigData.loadFrom(response.json);
+        const QByteArray utf8 = response.text.toUtf8();
+        try {
+            authenticateConfigData.loadFrom(Json::read(utf8));
+        } catch (const UnacceptableJson& error) {
+            throw Error(error.placedIn(utf8));
+        }
         applyLaunchOptions();
     };
-    loadConfiguration("authenticateConfig.json", ResponseType::Json, lifetime, read, std::move(onComplete),
+    loadConfiguration("authenticateConfig.json", ResponseType::Text, lifetime, read, std::move(onComplete),
                       std::move(onFailure));
 }
 

@@ -60,7 +60,7 @@ struct ConnFailData : BareMessageData {
     static constexpr std::string_view code = "connFail";
 };
 
-/// The connection is dead, and the socket is connecting again: on this try.
+/// The connection is dead, and the socket is connecting again: on this try, from 1 to 3.
 struct SocketInvalidCurrentTryData : BareMessageData {
     static constexpr std::string_view code = "socketInvalidCurrentTry";
 

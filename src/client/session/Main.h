@@ -39,6 +39,7 @@ public:
     void connectionProved();
     /// The server has let the account in somewhere else.
     void loggedInElsewhere() { session->loggedInElsewhere(); }
+    bool isLoggedInElsewhere() const { return session && session->isLoggedInElsewhere(); }
     /// Ends the session as a lost one, with its alert.
     void CloseSocketHandler();
     void ForceToDisconnect() override;

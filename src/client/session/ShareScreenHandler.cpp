@@ -49,8 +49,10 @@ void ShareScreenHandler::handleMultiLogin() {
 }
 
 void ShareScreenHandler::handleConnClosed(const ConnClosedData& event) {
+    // The socket ends an idle or silent session by itself, without knowing of a login elsewhere; the session knows.
+    const bool loggedInElsewhere = event.loggedInElsewhere || Main::Obj().isLoggedInElsewhere();
     Main::Obj().Logout();
-    ConnectionAlerts::Obj().showSessionClosed(event.loggedInElsewhere);
+    ConnectionAlerts::Obj().showSessionClosed(loggedInElsewhere);
 }
 
 void ShareScreenHandler::handleConnFail() {

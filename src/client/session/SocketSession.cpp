@@ -95,7 +95,8 @@ void SocketSession::reconnect(Milliseconds pause) {
 }
 
 void SocketSession::startRound() {
-    Director::instance().broadcastMessage(SocketInvalidCurrentTryData(++round));
+    // The alert numbers the first tries; the rounds after them go on under the last number until the give-up.
+    Director::instance().broadcastMessage(SocketInvalidCurrentTryData(std::min(++round, NUMBERED_TRIES)));
     if (Debug::DEBUG())
         Debug::log(">> TRYING TO RECONNECT " + QString::number(round));
     connectToSelected(true);

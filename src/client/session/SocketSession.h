@@ -18,6 +18,8 @@ public:
     static constexpr Seconds GIVE_UP_AFTER{10};
     /// The wait before the next round of servers, after none of the last one answered.
     static constexpr Milliseconds ROUND_PAUSE{1000};
+    /// The player is shown the number of the round up to this one.
+    static constexpr int NUMBERED_TRIES = 3;
 
     explicit SocketSession(IPreloader& host) : host(host) {}
 
@@ -34,6 +36,8 @@ public:
     void connectionProved();
     /// The server has let the account in somewhere else, so this session is not to be won back, and its end says why.
     void loggedInElsewhere() { isTakenOver = true; }
+    /// Until the next socket, also once the session has ended without this one's close.
+    bool isLoggedInElsewhere() const { return isTakenOver; }
 
     /// Dropped while there is no socket, and while the connection is being won back.
     void sendJson(const QJsonArray& request) override;

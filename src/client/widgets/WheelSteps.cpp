@@ -4,9 +4,6 @@ namespace vx {
 
 namespace {
 
-/// What a notch of a usual wheel goes.
-constexpr double ROWS_A_STEP = 3;
-
 double eitherWay(QPointF amount) {
     return amount.y() != 0 ? amount.y() : amount.x();
 }

@@ -1,6 +1,7 @@
 #include "engine/base/Json.h"
 
 #include "engine/base/Guard.h"
+#include "engine/base/JsonPlace.h"
 #include "engine/base/Text.h"
 
 #include <QJsonDocument>
@@ -9,17 +10,6 @@
 #include <algorithm>
 
 namespace vx {
-
-namespace {
-
-/// The line and column, in characters, of a place that Qt gives in bytes.
-QString placeIn(const QByteArray& utf8, qsizetype offset) {
-    const QByteArrayView before = QByteArrayView(utf8).first(std::clamp<qsizetype>(offset, 0, utf8.size()));
-    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-    return placeInFile(before.count('\n') + 1, QString::fromUtf8(before.sliced(lineStart)).size() + 1);
-}
-
-} // namespace
 
 std::optional<Json> Json::parse(const QByteArray& utf8) {
     const QJsonDocument document = QJsonDocument::fromJson(utf8);
@@ -40,7 +30,7 @@ Json Json::read(const QByteArray& utf8) {
     QJsonDocument::fromJson(utf8, &error);
     if (error.error == QJsonParseError::NoError)
         throw Error("malformed JSON");
-    throw Error("malformed JSON at " + placeIn(utf8, error.offset) + ": " + error.errorString());
+    throw Error("malformed JSON at " + placeAtOffset(utf8, error.offset) + ": " + error.errorString());
 }
 
 Json Json::member(QLatin1String key) const {

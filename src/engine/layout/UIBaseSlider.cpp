@@ -14,6 +14,10 @@ constexpr auto GLIDE_TIME = 0.5s;
 constexpr double DRAG_STEP = 3.5;
 constexpr double DRAG_DISTANCE = 10;
 
+/// A pointer lands on whole pixels of the window, which are not those of the stage: the last one before an end stands
+/// for the end, or a drag could not reach it.
+constexpr double END_REACH = 1;
+
 } // namespace
 
 void UIBaseSlider::initSlider(DisplayObject& touchable, DisplayObject& moveable, Direction axis, double minThumb,
@@ -133,7 +137,13 @@ void UIBaseSlider::onTouchEnded(const UIInteractiveEvent&) {
 
 void UIBaseSlider::setPercentageByThumbPosition(double position) {
     const double margin = needBounceAnimation && thumbRange() != 0 ? std::abs(BOUNCE_DELTA / thumbRange()) : 0;
-    setPercentage(std::clamp(percentageAt(position), -margin, 1 + margin));
+    double share = std::clamp(percentageAt(position), -margin, 1 + margin);
+    const double reach = thumbRange() != 0 ? std::abs(END_REACH / thumbRange()) : 0;
+    if (share > 0 && share < reach)
+        share = 0;
+    else if (share < 1 && share > 1 - reach)
+        share = 1;
+    setPercentage(share);
 }
 
 } // namespace vx

@@ -58,11 +58,13 @@ protected:
     virtual void onTouchBegan(const UIInteractiveEvent& event);
     virtual void onTouchMoved(const UIInteractiveEvent& event);
     virtual void onTouchEnded(const UIInteractiveEvent& event);
+    /// Within the travel, and at an end when the position is within a pixel of it.
     void setPercentageByThumbPosition(double position);
+    /// From the thumb's place at 0 % to its place at 100 %.
+    double thumbRange() const { return maxThumbValue - minThumbValue; }
 
 private:
     double along(QPointF point) const { return direction == VERTICAL ? point.y() : point.x(); }
-    double thumbRange() const { return maxThumbValue - minThumbValue; }
     double percentageAt(double position) const;
     void glideTo(double target, std::function<void()> onArrival);
 

@@ -70,6 +70,7 @@ void UILoginScreen::built() {
     wireFields();
     wireRememberMe();
     loginButton->clickTap.connect(lifetime(), [this] { onUserTappedCheckInputAndLogin(); });
+    enterWith(*loginButton);
     playForFunButton->clickTap.connect(lifetime(), [this] { playForFun(); });
     txtForgot->clickTap.connect(lifetime(), [] { GameSetting::Obj().preloader->OpenForgotLoginWindow(); });
     joinNowLabel->clickTap.connect(lifetime(), [] { GameSetting::Obj().preloader->OpenSignUpWindow(); });

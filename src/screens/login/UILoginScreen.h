@@ -1,13 +1,15 @@
 #pragma once
 
 #include "client/session/ShareScreenHandler.h"
+#include "client/widgets/FormKeys.h"
 #include "screens/login/LoginParts.h"
 
 namespace vx {
 
 /// The first screen, and the one to which a lost session returns. It checks what the player typed and hands the login
-/// to `Main`, which talks to the server and tells it of a failure. A change of language builds it anew.
-class UILoginScreen : public ShareScreenHandler, public LoginParts {
+/// to `Main`, which talks to the server and tells it of a failure. A change of language builds it anew. Enter logs in
+/// wherever the player clicked last; only in the user-name field does it lead on to the password.
+class UILoginScreen : public ShareScreenHandler, public LoginParts, public FormKeys {
 public:
     static UILoginScreen& Obj();
     static bool IsCreated();

@@ -3,8 +3,6 @@
 #include "client/config/Language.h"
 #include "client/session/ILobby.h"
 #include "client/widgets/ViewSettings.h"
-#include "engine/display/Stage.h"
-#include "engine/platform/DeviceInfo.h"
 
 namespace vx {
 
@@ -105,23 +103,10 @@ void GameGuide::widenForStage() {
 
 void GameGuide::show() {
     if (isClosed()) {
-        // The arrows stand outside the panel, and must not count when the form is centred.
-        pageSelection->removeFromParent();
-        holder->removeFromParent();
         showModal(DARKNESS);
-        addChild(holder);
-        addChild(pageSelection);
-        spreadArrowsOverStage();
         animateNews(false);
     }
     pageSelection->setCurrentPage(BASIC_RULES);
-}
-
-void GameGuide::spreadArrowsOverStage() {
-    const auto left = pageSelection->childByName("leftArrow");
-    const auto right = pageSelection->childByName("rightArrow");
-    pageSelection->setX(-x());
-    right->setX(DeviceInfo::stage().stageSize().width() - right->width() - left->x());
 }
 
 void GameGuide::Close() {

@@ -24,7 +24,6 @@ private:
     void declareParts(PartBinder& parts) override;
     void built() override;
     void widenForStage();
-    void spreadArrowsOverStage();
 
     void showPage(int page);
     /// Gives the y at which the page's content ends.

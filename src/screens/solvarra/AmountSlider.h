@@ -1,12 +1,17 @@
 #pragma once
 
+#include "client/widgets/WheelSteps.h"
 #include "engine/layout/UIBaseSlider.h"
 
 namespace vx {
 
 /// A slider whose owner moves the thumb to a whole cent after every step of a drag. The drag is therefore measured from
-/// where it began: step by step, a slow one would stick or creep on a range of few cents.
-class AmountSlider : public UIBaseSlider {
+/// where it began: step by step, a slow one would stick or creep on a range of few cents. The wheel moves it by its
+/// steps, up and away for more.
+class AmountSlider : public UIBaseSlider, public WheelTarget {
+public:
+    bool scroll(const Wheel& wheel) override;
+
 protected:
     using UIBaseSlider::UIBaseSlider;
 
@@ -20,6 +25,7 @@ private:
 
     /// From the touch to the thumb.
     QPointF grip;
+    WheelSteps wheelSteps;
 };
 
 } // namespace vx

@@ -21,7 +21,8 @@ void SVBuyInForm::built() {
     cancelButton->setText(Language::Obj().text("cancel", LetterCase::Upper));
     cancelButton->clickTap.connect(lifetime(), [this] { Close(); });
     closeWith(*cancelButton);
-    slider->onTouchMovedChange.connect(lifetime(), [this](double value) { setAmount(value); });
+    for (Signal<double>* moved : {&slider->onTouchMovedChange, &slider->onTouchEndedChange})
+        moved->connect(lifetime(), [this](double value) { setAmount(value); });
 }
 
 void SVBuyInForm::offer(const BuyinRangeData& range) {

@@ -5,6 +5,13 @@
 
 namespace vx {
 
+namespace {
+
+/// A notch of the wheel moves a twentieth of the range.
+constexpr int WHEEL_STEPS = 20;
+
+} // namespace
+
 void UIBuyinSlider::declareParts(PartBinder& parts) {
     parts.show<UISprite>("touchArea");
     parts.bind("sliderBg", sliderBg);
@@ -21,6 +28,7 @@ void UIBuyinSlider::built() {
     dragButton->alignPivot();
     dragButton->setY(sliderBg->bounds().center().y());
     setCursor(Cursor::Hand);
+    setTotalSteps(WHEEL_STEPS);
     setVisible(false);
 }
 

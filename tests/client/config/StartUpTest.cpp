@@ -97,6 +97,24 @@ TEST_F(StartUp, ABrokenFileStopsItWithItsNameAndWhereItIsWrong) {
     }
 }
 
+TEST_F(StartUp, APortIsAWholeNumberFrom1To65535AndAnyOtherIsNamedWhereItIs) {
+    const auto withPorts = [](const char* ports) {
+        return QByteArray(R"({"AuthenticateConfig": {"domains": ["a"], "httpProtocols": ["http://"],)") +
+               "\n  \"httpPorts\": [33835, " + ports + "]}}";
+    };
+    for (const char* port : {"1e300", "4295001131", "0", "-80", "65536", "80.5", "\"http\"", "null", "true"}) {
+        overlay.write("authenticateConfig.json", withPorts(port));
+        EXPECT_FALSE(startUp()) << port;
+        const QString value = QString::fromUtf8(Json::parse(port).value().serialized());
+        EXPECT_EQ(problem.value_or(""), "authenticateConfig.json: httpPorts at line 2, column 24: " + value +
+                                            " is not a whole number from 1 to 65535");
+    }
+
+    overlay.write("authenticateConfig.json", withPorts("1, \"8080\", 65535"));
+    ASSERT_TRUE(startUp());
+    EXPECT_THAT(setting().authenticateConfigData.httpPorts, ElementsAre(33835, 1, 8080, 65535));
+}
+
 TEST_F(StartUp, AConfigurationFileMayHoldAFewMebibytesAndNoMore) {
     const QByteArray padding(Package::CONFIGURATION_SIZE_LIMIT - 100, ' ');
     overlay.write("setting_35.xml", "<Sets><urls/>" + padding + "</Sets>");

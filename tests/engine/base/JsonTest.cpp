@@ -1,5 +1,6 @@
 #include "engine/base/Json.h"
 
+#include "engine/base/JsonPlace.h"
 #include "support/EngineTest.h"
 
 namespace vx {
@@ -55,6 +56,24 @@ TEST(Json, WhatIsNotThereIsAbsent) {
 TEST(Json, RefusesMalformedText) {
     for (const QByteArray& text : QByteArrayList{"", "1,2", "{", "<html>", QByteArray(100'000, '[')})
         EXPECT_FALSE(Json::parse(text));
+}
+
+TEST(Json, FindsWhereAValueBeginsInItsText) {
+    const QByteArray text = "{\"a\": \"x[\\\"}\", \"b\": {\"c\": [1, {\"d\": 2}]},\n"
+                            "  \"\u00e9\": [true, \"\u00e9,]\", 3], \"b\": {\"c\": [4]}}";
+    ASSERT_EQ(Json::parse(text).value()["b"]["c"][0].integer(), 4);
+    const std::pair<std::vector<JsonStep>, QString> cases[] = {
+        {{}, "line 1, column 1"},
+        {{"a"}, "line 1, column 7"},
+        {{"\u00e9", 1}, "line 2, column 15"},
+        {{"\u00e9", 2}, "line 2, column 22"},
+        {{"b", "c", 0}, "line 2, column 38"},
+        {{"\u00e9", 3}, ""},
+        {{"a", 0}, ""},
+        {{"d"}, ""},
+    };
+    for (const auto& [path, place] : cases)
+        EXPECT_EQ(placeOfJsonValue(text, path), place) << place.toStdString();
 }
 
 TEST(Cents, RoundsAsTheDecimalWasWritten) {

@@ -52,6 +52,16 @@ TEST_F(Profile, TheInvitationInTheNameFieldGoesWhenThePlayerTurnsToIt) {
     EXPECT_EQ(textOf("txtNickName"), "Meiling");
 }
 
+TEST_F(Profile, ANewPlayerFindsTheAvatarThatTheServerGaveHimChosen) {
+    playerInfo["avatarIndex"] = 1;
+    logIn();
+    server.send("newPlayer");
+    EXPECT_EQ(find<AvatarStrip>("avatarStrip").chosenId(), 1);
+    EXPECT_THAT(findAll("avatarStrip/picSelected"), ElementsAre(&find("avatarStrip/avatar1/picSelected")));
+    submitNickname("Meiling");
+    EXPECT_THAT(server.requests(), ElementsAre(request("newUserRegister", "Meiling", 1)));
+}
+
 TEST_F(Profile, ANewPlayerTriesAgainAfterARefusalUntilTheRecordArrives) {
     logIn();
     server.send("newPlayer");

@@ -2,7 +2,11 @@
 #include "client/config/GameSetting.h"
 #include "client/config/Language.h"
 #include "client/model/UserData.h"
+#include "client/session/Director.h"
 #include "client/session/Main.h"
+#include "client/widgets/AlertForm.h"
+#include "engine/base/Guard.h"
+#include "engine/layout/UITextInput.h"
 #include "support/LogCapture.h"
 #include "support/Scenario.h"
 
@@ -154,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "malformed JSON at line 3, column 1: unterminated object"},
            BrokenFile{"AuthenticateConfig", "authenticateConfig.json", "{\"AuthenticateConfig\": {\"domains\": [",
                       "malformed JSON at line 1, column 37: unterminated array"},
+           BrokenFile{"PortOutOfRange", "authenticateConfig.json",
+                      "{\"AuthenticateConfig\": {\"httpPorts\": [1e300, 33835]}}",
+                      "httpPorts at line 1, column 39: 1e+300 is not a whole number from 1 to 65535"},
            BrokenFile{"OperatorConfig", "operatorConfig.json", "{\"OperatorConfig\": {\"operator\": \"3",
                       "malformed JSON at line 1, column 35: unterminated string"},
            BrokenFile{"OperatorSettings", "setting_35.xml", "<Sets>\n<urls mobileCashier='x'>\n</Sets>",
@@ -199,6 +206,37 @@ TEST_F(StartUp, AnEventThatRunsOutOfMemoryEndsTheWaitWithTheReason) {
     EXPECT_FALSE(isShown("spinner"));
     tap("playForFunButton");
     EXPECT_THAT(server.http.requests("auth.mas"), SizeIs(2)) << "the player can try again";
+}
+
+TEST_F(StartUp, EventsThatRunOutOfMemoryOneAfterAnotherSendThePlayerBackOnceWhenTheFailedOneHasUnwound) {
+    logIn();
+    const auto outOfMemory = [] { throw std::bad_alloc(); };
+    const auto lobbyStack = Director::instance().screens();
+    std::remove_const_t<decltype(lobbyStack)> stackAfterTheFailure;
+    Clock::Obj().after(lifetime, 0ms, [&] {
+        guarded(outOfMemory);
+        stackAfterTheFailure = Director::instance().screens();
+    });
+    Clock::Obj().after(lifetime, 0ms, outOfMemory);
+    advance(0ms);
+    EXPECT_EQ(stackAfterTheFailure, lobbyStack) << "the event that holds the failed one goes on in the lobby";
+    EXPECT_THAT(takeFailures(), ElementsAre("std::bad_alloc", "std::bad_alloc"));
+    ASSERT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    const auto alert = AlertForm::openAlerts().front();
+
+    // A later failure while he reads why opens no other alert and logs out no more, which would empty the field.
+    find<UITextInput>("txtPassword").setText("secret");
+    Clock::Obj().after(lifetime, 0ms, outOfMemory);
+    advance(0ms);
+    EXPECT_THAT(AlertForm::openAlerts(), ElementsAre(alert));
+    EXPECT_EQ(textOf("txtPassword"), "secret");
+
+    tap("okButton");
+    Clock::Obj().after(lifetime, 0ms, outOfMemory);
+    advance(0ms);
+    EXPECT_THAT(dialogs(), ElementsAre(text("outofmemory")));
+    EXPECT_EQ(textOf("txtPassword"), "");
+    takeFailures();
 }
 
 TEST_F(StartUp, TheStatusLineFollowsTheAppsReports) {

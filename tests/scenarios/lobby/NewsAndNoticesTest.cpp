@@ -1,7 +1,9 @@
 #include "client/config/GameSetting.h"
 #include "client/session/Director.h"
 #include "client/session/ILobby.h"
+#include "screens/lobby/UILobbyScreen.h"
 #include "support/Scenario.h"
+#include "support/scenario/NiuniuScript.h"
 
 namespace vx {
 namespace {
@@ -92,6 +94,21 @@ TEST_F(StartNotices, ClosedOnesReturnWithTheNextNoticeWhichReplacesItsTournament
     EXPECT_EQ(textOf("notice"), "Gold starts in 4 minutes.");
     tap("notice/closeButton");
     EXPECT_FALSE(isShown("notice"));
+}
+
+TEST_F(StartNotices, LieClearOfTheTopBarsWalletNewsAndTurnNotices) {
+    NiuniuScript table(*this);
+    table.seatPlayer();
+    table.startHand();
+    Director::instance().SwapScreen(UILobbyScreen::Obj());
+    const QJsonObject news{{"NORMAL", QJsonArray{QJsonObject{{"content", "Good luck"}}}}};
+    server.send("announcementMessage", QJsonObject{{"announcementMap", news}});
+    notify(1, "Jade", 30);
+
+    const QRectF banner = find("notice").boundsIn(stage());
+    for (const char* part : {"bonusWalletMoneyLabel", "cashLabel", "news", "turnNotice"})
+        EXPECT_FALSE(banner.intersects(find(part).boundsIn(stage()))) << part;
+    EXPECT_TRUE(canTap("notice/closeButton"));
 }
 
 using NoticeNames = Scenario;

@@ -1,3 +1,4 @@
+#include "client/session/ShareScreenHandler.h"
 #include "client/widgets/Helpers.h"
 #include "engine/display/MovieClip.h"
 #include "screens/lobby/list/LobbyTableRow.h"
@@ -230,6 +231,38 @@ TEST_F(TableList, AnOfferedTableOpensOnlyForAConfigurationThatThePlayerChoseAndO
     offer(amber, 4);
     EXPECT_THAT(server.requests(),
                 ElementsAre(request("observeTable", amber.tableId(3)), request("requestBuyinRange", amber.tableId(3))));
+}
+
+TEST_F(TableList, ATapEndsWithARefusalTheNextTapOrAnotherRoomAndNoLaterOfferOpensItsTable) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a refusal", [this] { server.send("errorMessage", QJsonArray{"tablenotavailable"}); }},
+        {"the next tap",
+         [this] {
+             list({listedConfig(amber), listedConfig(lotus)});
+             join(1);
+         }},
+        {"another room",
+         [this] {
+             list({listedConfig(amber), listedConfig(lotus)});
+             tap("freeTableButton");
+         }},
+    };
+    logIn();
+    for (const auto& [ending, endTap] : endings) {
+        SCOPED_TRACE(ending);
+        list({listedConfig(amber), listedConfig(lotus)});
+        join(0);
+        endTap();
+        advance(1s);
+        AlertForm::CloseAll();
+        server.clearRequests();
+
+        server.send("availableTable", QJsonArray{amber.configId(), amber.tableId(3)});
+        advance(1s);
+        EXPECT_THAT(server.requests(), IsEmpty());
+        EXPECT_FALSE(ShareScreenHandler::GetExistingScreenByTableActorId(amber.tableId(3)));
+        EXPECT_THAT(viewsOf<BuyInForm>(), IsEmpty());
+    }
 }
 
 TEST_F(TableList, RunningOutOfMemoryWhileATableIsSoughtEndsTheSearchWithTheReason) {

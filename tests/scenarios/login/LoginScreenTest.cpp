@@ -53,6 +53,33 @@ TEST_F(LoginScreen, EnterLeadsThroughTheFieldsToTheLogin) {
     EXPECT_EQ(lastLogin("password"), "secret");
 }
 
+// Enter stands for the login button wherever the player clicked last, and for an alert's button while one is open.
+TEST_F(LoginScreen, EnterLogsInWhereverThePlayerClickedLast) {
+    server.http.hold("auth.mas");
+    start();
+    type("txtUsername", "ann");
+    type("txtPassword", "secret");
+    const auto refuseLastLogin = [this] {
+        logins().back().answer(FakeHttp::envelope({{"errorCode", 104}}));
+        ASSERT_THAT(dialogs(), SizeIs(1));
+        pressKey(Qt::Key_Return);
+        EXPECT_THAT(dialogs(), IsEmpty());
+    };
+
+    tap("playForFunButton");
+    refuseLastLogin();
+    std::size_t sent = logins().size();
+    for (const char* clicked : {"rememberLoginBtn", "buttonEn", "panelBg", "loginBackground"}) {
+        tap(clicked);
+        EXPECT_EQ(stage().focus(), nullptr) << clicked;
+        pressKey(Qt::Key_Return);
+        advance(50ms);
+        ASSERT_THAT(logins(), SizeIs(++sent)) << clicked;
+        EXPECT_EQ(lastLogin("username"), "ann") << clicked;
+        refuseLastLogin();
+    }
+}
+
 TEST_F(LoginScreen, NothingElseStartsUntilTheServerHasAnswered) {
     server.http.hold("auth.mas");
     start();

@@ -264,5 +264,17 @@ TEST_F(NiuniuViews, TheGuidePagesBetweenItsEndsAndReopensAtTheFirstPage) {
     EXPECT_EQ(GameGuide::Obj().position(), place);
 }
 
+TEST_F(NiuniuViews, TheGuidesArrowsLieInsideItsPanelAndOffItsText) {
+    tap("gameRule");
+    tap("rightArrow");
+    const QRectF panel = find("UIGameRules/bg").boundsIn(stage());
+    const QRectF text = find("UIGameRules/reportBackground_body").boundsIn(stage());
+    for (const char* arrow : {"leftArrow", "rightArrow"}) {
+        const QRectF place = find(arrow).boundsIn(stage());
+        EXPECT_TRUE(panel.contains(place)) << arrow;
+        EXPECT_FALSE(text.intersects(place)) << arrow;
+    }
+}
+
 } // namespace
 } // namespace vx

@@ -3,6 +3,7 @@
 #include "client/session/Director.h"
 #include "client/session/Main.h"
 #include "client/session/ShareScreenHandler.h"
+#include "client/session/SignalSocket.h"
 #include "support/Scenario.h"
 
 namespace vx {
@@ -57,8 +58,10 @@ TEST_F(Session, TriesEveryPortOfEveryHostRoundAfterRoundAndEndsCleanlyWhenNoneAn
     EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("")));
     EXPECT_FALSE(isShown("okButton"));
 
-    advance(9s);
-    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("9")));
+    advance(2s);
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("2")));
+    advance(7s);
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("3"))) << "the ninth round";
     ASSERT_THAT(server.connectionAttempts, SizeIs(4 * 10));
     for (qsizetype attempt = 4; attempt < server.connectionAttempts.size(); ++attempt)
         EXPECT_EQ(server.connectionAttempts[attempt], server.connectionAttempts[attempt % 4]);
@@ -131,7 +134,7 @@ TEST_F(Session, WhatTheClientAsksWhileItReconnectsIsDroppedAndNeverCutsTheTriesS
         requests::refreshWallet();
         advance(1s);
     }
-    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("6")));
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("3")));
 
     server.accepts = [](const QString&) { return true; };
     advance(2s);
@@ -190,6 +193,23 @@ TEST_F(Session, ALoginElsewhereIsToldOnceAndIsWhatTheEndOfTheSessionSays) {
     logIn();
     server.closeConnection();
     EXPECT_THAT(dialogs(), ElementsAre(text("connclose")));
+}
+
+TEST_F(Session, AnIdleOrSilentEndAfterALoginElsewhereSaysSoToo) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"idle", [this] { idleFor(600s); }},
+        {"silent", [this] { advance(SignalSocket::SERVER_NO_RESPONSE_TIMEOUT); }},
+    };
+    for (const auto& [end, wait] : ends) {
+        SCOPED_TRACE(end);
+        logIn();
+        server.send("multiLogin");
+        wait();
+        EXPECT_THAT(dialogs(), ElementsAre(text("multilogindetected")));
+        EXPECT_THAT(Director::instance().screens(), SizeIs(1));
+        tap("okButton");
+        EXPECT_TRUE(canTap("loginButton"));
+    }
 }
 
 TEST_F(Session, ThePlayerCanLogInAgainAfterALostSessionAndAfterALogout) {

@@ -93,13 +93,43 @@ TEST_F(SolvarraBuyInForm, ADragLandsOnWholeCentsRoundedUpAndReachesBothEnds) {
     for (const auto& [least, most, share, shown] : {std::tuple{100.0, 2000.0, 0.31, "689.00"},
                                                     {1.0, 500.0, 0.217, "109.29"},
                                                     {0.1, 5.0, 0.5, "2.55"},
-                                                    {137.5, 2000.0, 0.001, "139.37"},
+                                                    {137.5, 2000.0, 0.002, "141.23"},
                                                     {137.5, 2000.0, 1.2, "2000.00"},
                                                     {137.5, 2000.0, -1.0, "137.50"}}) {
         open(least, most);
         drag("dragButton", {find("sliderBg").width() * share, 0});
         EXPECT_EQ(textOf("briAmt"), shown) << least << " " << share;
     }
+}
+
+TEST_F(SolvarraBuyInForm, ThePixelBeforeAnEndGivesTheEnd) {
+    open(10, 200);
+    const double travel = find("sliderBg").width();
+    drag("dragButton", {travel - 0.6, 0});
+    EXPECT_EQ(textOf("briAmt"), "200.00");
+    drag("dragButton", {0.6 - travel, 0});
+    EXPECT_EQ(textOf("briAmt"), "10.00");
+}
+
+TEST_F(SolvarraBuyInForm, TheWheelMovesTheAmountByATwentiethOfTheRangeUpToTheEnds) {
+    open(10, 200);
+    const QPointF notchAway{0, 3};
+    turnWheel("slider", notchAway);
+    EXPECT_EQ(textOf("briAmt"), "19.50");
+    turnWheel("dragButton", {0, 1});
+    turnWheel("dragButton", {0, 2});
+    EXPECT_EQ(textOf("briAmt"), "29.00");
+    for (int notch = 0; notch < 3; ++notch)
+        turnWheel("slider", -notchAway);
+    EXPECT_EQ(textOf("briAmt"), "10.00");
+
+    // A touchpad goes as far as the fingers do.
+    const double travel = find("sliderBg").width();
+    turnWheel("slider", {}, {0, travel / 2});
+    EXPECT_EQ(textOf("briAmt"), "105.00");
+    for (int notch = 0; notch < 12; ++notch)
+        turnWheel("slider", notchAway);
+    EXPECT_EQ(textOf("briAmt"), "200.00");
 }
 
 TEST_F(SolvarraBuyInForm, ARebuyLeavesTheSeatsWalletAsItWas) {

@@ -1,4 +1,5 @@
 #include "client/config/GameSetting.h"
+#include "client/model/UserData.h"
 #include "client/protocol/AccountMessages.h"
 #include "client/protocol/SessionMessages.h"
 #include "screens/account/profile/PlayerProfileForm.h"
@@ -13,7 +14,8 @@ namespace {
 using Picker = SelectNicknameAvatarForm;
 
 void handleNewPlayer(UILobbyScreen&, const NewPlayerData&) {
-    Picker::Obj().show(0, Picker::Purpose::NewPlayer);
+    // The record that came first has already given the new player an avatar, which the top bar shows.
+    Picker::Obj().show(UserData::player().avatarIndex, Picker::Purpose::NewPlayer);
 }
 
 void handleNickNameReplicated(UILobbyScreen&, const NickNameReplicatedData&) {

@@ -7,6 +7,7 @@
 #include "screens/lobby/UIAnnouncementNotice.h"
 #include "screens/lobby/UITopPanelMenu.h"
 #include "screens/lobby/handlers/LobbyHandlers.h"
+#include "screens/lobby/list/UILobbyTableListHolder.h"
 
 namespace vx {
 
@@ -32,9 +33,10 @@ void handlePlayerInfo(UILobbyScreen& lobby, const PlayerInfoData& info) {
     lobby.showPlayer();
 }
 
-void handleErrorMessage(UILobbyScreen&, const ErrorMessageData& error) {
+void handleErrorMessage(UILobbyScreen& lobby, const ErrorMessageData& error) {
     if (ERRORS_OF_THE_TABLES.contains(error.errorCode))
         return;
+    lobby.holder->forgetTap();
     Helpers::PopUpAlert(Language::Obj().textOrKey(error.errorCode), {.font = MessageFont::Game});
     if (ERRORS_THAT_END_THE_SESSION.contains(error.errorCode))
         Main::Obj().CloseSocketHandler();

@@ -40,7 +40,7 @@ void offerSeatAt(const QString& tableActorId) {
 void TableJoiner::lookForTable(const TableConfigData& configuration) {
     stopLooking();
     awaitedCreatorId = configuration.actorId;
-    askedConfigurations.insert(configuration.actorId);
+    askedConfigurationId = configuration.actorId;
     if (const auto alert =
             Helpers::PopUpAlert(Language::Obj().text("lookforavailabletable"), {.font = MessageFont::Game})) {
         alert->showSpinner();
@@ -55,9 +55,13 @@ void TableJoiner::stopLooking() {
         alert->Close();
 }
 
+void TableJoiner::forgetTap() {
+    askedConfigurationId.clear();
+    stopLooking();
+}
+
 void TableJoiner::takeOffer(const QString& configurationId, const QString& tableActorId) {
-    const auto asked = askedConfigurations.find(configurationId);
-    if (asked == askedConfigurations.end()) {
+    if (askedConfigurationId.isEmpty() || configurationId != askedConfigurationId) {
         if (Debug::DEBUG())
             Debug::log("TableJoiner: ignored " + tableActorId + " of " + configurationId + ", which was not asked for");
         return;
@@ -65,7 +69,7 @@ void TableJoiner::takeOffer(const QString& configurationId, const QString& table
     auto* table = BaseTableData::getItemAs<RealTableData>(tableActorId);
     if (!table)
         return;
-    askedConfigurations.erase(asked);
+    askedConfigurationId.clear();
     if (const auto* configuration = BaseTableData::findItemAs<TableConfigData>(configurationId))
         table->setupFromTableCreator(*configuration);
     tryToJoinThisTable(*table);

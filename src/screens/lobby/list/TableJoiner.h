@@ -3,8 +3,6 @@
 #include "engine/base/Lifetime.h"
 #include "screens/lobby/list/ITableListHost.h"
 
-#include <set>
-
 namespace vx {
 
 class AlertForm;
@@ -16,11 +14,16 @@ class TableJoiner {
 public:
     explicit TableJoiner(ITableListHost& lobby) : lobby(lobby) {}
 
-    /// Asks the server for a table of the configuration, and keeps the player waiting until that is joined.
+    /// Asks the server for a table of the configuration, and keeps the player waiting until that is joined. It ends
+    /// the tap before it.
     void lookForTable(const TableConfigData& configuration);
+    /// Ends the wait that the player sees; a table that the server offers later still opens.
     void stopLooking();
-    /// The server's answer to `lookForTable`. The table opens once for each time that the player asked for its
-    /// configuration in this stay in the lobby, also when he no longer waits for it, and never for another.
+    /// Ends the wait and the tap, which no later offer answers: the server refused it, the player tapped another row
+    /// or room, or the lobby closes.
+    void forgetTap();
+    /// The server's answer to `lookForTable`. The table opens for the configuration of the last tap only, once, also
+    /// when the player no longer waits for it.
     void takeOffer(const QString& configurationId, const QString& tableActorId);
 
     void tryToJoinThisTable(RealTableData& table);
@@ -33,7 +36,8 @@ private:
 
     ITableListHost& lobby;
     QString awaitedCreatorId;
-    std::multiset<QString> askedConfigurations;
+    /// The configuration of the tap that awaits its table, or the empty text.
+    QString askedConfigurationId;
     std::weak_ptr<AlertForm> waitingAlert;
     Lifetime seatOffer;
     Lifetime answers;

@@ -161,7 +161,7 @@ void UILobbyTableListHolder::announceChangeOf(const BaseTableData& item) {
 void UILobbyTableListHolder::clearAll() {
     pendingBuild.end();
     pendingTap.end();
-    joiner.stopLooking();
+    joiner.forgetTap();
     hideSpinner();
     rows->setItems({});
 }
@@ -173,6 +173,7 @@ void UILobbyTableListHolder::showSpinner() {
 
 void UILobbyTableListHolder::onTableRowClicked(BaseTableData& item) {
     pendingTap.end();
+    joiner.forgetTap();
     Clock::Obj().after(pendingTap, TAP_DELAY, [this, &item] { requestToJoin(item); });
 }
 

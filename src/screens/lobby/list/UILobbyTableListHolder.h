@@ -37,7 +37,7 @@ public:
     /// Refills the rows of these items where they stand; a `miniUpdate` changes only counts and states.
     void refreshFromUpdatedTables(const std::vector<BaseTableData*>& updatedList, const QString& roomCategoryId,
                                   bool miniUpdate);
-    /// Empties the list, and forgets a tap that has not been acted on yet.
+    /// Empties the list, and forgets a tap that has not been acted on yet or that awaits its table.
     void clearAll();
 
     /// Shows a spinner in the middle of the list, until the lobby hides it or the list is next built or cleared.
@@ -47,6 +47,8 @@ public:
     void takeOffer(const QString& configurationId, const QString& tableActorId) {
         joiner.takeOffer(configurationId, tableActorId);
     }
+    /// The server refused what the player asked for: no table comes for his last tap.
+    void forgetTap() { joiner.forgetTap(); }
     void tryToSitin(const std::shared_ptr<IGameScreen>& gameScreen) { joiner.tryToSitin(gameScreen); }
 
 private:
