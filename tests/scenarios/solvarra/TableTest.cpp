@@ -240,6 +240,33 @@ TEST_F(SolvarraTable, TheDealerIsFlaggedWhenTheDiceHaveRested) {
     EXPECT_EQ(find("seat0").x(), find("seat3").x());
 }
 
+TEST_F(SolvarraTable, TheDiceRollOnThroughTableUpdatesAndATurnOfTheSeats) {
+    table.startHand();
+    table.send("dealerNotice", QJsonArray{DEWI, 2, 8});
+    advance(0.3s);
+    table.send("tableUpdate", table.snapshot({{"dealerUserId", DEWI}}));
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(PLAYER_ID, {{"state", "quit"}}), 2});
+    EXPECT_TRUE(isShown("diceLocation"));
+    for (const int place : {1, 3})
+        EXPECT_FALSE(isShown("dealerFlag" + QString::number(place))) << place;
+
+    advance(2.5s);
+    EXPECT_FALSE(isShown("diceLocation"));
+    EXPECT_TRUE(isShown("dealerFlag3")) << "Dewi's place once the table has turned back.";
+}
+
+TEST_F(SolvarraTable, ATableUpdateAfterTheResultsLeavesTheDealerHidden) {
+    table.deal();
+    table.finish({{DEWI, Script::WINNING, 15}, {PLAYER_ID, Script::DEALT, -15}});
+    ASSERT_FALSE(isShown("dealerFlag0"));
+    table.send("tableUpdate", table.snapshot({{"dealerUserId", PLAYER_ID}}));
+    EXPECT_FALSE(isShown("dealerFlag0"));
+
+    // Only a binding takes the dealer from the snapshot.
+    table.send("tableJoinSuccess", table.snapshot({{"dealerUserId", PLAYER_ID}}));
+    EXPECT_TRUE(isShown("dealerFlag0"));
+}
+
 TEST_F(SolvarraTable, ThePlayersDealerButtonStandsBesideHisSeat) {
     table.startHand();
     table.send("dealerNotice", QJsonArray{PLAYER_ID, 2, 8});
