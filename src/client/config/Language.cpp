@@ -156,6 +156,10 @@ QString Language::labelled(const QString& word) const {
     return word + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
 }
 
+QString Language::withId(const QString& name, const QString& id) const {
+    return fillPlaceholders(text("withid"), {{"name", name}, {"id", id}});
+}
+
 QString Language::aside(const QString& word) const {
     return writesFullWidth() ? "【" + word + "】" : " [" + word + ']';
 }

@@ -22,11 +22,6 @@ struct TableStandIns : TesterNames {
     TableStandIns() : TesterNames("Table") {}
 };
 
-/// "Lantern Cup (ID: 1)".
-QString withId(const QString& name, const QString& id) {
-    return fillPlaceholders(Language::Obj().text("withid"), {{"name", name}, {"id", id}});
-}
-
 /// Empty for an id that names no running table.
 QLatin1String runningKindOf(const QString& actorId) {
     if (actorId.contains(BaseTableData::NORMAL_TABLE))
@@ -148,9 +143,9 @@ void RealTableData::setupFromTableCreator(const BaseTableData& creator) {
 QString RealTableData::fullDisplayName() const {
     const QString creator = getCreatorId(actorId);
     const QString number = getTableId(actorId);
-    const QString name =
-        isTourTable() ? withId(nameOr("tournament"), creator) + " - " + Language::Obj().text("table") + ' ' + number
-                      : nameOr("table") + ' ' + creator + " (" + number + ')';
+    const QString name = isTourTable() ? Language::Obj().withId(nameOr("tournament"), creator) + " - " +
+                                             Language::Obj().text("table") + ' ' + number
+                                       : nameOr("table") + ' ' + creator + " (" + number + ')';
     return GameSetting::Obj().FOR_TESTER ? Runtime::get<TableStandIns>().standInFor(name) : name;
 }
 
@@ -172,7 +167,7 @@ void TableCreatorData::UpdateTableActorIdList(const QString& tableActorId, bool 
 }
 
 QString TableCreatorData::nameWithId(const char* fallbackKey) const {
-    return withId(nameOr(fallbackKey), getCreatorId(actorId));
+    return Language::Obj().withId(nameOr(fallbackKey), getCreatorId(actorId));
 }
 
 bool TableConfigData::loadFrom(const Json& data) {

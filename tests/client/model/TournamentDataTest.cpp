@@ -135,7 +135,7 @@ TEST_F(Awards, APrizeRowReadsAsPlacesAndReward) {
     QStringList texts;
     for (int index = -1; index <= 3; ++index)
         texts << pool.getFullAwardText(index);
-    EXPECT_THAT(texts, ElementsAre("", "80, 2 Tickets (id:6)", "", "1 Ticket (id:6)", ""));
+    EXPECT_THAT(texts, ElementsAre("", "80, 2 tickets (ID: 6)", "", "1 ticket (ID: 6)", ""));
 }
 
 } // namespace vx
