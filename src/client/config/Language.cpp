@@ -127,6 +127,7 @@ QString Language::VX_MAHJONG() {
 
 void Language::setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete) {
     current = id;
+    switching = true;
     pending = {lifetime, std::move(onComplete)};
     if (texts.contains(id))
         complete();
@@ -220,6 +221,7 @@ void Language::complete() {
     guarded([this] {
         applyFonts();
         loadFontCompleted = true;
+        switching = false;
         pending();
         loaded();
     });

@@ -57,6 +57,8 @@ public:
     /// within the call for a language that was loaded before. A later switch takes the place of its callback.
     void setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete);
     bool LoadFontCompleted() const { return loadFontCompleted; }
+    /// Whether the language last chosen has completed loading, as the first one has.
+    bool settled() const { return loadFontCompleted && !switching; }
     /// After the callback of each `setLang`.
     Signal<> loaded;
 
@@ -96,6 +98,7 @@ private:
     std::map<LangId, FontPackage> fonts;
     Callback<> pending;
     bool loadFontCompleted = false;
+    bool switching = false;
     Lifetime loading;
 };
 

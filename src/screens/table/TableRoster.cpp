@@ -72,6 +72,8 @@ void TableRoster::handlePlayerChips(const PlayerChipsData& players) {
         setChips(players.userIds[index], players.chips.at(index));
         seats.SetPlayingUser(players.userIds[index], true);
     }
+    if (seats.playerIsPlaying())
+        playerDealtIn();
 }
 
 void TableRoster::handleTableWinnerByOthersFold(const TableWinnerByOthersFoldData& winner) {

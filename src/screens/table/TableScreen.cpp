@@ -63,6 +63,7 @@ void TableScreen::connectRoster() {
     roster().playerStoodUp.connect(lifetime(), [this] { becomeObserver(); });
     roster().playerAwayChanged.connect(lifetime(), [this] { refreshOffers(); });
     roster().playerRebought.connect(lifetime(), [this] { buyIn().playerRebought(); });
+    roster().playerDealtIn.connect(lifetime(), [this] { options.sitOutRefused(); });
     roster().playerSatOut.connect(lifetime(), [this] {
         options.set(TableOptions::Toggle::SitOutNextGame, false);
         buyIn().playerSatOut();
@@ -98,7 +99,7 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);
-    becomeObserver();
+    enterObserveMode();
     RefreshLastHandId();
     tableBound();
 }
@@ -168,8 +169,10 @@ void TableScreen::RefreshUser(bool isRefreshLevel) {
 }
 
 void TableScreen::refreshTableData(RealTableData& table) {
-    if (isBound && data.IsThisTable(table.actorId))
-        applySnapshot(table);
+    if (!isBound || !data.IsThisTable(table.actorId))
+        return;
+    applySnapshot(table);
+    buyIn().tableBoundAgain();
 }
 
 QString TableScreen::fullDisplayName() const {
@@ -256,6 +259,8 @@ void TableScreen::handleErrorMessage(const ErrorMessageData& error) {
     } else if (error.errorCode == "illegalquittable1") {
         data.sentQuitRequest = false;
         refreshOffers();
+    } else {
+        options.sitOutRefused();
     }
 }
 
@@ -269,8 +274,12 @@ void TableScreen::handleTournamentTableClose(const TournamentTableCloseData& clo
 }
 
 void TableScreen::becomeObserver() {
-    data.sentQuitRequest = false;
     buyIn().reset();
+    enterObserveMode();
+}
+
+void TableScreen::enterObserveMode() {
+    data.sentQuitRequest = false;
     status.setTurn(std::nullopt);
     setGameMode(GameScreenData::MODE_OBSERVE);
 }

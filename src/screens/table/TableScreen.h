@@ -31,12 +31,12 @@ public:
     NoticeRoom noticeRoom() const final;
 
     void RefreshUser(bool isRefreshLevel = false) final;
+    /// The snapshot of a binding: after it, the buy-in keeps only what still holds for the player's seat.
     void refreshTableData(RealTableData& table) final;
     QString tableActorId() const final { return data.tableActorId(); }
     QString fullDisplayName() const final;
     GameScreenData& gameData() final { return data; }
     void clickSitDownHandler(int seat) final;
-    void CloseBuyinForm() final { buyIn().CloseBuyinForm(); }
 
     void RequestToCloseGameScreen();
     void RequestToStandUp();
@@ -111,6 +111,8 @@ private:
     void handleTournamentTableClose(const TournamentTableCloseData& close);
 
     void becomeObserver();
+    /// Also the start of a binding, which keeps the player's buy-in under way until the snapshot says where he sits.
+    void enterObserveMode();
     void setGameMode(GameScreenData::Mode mode);
     void refreshOffers();
     bool playerWinsRunningHand() const;

@@ -305,6 +305,37 @@ TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
     EXPECT_THAT(server.requests(), ElementsAre(requestNamed("requestBuyinRange"), requestNamed("regularTableRebuyin")));
 }
 
+/// A table that names no least amount to join with, as many do: a player who has lost every chip must still buy in.
+class SolvarraTableWithoutLeastJoin : public Scenario {
+protected:
+    void SetUp() override {
+        options.deployment = Script::EDITION;
+        logIn();
+        table.settings.remove("minJoinAmount");
+        table.seatPlayer(2, 0);
+    }
+
+    Script table{*this};
+};
+
+TEST_F(SolvarraTableWithoutLeastJoin, APlayerWithoutChipsGetsTheRebuyOrTheBalanceQuestion) {
+    table.send("playerSitout", PLAYER_ID);
+    EXPECT_TRUE(isShown("bringMoneyLabel"));
+    tap("cancelButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("requestBuyinRange", table.id)));
+
+    tap("imBackButton");
+    server.send("buyinRange", buyinRange(table.id, 100, 2000));
+    tap("joinInCashButton");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(request("requestBuyinRange", table.id), request("regularTableRebuyin", table.id, "100")));
+
+    updatePlayer({{"cash", 0}, {"bonusWallet", 0}});
+    tap("imBackButton");
+    EXPECT_THAT(dialogs(), ElementsAre(text("notenoughbuyincurrency")));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
 TEST_F(SolvarraTable, ASitDownOfASeatedPlayerClosesTheOpenFormAndOpensNone) {
     table.deal();
     table.finish({{PLAYER_ID, Script::DEALT, -1000}});
