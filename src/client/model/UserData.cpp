@@ -184,6 +184,10 @@ bool UserData::needExchangeCurrency() const {
     return currency != GameSetting::Obj().GameCurrency();
 }
 
+double UserData::cashInGameCurrency() const {
+    return cash / (currencyRate > 0 ? currencyRate : 1);
+}
+
 QString UserData::getExchangeRateText(double amount, bool showGameCurrencyAmount) const {
     if (!showGameCurrencyAmount)
         return "(  = " + getExchangeRateTextOnly(amount) + " )";
