@@ -221,6 +221,13 @@ bool TableScreen::playsRunningHand() const {
     return data.gameStarted && isPlayMode() && seats().playerIsPlaying();
 }
 
+QString TableScreen::standingWithoutHand() const {
+    const TableSeat* seat = seats().playerSeat();
+    if (!seat || !isPlayMode())
+        return {};
+    return Language::Obj().text(seat->seatData.IsAway() ? "sitout" : "waitfornewgame");
+}
+
 void TableScreen::leaveAsTheClientQuits() {
     if (!data.IsTourTable() && !playerWinsRunningHand())
         Close();

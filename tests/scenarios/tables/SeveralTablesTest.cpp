@@ -359,6 +359,23 @@ TEST_F(SeveralTables, TheListComesToRestOnWholeRowsBelowTheTableInFront) {
     EXPECT_LT(row(4).localToGlobal({0, 170}).y(), listTop + 395);
 }
 
+TEST_F(SeveralTables, TheCardInFrontSaysWhereItsTableStandsWhenThePlayerHoldsNoHand) {
+    sitAt(2);
+    tables[0].playUntilChoosing(1);
+    tables[1].send("playerSitout", PLAYER_ID);
+    advance(1s);
+    tap("summaryButton");
+
+    EXPECT_THAT(textsIn(row(0)), ElementsAre(hasText("Current - Lotus Court"), text("sitout")));
+    EXPECT_THAT(textsIn(row(1)), ElementsAre(hasText("Amber Hall"), text("inchoosecards")));
+
+    tap(row(1));
+    EXPECT_THAT(textsIn(row(0)), ElementsAre(hasText("Current - Amber Hall")))
+        << "A card that shows the hand needs no words for it.";
+    server.send("gameStop", tables[0].id);
+    EXPECT_THAT(textsIn(row(0)), ElementsAre(hasText("Current - Amber Hall"), text("waitfornewgame")));
+}
+
 TEST_F(SeveralTables, ARowShowsWhatHappenedWhileThePanelWasClosed) {
     sitAt(2);
     tables[0].playUntilChoosing(1);

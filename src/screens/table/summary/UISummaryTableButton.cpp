@@ -25,6 +25,7 @@ void UISummaryTableButton::declareParts(PartBinder& parts) {
     parts.bind("summaryButton_active", summaryButton_active);
     parts.bind("tableLabel", tableLabel);
     parts.bind("actionLabel", actionLabel);
+    parts.bind("stateInPlaceOfHand", stateInPlaceOfHand);
     parts.bind("tileHolder", tileHolder);
     parts.bind("currentPlayerCountDown", currentPlayerCountDown);
 }
@@ -46,13 +47,15 @@ bool UISummaryTableButton::isSolvarra() const {
     return BaseTableData::getGameCode(screen->tableActorId()) == BaseTableData::GAMECODE_VTRX;
 }
 
-void UISummaryTableButton::setActive(bool active) {
+void UISummaryTableButton::setActive(bool isActive) {
+    active = isActive;
     const QString name = screen->fullDisplayName();
     tableLabel->jumpToFrame(active ? ACTIVE : LISTED);
     tableLabel->setText(active ? Language::Obj().text("active") + " - " + name : name);
     actionLabel->setVisible(!active);
     summaryButton_up->setVisible(!active);
     summaryButton_active->setVisible(active);
+    refreshStateInPlaceOfHand();
 }
 
 void UISummaryTableButton::follow() {
@@ -65,13 +68,14 @@ void UISummaryTableButton::follow() {
 
 void UISummaryTableButton::refreshAction() {
     actionLabel->setText(screen->status.stateText());
+    refreshStateInPlaceOfHand();
 }
 
 void UISummaryTableButton::RefreshTiles() {
     tileHolder->removeChildren();
     const auto hand = screen->copyOwnHand();
     if (!hand || hand->localBounds().isEmpty())
-        return;
+        return refreshStateInPlaceOfHand();
     // The copy hangs from the middle of the holder's top edge. A hand of many tiles is narrowed to the row.
     const QRectF drawn = hand->localBounds();
     const double room = tileHolder->layoutSize().width();
@@ -80,6 +84,16 @@ void UISummaryTableButton::RefreshTiles() {
     hand->setScale(std::min(isSolvarra() ? TILE_COPY_SCALE : CARD_COPY_SCALE, room / drawn.width()));
     hand->setPosition(room / 2, 0);
     tileHolder->addChild(hand);
+    refreshStateInPlaceOfHand();
+}
+
+void UISummaryTableButton::refreshStateInPlaceOfHand() {
+    const bool shown = active && tileHolder->numChildren() == 0;
+    stateInPlaceOfHand->setVisible(shown);
+    if (shown) {
+        const QString& state = screen->status.stateText();
+        stateInPlaceOfHand->setText(state.isEmpty() ? screen->standingWithoutHand() : state);
+    }
 }
 
 } // namespace vx

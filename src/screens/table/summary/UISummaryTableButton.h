@@ -27,14 +27,18 @@ private:
     void follow();
     void refreshAction();
     void RefreshTiles();
+    /// The card in front has no room for the state beside its title, so it says it where the hand would be.
+    void refreshStateInPlaceOfHand();
 
     std::shared_ptr<TableScreen> screen;
     Part<UISpriteClip> summaryButton_up;
     Part<UISpriteClip> summaryButton_active;
     Part<UILabel> tableLabel;
     Part<UILabel> actionLabel;
+    Part<UILabel> stateInPlaceOfHand;
     Part<UIHolder> tileHolder;
     Part<SVCurrentPlayerCountDown> currentPlayerCountDown;
+    bool active = false;
     Lifetime following;
 };
 
