@@ -1,6 +1,7 @@
 #include "practice-server/Player.h"
 #include "practice-server/rules/Niuniu.h"
 
+#include <optional>
 #include <ranges>
 #include <set>
 
@@ -25,6 +26,73 @@ std::map<int, int> facesAt(const Json& table) {
         faces[player["userId"].integer()] = player["avatarIndex"].integer();
     return faces;
 }
+
+/// Every face that the messages give each user, wherever they carry one: table lists, snapshots, seats.
+void collectFaces(const Json& value, std::map<int, std::set<int>>& faces) {
+    if (value.isObject() && value["userId"].exists() && value["avatarIndex"].exists())
+        faces[value["userId"].integer()].insert(value["avatarIndex"].integer());
+    if (value.isObject()) {
+        for (const auto& [key, member] : value.members())
+            collectFaces(member, faces);
+    } else if (value.isArray()) {
+        for (const Json& item : value.items())
+            collectFaces(item, faces);
+    }
+}
+
+/// The tables that a client has open as it draws them: the players seated at each, and for each user id the one
+/// face that it keeps for the whole run, the one that came last.
+class Sight {
+public:
+    explicit Sight(const Player& viewer) : viewer(viewer) {}
+
+    /// Takes in what the viewer has been told since, and gives a face that one of the tables shows twice, or that
+    /// a bot shows to the viewer, who wears it himself.
+    std::optional<QString> clash() {
+        for (; read < viewer.inbox.size(); ++read)
+            take(viewer.inbox.at(read));
+        const int own = viewer.last("playerInfo")["avatarIndex"].integer();
+        for (const auto& [table, userIds] : seated) {
+            std::multiset<int> shown;
+            for (const int userId : userIds)
+                shown.insert(userId == viewer.id ? -1 : faces.at(userId));
+            shown.insert(own);
+            for (const int face : shown) {
+                if (face >= 0 && shown.count(face) > 1)
+                    return QString("face %1 twice at %2").arg(face).arg(table);
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    void take(const Json& envelope) {
+        const QString code = envelope["messageCode"].text();
+        const QString table = envelope["actorId"].text("");
+        const Json content = envelope["messageContent"];
+        if (code == "tableUpdate" || code == "tableJoinSuccess" || code == "refreshNormalTable") {
+            seated[table].clear();
+            for (const auto& [position, player] : content["seatedPlayersMap"].members())
+                seatPlayer(table, player);
+        } else if (code == "playerJoinTable") {
+            seatPlayer(table, content[0]);
+        } else if (code == "playerQuit") {
+            seated[table].erase(content["userId"].integer());
+        } else if (code == "playerQuitObserve") {
+            seated.erase(content["tableActorId"].text());
+        }
+    }
+
+    void seatPlayer(const QString& table, const Json& player) {
+        seated[table].insert(player["userId"].integer());
+        faces[player["userId"].integer()] = player["avatarIndex"].integer();
+    }
+
+    const Player& viewer;
+    std::size_t read = 0;
+    std::map<QString, std::set<int>> seated;
+    std::map<int, int> faces;
+};
 
 niuniu::Split splitOf(const Json& result) {
     return {valuesOf(result["handCards"][0]), valuesOf(result["handCards"][1])};
@@ -349,20 +417,78 @@ TEST_F(Tables, ShowEachFaceOnceAndNeverThePersonsOwnOnABot) {
         }
     }
 
-    // A tournament seats a person among bots that it has already placed.
+    // A tournament's bots differ in their faces from each other and from its people, wherever they are seated.
     PracticeServer fast{clock, {.seed = 7, .speed = 10}};
     Player bob(fast, "bob");
     bob.ask({"changeAvatar", 3});
     bob.ask({"tournamentRegist", "VTRX_tournament_1302", 1});
-    bob.ask({"observeTable", await(bob, "tableJoinSuccess")["actorId"].text()});
-    const std::map<int, int> faces = facesAt(bob.last("tableUpdate"));
+    await(bob, "tableJoinSuccess");
+    std::map<int, int> faces;
+    for (const char* id : {"VTRX_tourTable_1302_1", "VTRX_tourTable_1302_2"}) {
+        bob.ask({"observeTable", id});
+        faces.merge(facesAt(bob.last("tableUpdate")));
+    }
     std::set<int> shown;
     for (const auto& [userId, face] : faces)
         shown.insert(face);
-    EXPECT_EQ(faces.size(), SEAT_COUNT);
+    EXPECT_THAT(faces, testing::SizeIs(testing::Ge(Account::BUILT_IN_AVATARS)));
     EXPECT_EQ(shown.size(), faces.size());
     EXPECT_EQ(faces.at(bob.id), 3);
-    EXPECT_EQ(std::ranges::count(std::views::values(faces), 3), 1);
+}
+
+TEST_F(Tables, ShowEachBotWithOneFaceAtEveryTableOfBothGamesAndInTheirTournaments) {
+    PracticeServer fast{clock, {.seed = 7, .speed = 10}};
+    Player bob(fast, "bob");
+    for (const char* cup : {"NIUNIU_tournament_1301", "VTRX_tournament_1302"})
+        bob.ask({"tournamentRegist", cup, 1});
+    for (const char* room : {"NIUNIU_room3", "NIUNIU_room8", "VTRX_room3", "VTRX_room8"}) {
+        bob.ask({"joinRoomCategory", room});
+        for (const Json& item : bob.last("tableListOut")["items"].items()) {
+            if (item["seatedPlayersMap"].exists())
+                bob.ask({"observeTable", item["actorId"].text()});
+        }
+    }
+    await(bob, "tableJoinSuccess");
+    for (const char* table :
+         {"NIUNIU_tourTable_1301_1", "NIUNIU_tourTable_1301_2", "VTRX_tourTable_1302_1", "VTRX_tourTable_1302_2"})
+        bob.ask({"observeTable", table});
+    // Bots come and go, and the tournaments' players are moved and knocked out.
+    clock.advance(1min);
+    bob.ask({"requestTournamentRegisterList", "NIUNIU_tournament_1301"});
+
+    std::map<int, std::set<int>> faces;
+    for (const Json& envelope : bob.inbox)
+        collectFaces(envelope, faces);
+    faces.erase(bob.id);
+    EXPECT_THAT(faces, testing::SizeIs(testing::Gt(Account::BUILT_IN_AVATARS)));
+    for (const auto& [userId, shown] : faces)
+        EXPECT_THAT(shown, testing::SizeIs(1)) << userId;
+}
+
+TEST_F(Tables, NeverShowTwoSeatsWithOneFaceToAPersonWhoseFaceIsABots) {
+    anna.ask({"joinRoomCategory", "VTRX_room3"});
+    QStringList open;
+    int botsFace = -1;
+    for (const Json& item : anna.last("tableListOut")["items"].items()) {
+        if (!item["seatedPlayersMap"].exists() || open.size() == 5)
+            continue;
+        open << item["actorId"].text();
+        if (item["actorId"].text() == SOLVARRA_CASH)
+            botsFace = item["seatedPlayersMap"].members().front().second["avatarIndex"].integer();
+    }
+    ASSERT_GE(botsFace, 0);
+    anna.ask({"changeAvatar", botsFace});
+    for (const QString& id : open)
+        anna.ask({"observeTable", id});
+    sitAt(SOLVARRA_CASH);
+    ASSERT_EQ(anna.last("tableJoinSuccess")["actorId"].text(), SOLVARRA_CASH);
+
+    // Five tables open, hands played, and bots coming and going at each.
+    Sight sight(anna);
+    for (const auto end = clock.elapsed() + 5min; clock.elapsed() < end; clock.advance(1s)) {
+        const std::optional<QString> clash = sight.clash();
+        ASSERT_FALSE(clash) << clash->toStdString();
+    }
 }
 
 } // namespace

@@ -9,6 +9,9 @@ using testing::Ge;
 using testing::Le;
 using testing::Not;
 
+/// A person and a bot for each of the other faces, since any two of them may meet at the last table.
+constexpr int FIELD = Account::BUILT_IN_AVATARS;
+
 /// Tables that play ten times as fast, so that a tournament is over within minutes of the test's clock.
 class Tournaments : public ServerTest {
 protected:
@@ -58,7 +61,7 @@ TEST_F(Tournaments, AreFilledWithBotsAndPlayedToOneWinnerWhoseFieldIsPaidInFull)
 
         const Json finish = awaitFirst(anna, "tournamentFinish");
         const int place = finish[0].integer();
-        EXPECT_THAT(place, testing::AllOf(Ge(1), Le(12)));
+        EXPECT_THAT(place, testing::AllOf(Ge(1), Le(FIELD)));
         EXPECT_TRUE(anna.codes().contains("blindUpdate"));
         if (place <= 6) {
             EXPECT_EQ(anna.last("tournamentAward")["finalRank"].integer(), place);
@@ -79,8 +82,8 @@ TEST_F(Tournaments, AreFilledWithBotsAndPlayedToOneWinnerWhoseFieldIsPaidInFull)
             EXPECT_EQ(entrant["a"].exists(), entrant["f"].integer() <= 6);
         }
         std::ranges::sort(places);
-        EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-        EXPECT_EQ(prizes, 600);
+        EXPECT_EQ(places, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        EXPECT_EQ(prizes, FIELD * 50);
         EXPECT_EQ(fast.totalMoney(), before);
 
         // The next one is open for registration.
@@ -151,7 +154,7 @@ TEST_F(Tournaments, StayListedWithTheirRankingForAWhileBesideTheNextOne) {
     EXPECT_THAT(anna.codes(), Not(Contains("tableRemove")));
     EXPECT_THAT(listed(anna), ElementsAre(cup + " FINISHED", next + " REGISTERING"));
     anna.ask({"requestTournamentRegisterList", cup});
-    EXPECT_EQ(anna.last("tournamentRegisterList")["registeredPlayerList"].size(), 12);
+    EXPECT_EQ(anna.last("tournamentRegisterList")["registeredPlayerList"].size(), FIELD);
 
     clock.advance(5min);
     EXPECT_EQ(anna.last("tableRemove")["actorId"].text(), cup);

@@ -149,7 +149,15 @@ QString Language::textOrKey(const QString& key) const {
 }
 
 QString Language::label(const QString& key, LetterCase letterCase) const {
-    return text(key, letterCase) + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
+    return labelled(text(key, letterCase));
+}
+
+QString Language::labelled(const QString& word) const {
+    return word + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
+}
+
+QString Language::withId(const QString& name, const QString& id) const {
+    return fillPlaceholders(text("withid"), {{"name", name}, {"id", id}});
 }
 
 QString Language::aside(const QString& word) const {

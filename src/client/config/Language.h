@@ -69,6 +69,10 @@ public:
     QString textOrKey(const QString& key) const;
     /// The text of a key as it stands before a value: "Rake: ", and in Chinese and Japanese "抽水：".
     QString label(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
+    /// Any word, such as a speaker's name, as it stands before a value: "Ann: ", "Ann：".
+    QString labelled(const QString& word) const;
+    /// A name with its number after it: "Lantern Cup (ID: 1)", "元宵杯（ID：1）".
+    QString withId(const QString& name, const QString& id) const;
     /// A word in brackets as it stands after a value: " [Cash wallet]", and in Chinese and Japanese "【现金钱包】".
     QString aside(const QString& word) const;
     /// The text of a count, with its `{count}` filled: "1 ticket", "2 tickets", "ตั๋ว 2 ใบ". A language that writes one

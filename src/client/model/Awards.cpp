@@ -81,8 +81,8 @@ bool AwardConfigData::loadFrom(const Json& data) {
 
     ticketReward = "0";
     if (ticketId >= 0 && ticketAmount >= 0) {
-        const QString word = Language::Obj().text(ticketAmount > 1 ? "tickets" : "ticket");
-        ticketReward = numberText(ticketAmount) + ' ' + word + " (id:" + numberText(ticketId) + ')';
+        const Language& language = Language::Obj();
+        ticketReward = language.withId(language.counted("ticketcount", ticketAmount), numberText(ticketId));
     }
     fullRewardText = Language::Obj().list(
         {parseNumber(reward) > 0 ? reward : QString(), ticketAmount > 0 ? ticketReward : QString()});

@@ -7,6 +7,7 @@
 #include "client/model/TournamentData.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -142,7 +143,7 @@ void RealTableData::setupFromTableCreator(const BaseTableData& creator) {
 QString RealTableData::fullDisplayName() const {
     const QString creator = getCreatorId(actorId);
     const QString number = getTableId(actorId);
-    const QString name = isTourTable() ? nameOr("tournament") + " (id : " + creator + ") - " +
+    const QString name = isTourTable() ? Language::Obj().withId(nameOr("tournament"), creator) + " - " +
                                              Language::Obj().text("table") + ' ' + number
                                        : nameOr("table") + ' ' + creator + " (" + number + ')';
     return GameSetting::Obj().FOR_TESTER ? Runtime::get<TableStandIns>().standInFor(name) : name;
@@ -166,7 +167,7 @@ void TableCreatorData::UpdateTableActorIdList(const QString& tableActorId, bool 
 }
 
 QString TableCreatorData::nameWithId(const char* fallbackKey) const {
-    return nameOr(fallbackKey) + " (id : " + getCreatorId(actorId) + ')';
+    return Language::Obj().withId(nameOr(fallbackKey), getCreatorId(actorId));
 }
 
 bool TableConfigData::loadFrom(const Json& data) {

@@ -177,7 +177,7 @@ QString UserData::unitOf(const QString& feeType, double balance) const {
 
 bool UserData::hasEnoughBalanceForTournamentFee(const QString& feeType, double fee, int ticketId) const {
     const double balance = getBalanceByFeeType(feeType, ticketId);
-    return covers(feeType == RegisterOptionData::TYPE_CASH ? cashInGameCurrency() : balance, fee);
+    return covers(feeType == RegisterOptionData::TYPE_CASH ? balance / currencyRate : balance, fee);
 }
 
 bool UserData::needExchangeCurrency() const {

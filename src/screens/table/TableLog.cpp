@@ -14,8 +14,21 @@ QString highlight(const QString& text) {
 
 } // namespace
 
+namespace {
+
+/// Full-width punctuation, such as the bracket of "您（Ann）", carries its own room, so no blank follows it.
+bool endsInFullWidth(const QString& text) {
+    const char16_t last = text.isEmpty() ? u' ' : text.back().unicode();
+    return (last >= 0x3000 && last <= 0x303F) || (last >= 0xFF01 && last <= 0xFF60);
+}
+
+} // namespace
+
 void TableLog::appendSystemMessage(const QString& highlighted, const QString& normal) {
-    append(system, (highlighted.isEmpty() ? QString() : highlight(highlighted) + ' ') + escapeMarkup(normal));
+    const QString lead = highlighted.isEmpty()          ? QString()
+                         : endsInFullWidth(highlighted) ? highlight(highlighted)
+                                                        : highlight(highlighted) + ' ';
+    append(system, lead + escapeMarkup(normal));
 }
 
 void TableLog::appendChatMessage(const QString& speaker, const QString& message) {
@@ -30,7 +43,8 @@ void TableLog::ClearAll() {
 
 QString TableLog::nameOf(int userId) {
     const QString nickName = UserData::GetUserById(userId).nickName();
-    return userId == UserData::player().id ? Language::Obj().text("you") + " (" + nickName + ')' : nickName;
+    return userId == UserData::player().id ? fillPlaceholder(Language::Obj().text("yournickname"), "nickname", nickName)
+                                           : nickName;
 }
 
 void TableLog::append(Lines& lines, QString line) {

@@ -63,7 +63,7 @@ void TableRoster::handleTableChatOut(const TableChatOutData& chat) {
         speaker = Language::Obj().text("you");
     else if (const TableSeat* seat = seats.getExistingSeatByUserId(chat.userid))
         speaker = seat->seatData.user->nickName();
-    log.appendChatMessage(speaker + ": ", *message);
+    log.appendChatMessage(Language::Obj().labelled(speaker), *message);
 }
 
 void TableRoster::handlePlayerChips(const PlayerChipsData& players) {
@@ -135,7 +135,8 @@ bool TableRoster::addOrModifySeatedPlayerData(const PlayerJoinTableData& join) {
 
     GameSetting::Obj().playerNameByIdDict[user.id] = user.nickName();
     if (!gameData.welcomeMessages.contains(user.id))
-        gameData.welcomeMessages[user.id] = TableLog::nameOf(user.id) + ": " + Language::Obj().text("jointable");
+        gameData.welcomeMessages[user.id] =
+            Language::Obj().labelled(TableLog::nameOf(user.id)) + Language::Obj().text("jointable");
     return true;
 }
 

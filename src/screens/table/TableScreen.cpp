@@ -82,7 +82,8 @@ void TableScreen::connectMessages() {
     forward(&TableBuyIn::handleBuyinRange, buyIn());
     onOwnTable<PlayerQuitData>(&TableScreen::handlePlayerQuit);
     onOwnTable<PlayerQuitObserveData>(lifetime(), [this] { Close({.sendQuitObserveTable = false}); });
-    onOwnTable<TableUpdateData>(&TableScreen::applySnapshot);
+    onOwnTable<TableUpdateData>(
+        lifetime(), [this](const TableUpdateData& snapshot) { applySnapshot(snapshot, SnapshotSource::Update); });
     onOwnTable<ErrorMessageData>(&TableScreen::handleErrorMessage);
     on<TournamentTableCloseData>(&TableScreen::handleTournamentTableClose);
 }
@@ -171,7 +172,7 @@ void TableScreen::RefreshUser(bool isRefreshLevel) {
 void TableScreen::refreshTableData(RealTableData& table) {
     if (!isBound || !data.IsThisTable(table.actorId))
         return;
-    applySnapshot(table);
+    applySnapshot(table, SnapshotSource::Binding);
     buyIn().tableBoundAgain();
 }
 
@@ -214,6 +215,15 @@ void TableScreen::SendRequestToStandUpNow() {
         return;
     data.SendQuitTableConfig();
     refreshOffers();
+}
+
+bool TableScreen::playsRunningHand() const {
+    return data.gameStarted && isPlayMode() && seats().playerIsPlaying();
+}
+
+void TableScreen::leaveAsTheClientQuits() {
+    if (!data.IsTourTable() && !playerWinsRunningHand())
+        Close();
 }
 
 bool TableScreen::playerWinsRunningHand() const {

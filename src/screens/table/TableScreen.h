@@ -18,6 +18,10 @@ class TableScreen : public IGameScreen {
     GameScreenData data;
 
 public:
+    /// Where a snapshot comes from: the server's update of a table the screen follows, or the binding of the screen to
+    /// its table (a join or a reconnection), after which the screen may know nothing of the hand.
+    enum class SnapshotSource { Update, Binding };
+
     TableOptions options{data};
     TableLog log;
     TableStatus status;
@@ -43,6 +47,11 @@ public:
     void RequestImBack() { buyIn().RequestImBack(); }
     bool offersImBack() const;
     void setStandUpButtonVisible(bool visible);
+    /// The player has a seat here and is dealt into the hand that runs.
+    bool playsRunningHand() const;
+    /// Leaves the table as its leave button would have the player do, when he quits in the middle of its hand: nothing
+    /// goes out for a tournament, nor for a winner of the hand, who may not leave.
+    void leaveAsTheClientQuits();
 
     /// Raises or, with none, removes the turn notice. A player who is not in the hand has no turns.
     void setTurn(std::optional<Turn> turn);
@@ -87,7 +96,7 @@ protected:
     virtual void tableClosing() = 0;
     virtual void returnToPool() = 0;
     /// Gets only this table's snapshots, and hands them to `TableRoster::takeSnapshot` at the point that suits it.
-    virtual void applySnapshot(const RealTableData& snapshot) = 0;
+    virtual void applySnapshot(const RealTableData& snapshot, SnapshotSource source) = 0;
     virtual void gameModeSet() {}
     /// The bets, amounts and panels that the turn notices must not cover; the buttons are known.
     virtual std::vector<const DisplayObject*> uncoveredParts() const = 0;

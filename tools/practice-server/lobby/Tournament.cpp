@@ -17,6 +17,8 @@ constexpr Money GUARANTEED_POOL = 300_chips;
 constexpr int STARTING_CHIPS = 1'000;
 constexpr int FEWEST_PLAYERS = 2;
 constexpr int MOST_PLAYERS = 36;
+// Any two players of a tournament may meet at its last table, so no two of its bots wear one face, nor one of its
+// people's. With fewer faces than bots, the faces limit the field.
 constexpr std::size_t BOT_ENTRANTS = 11;
 /// Bots fill the field up to two tables when a person has registered.
 constexpr std::size_t FULL_FIELD = 2 * SEAT_COUNT;
@@ -97,8 +99,7 @@ Tournament::Tournament(House& house, Game game, int number, QString roomId)
       roomId(std::move(roomId)),
       config{game, number, this->roomId, NAME, "F5E3B0", Currency::Tournament, stakeAt(game, 0)},
       opened(house.now()) {
-    while (entrants.size() < BOT_ENTRANTS)
-        enter(*house.random.pick(house.accounts.bots()), CASH_OPTION);
+    enterBots(BOT_ENTRANTS);
     planStart(WAIT_FOR_PEOPLE);
 }
 
@@ -187,9 +188,26 @@ QString Tournament::enter(Account& account, int optionId) {
     }
     account.registrations[config.number] = optionId;
     entrants.push_back(&account);
-    if (!account.isBot() && timeToStart() > house.pace.scaled(START_DELAY))
+    if (account.isBot())
+        return {};
+    const auto wearsHisFace = [&](const Account* entrant) {
+        return entrant->isBot() && entrant->avatarIndex == account.avatarIndex;
+    };
+    if (const auto bot = std::ranges::find_if(entrants, wearsHisFace); bot != entrants.end())
+        withdraw(**bot);
+    if (timeToStart() > house.pace.scaled(START_DELAY))
         planStart(START_DELAY);
     return {};
+}
+
+void Tournament::enterBots(std::size_t fieldSize) {
+    std::vector<Account*> bots = house.accounts.bots();
+    house.random.shuffle(bots);
+    for (Account* bot : bots) {
+        const auto wearsItsFace = [&](const Account* entrant) { return entrant->avatarIndex == bot->avatarIndex; };
+        if (entrants.size() < fieldSize && std::ranges::none_of(entrants, wearsItsFace))
+            enter(*bot, CASH_OPTION);
+    }
 }
 
 QString Tournament::withdraw(Account& account) {
@@ -249,13 +267,7 @@ void Tournament::answer(const Account& account, const QString& type, const QStri
 }
 
 void Tournament::start() {
-    std::vector<Account*> bots = house.accounts.bots();
-    house.random.shuffle(bots);
-    for (Account* bot : bots) {
-        if (entrants.size() >= FULL_FIELD)
-            break;
-        enter(*bot, CASH_OPTION);
-    }
+    enterBots(FULL_FIELD);
     starting.end();
     state = State::Running;
     pool = std::max<Money>(GUARANTEED_POOL, std::ssize(entrants) * ENTRY_FEE);

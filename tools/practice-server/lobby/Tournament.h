@@ -42,6 +42,8 @@ private:
     /// Both return the reason for a refusal, or nothing.
     QString enter(Account& account, int optionId);
     QString withdraw(Account& account);
+    /// Enters bots in turn until the field has that size, each with a face that nobody in it wears.
+    void enterBots(std::size_t fieldSize);
     void answer(const Account& account, const QString& type, const QString& failure) const;
 
     /// Moves the start to that span of play from now.

@@ -18,10 +18,6 @@ struct Seat {
     /// Where the chips came from, and where they go back to.
     const Wallet wallet;
 
-    /// A bot's face at this table, chosen to differ from everybody else's here. A person always shows his own.
-    int botFace = 0;
-    int face() const { return account.isBot() ? botFace : account.avatarIndex; }
-
     Money chips = 0;
     bool away = false;
     bool sitsOutAfterHand = false;

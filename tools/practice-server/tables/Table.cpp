@@ -128,9 +128,10 @@ void Table::reconnect(Account& account) {
 }
 
 void Table::watch(Account& account) {
+    // Before he looks on, so that he is not told of the bot that leaves.
+    makeWayForFace(account);
     if (std::ranges::find(viewers, &account) == viewers.end())
         viewers.push_back(&account);
-    makeWayForFace(account);
 }
 
 void Table::stopWatching(Account& account) {
@@ -198,14 +199,19 @@ void Table::countDown() {
 void Table::startHand() {
     if (!isCashTable())
         host->betweenHands(*this);
-    // A cash table's bots never sit out, so there are always enough players. A tournament's table may be left short.
+    // A tournament's table may be left short.
     if ((isCashTable() && viewers.empty()) || (!isCashTable() && playerCount() < 2)) {
         stage = Stage::Resting;
         return;
     }
-    for (Seat* seat : visibleSeats()) {
-        if (isCashTable() && (seat->away || !seat->account.isPresent()))
-            continue;
+    std::vector<Seat*> ready = visibleSeats();
+    if (isCashTable())
+        std::erase_if(ready, [](const Seat* seat) { return seat->away || !seat->account.isPresent(); });
+    // A cash table's bots never sit out, but they may have made way for the faces of those who came to look on.
+    // Others take their seats before long.
+    if (ready.size() < 2)
+        return countDown();
+    for (Seat* seat : ready) {
         seat->dealtIn = true;
         seat->folded = false;
         seat->chipsAtStart = seat->chips;

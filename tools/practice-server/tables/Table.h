@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 
 namespace vx::practice {
 
@@ -117,9 +118,9 @@ private:
     bool mayBuyIn(const Account& account, Wallet wallet, Money amount) const;
     void join(Account& account, Money amount, int position, const QString& walletName);
     Seat& seat(Account& account, int position, Wallet wallet, Money amount);
-    /// Gives a bot a face that nobody else at the table shows or looks at the table with.
-    void chooseFace(Seat& bot);
-    /// Lets the bots that wear a person's face take another one before he sees them.
+    /// The faces of those seated here and of those who look on.
+    std::set<int> facesInSight() const;
+    /// Sends away a cash table's bot that wears the person's face before he sees it.
     void makeWayForFace(const Account& person);
     void announce(const Seat& seat) const;
     void rebuy(Seat& seat, Money amount);

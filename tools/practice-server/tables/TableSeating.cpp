@@ -61,7 +61,6 @@ Money Table::moneyOnTable() const {
 
 QJsonObject Table::describeSeat(const Seat& seat) const {
     QJsonObject player = seat.account.profile();
-    player["avatarIndex"] = seat.face();
     player["chips"] = toAmount(seat.chips);
     player["totalBetAmount"] = toAmount(seat.staked);
     player["away"] = seat.away;
@@ -130,36 +129,26 @@ void Table::join(Account& account, Money amount, int position, const QString& wa
 
 Seat& Table::seat(Account& account, int position, Wallet wallet, Money amount) {
     Seat& taken = *(seats.at(position) = std::make_unique<Seat>(account, position, wallet));
-    chooseFace(taken);
     moveChips(taken, amount, "Buy In");
     return taken;
 }
 
-void Table::chooseFace(Seat& bot) {
-    if (!bot.account.isBot())
-        return;
-    std::set<int> shown;
-    for (const Seat* other : visibleSeats()) {
-        if (other != &bot)
-            shown.insert(other->face());
-    }
+std::set<int> Table::facesInSight() const {
+    std::set<int> faces;
+    for (const Seat* seat : visibleSeats())
+        faces.insert(seat->account.avatarIndex);
     for (const Account* viewer : viewers)
-        shown.insert(viewer->avatarIndex);
-    std::vector<int> free;
-    for (int face = 0; face < Account::BUILT_IN_AVATARS; ++face) {
-        if (!shown.contains(face))
-            free.push_back(face);
-    }
-    // Eight faces go round six seats, unless many people look on.
-    bot.botFace = free.empty() ? bot.account.avatarIndex : random().pick(free);
+        faces.insert(viewer->avatarIndex);
+    return faces;
 }
 
 void Table::makeWayForFace(const Account& person) {
-    if (person.isBot())
+    // Nobody leaves a tournament, whose bots wear none of its people's faces.
+    if (person.isBot() || !isCashTable())
         return;
     for (Seat* seat : visibleSeats()) {
-        if (seat->account.isBot() && seat->botFace == person.avatarIndex)
-            chooseFace(*seat);
+        if (seat->account.isBot() && seat->account.avatarIndex == person.avatarIndex)
+            standUp(*seat);
     }
 }
 
@@ -213,7 +202,6 @@ void Table::seatEntrant(Account& account, Money chips) {
     const int position = freePositions().front();
     Seat& taken = *(seats.at(position) = std::make_unique<Seat>(account, position, Wallet::Cash));
     taken.chips = chips;
-    chooseFace(taken);
     if (!account.isBot()) {
         watch(account);
         tell(account, "tableJoinSuccess", snapshot());
@@ -252,8 +240,13 @@ Money Table::botBuyIn() const {
 }
 
 void Table::seatBot() {
+    // A bot keeps its face at every table, so the face decides where it may sit: where nobody shows it.
+    const std::set<int> shown = facesInSight();
     std::vector<Account*> candidates = house.accounts.bots();
-    std::erase_if(candidates, [this](const Account* bot) { return !hasRoomFor(*bot); });
+    std::erase_if(candidates,
+                  [&](const Account* bot) { return !hasRoomFor(*bot) || shown.contains(bot->avatarIndex); });
+    if (candidates.empty())
+        return;
     Account& bot = *random().pick(candidates);
     const int position = random().pick(freePositions());
     announce(seat(bot, position, config().wallets().front(), botBuyIn()));
@@ -266,8 +259,10 @@ void Table::moveBots() {
     const std::size_t room = freePositions().size();
     const bool betweenHands = stage == Stage::Resting || stage == Stage::CountingDown;
 
-    if (bots.empty()) {
-        for (int count = random().between(FEWEST_BOTS, SEAT_COUNT - 1); count > 0; --count)
+    if (bots.size() < FEWEST_BOTS) {
+        // At first, and after bots have made way for the faces of those who came to look on.
+        const int wanted = random().between(FEWEST_BOTS, SEAT_COUNT - 1) - static_cast<int>(bots.size());
+        for (int count = wanted; count > 0 && freePositions().size() > 1; --count)
             seatBot();
     } else if (room > 1 && random().percent(BOT_ARRIVAL_PERCENT)) {
         seatBot();
