@@ -45,6 +45,7 @@ TEST_F(Screenshots, SolvarraHand) {
     advance(5s);
     shoot("solvarra-discarding");
 
+    table.send("tableLoserIdList", QJsonArray{1, 11, PLAYER_ID});
     table.finish({{2, Script::WINNING, 395},
                   {1, Script::DEALT, -40, true},
                   {11, Script::DEALT, -10},

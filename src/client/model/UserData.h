@@ -16,6 +16,8 @@ struct UserGameData {
     bool isAway = false;
     bool isMuck = false;
     bool isPlaying = false;
+    /// Dealt into the hand that the table shows, even when sat out since; until the table lets that hand go.
+    bool isDealtIn = false;
     double chips = 0;
 
     /// Forgets the outcome of the hand.

@@ -12,6 +12,22 @@ void SeatData::resetStateMessage() {
         state->resetStates();
 }
 
+void SeatData::forgetHand() {
+    resetStateMessage();
+    write(&UserGameData::isDealtIn, false);
+}
+
+bool SeatData::showsAway() const {
+    const bool marked = IsWinner() || IsWinnerByOthersFold() || IsLoser() || IsFold();
+    return IsAway() && !marked && !read(&UserGameData::isDealtIn);
+}
+
+void SeatData::setUserIsPlaying(bool playing) {
+    write(&UserGameData::isPlaying, playing && !IsAway());
+    if (playing)
+        write(&UserGameData::isDealtIn, true);
+}
+
 UserGameData* SeatData::userAtTable() const {
     return user && gameData ? user->GetGameData(gameData->tableActorId()) : nullptr;
 }

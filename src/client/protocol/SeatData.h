@@ -22,6 +22,8 @@ public:
     void initialise(int seatPosition, GameScreenData& tableData);
     /// Forgets the outcome of the hand.
     void resetStateMessage();
+    /// The table no longer shows the hand: forgets its outcome and that the user was dealt into it.
+    void forgetHand();
 
     double ChipsOfExistingUser() const { return read(&UserGameData::chips); }
     bool IsAway() const { return read(&UserGameData::isAway); }
@@ -32,6 +34,8 @@ public:
     bool IsWinnerByOthersFold() const { return read(&UserGameData::isWinnerByOthersFold); }
     /// A user who sits out never plays.
     bool userIsPlaying() const { return !IsAway() && read(&UserGameData::isPlaying); }
+    /// Away, and no longer part of the hand that the table shows: neither dealt into it nor marked by its outcome.
+    bool showsAway() const;
 
     void setChipsOfExistingUser(double chips) { write(&UserGameData::chips, chips); }
     void setIsAway(bool away) { write(&UserGameData::isAway, away); }
@@ -40,7 +44,8 @@ public:
     void setIsMuck(bool muck) { write(&UserGameData::isMuck, muck); }
     void setIsWinner(bool winner) { write(&UserGameData::isWinner, winner); }
     void setIsWinnerByOthersFold(bool winner) { write(&UserGameData::isWinnerByOthersFold, winner); }
-    void setUserIsPlaying(bool playing) { write(&UserGameData::isPlaying, playing && !IsAway()); }
+    /// Playing also deals the user into the hand that the table shows.
+    void setUserIsPlaying(bool playing);
 
 private:
     UserGameData* userAtTable() const;

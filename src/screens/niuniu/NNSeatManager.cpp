@@ -109,7 +109,11 @@ void NNSeatManager::CleanupEverything(Keep keep) {
     }
     for (NNPlace& place : places) {
         place.clear();
-        place.seat->seatData.resetStateMessage();
+        // The cards of a finished hand stay on show, and so does who was dealt into it.
+        if (keep == Keep::DealerAndOwnCards)
+            place.seat->seatData.resetStateMessage();
+        else
+            place.seat->seatData.forgetHand();
         place.seat->displayUserName();
     }
     refreshDealerIcon();

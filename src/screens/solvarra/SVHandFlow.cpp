@@ -213,7 +213,10 @@ void SVHandFlow::handleTableLoserIdList(const TableLoserIdListData& losers) {
 
 void SVHandFlow::handleGameFinish(const GameFinishData& finish) {
     screen.rememberLastHand();
-    SetGameStarted(false);
+    gameData.gameStarted = false;
+    gameData.waitForNewGameTimer.end();
+    // Until the wait is over the hand stays on show: who won, lost or folded in it still says so.
+    seats.clearAllTiles();
     Clock::Obj().after(gameData.waitForNewGameTimer, RESULTS_SHOWN_FOR, [this] { seats.clearAllTilesAndStates(); });
     sweepTable();
 

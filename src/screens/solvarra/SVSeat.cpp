@@ -91,7 +91,7 @@ void SVSeat::refreshStanding() {
     refreshFinalStateDisplay();
     setFilter(filterIf(finalStateKey() == "fold", FOLD_LOOK));
 
-    const bool glows = seatData.IsWinner() && !seatData.IsAway();
+    const bool glows = seatData.IsWinner();
     lightsOwnTiles = holdsPlayer();
     otherTileHolder->setFilter(filterIf(glows, WINNER_GLOW));
     if (lightsOwnTiles)
@@ -108,7 +108,7 @@ void SVSeat::showStateMessage(const QString& word) {
         return;
     const QString key = word.toLower();
     markOccupant(key);
-    if (seatData.IsAway()) {
+    if (seatData.showsAway()) {
         displayUserName();
         return;
     }

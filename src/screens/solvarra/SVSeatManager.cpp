@@ -178,8 +178,13 @@ void SVSeatManager::clearChipStacks() {
 }
 
 void SVSeatManager::clearAllTilesAndStates() {
+    for (const auto& seat : seats)
+        seat->seatData.forgetHand();
+    clearAllTiles();
+}
+
+void SVSeatManager::clearAllTiles() {
     for (const auto& seat : seats) {
-        seat->seatData.resetStateMessage();
         seat->ShowNumberOfTiles(0);
         seat->displayUserName();
         seat->refreshData();
@@ -278,7 +283,6 @@ void SVSeatManager::playingMarkSet(int localSeat) {
         seat.stopCountDown();
         seat.ShowNumberOfTiles(0);
     }
-    seat.refreshData();
 }
 
 } // namespace vx

@@ -55,6 +55,8 @@ public:
     void placeChip(int userId, double amount);
     void clearChipStacks();
     void clearAllTilesAndStates();
+    /// Leaves every seat its standing in the hand.
+    void clearAllTiles();
     void clearCurrentPlayerTiles() override;
 
     /// For everybody who is still in the hand.

@@ -101,7 +101,7 @@ void SeatView::markOccupant(const QString& word) {
 QString SeatView::finalStateKey() const {
     if (seatData.user && seatData.user->disconnect)
         return "disconnected";
-    if (seatData.IsAway())
+    if (seatData.showsAway())
         return "sitout";
     if (seatData.IsWinner() || seatData.IsWinnerByOthersFold())
         return "win";

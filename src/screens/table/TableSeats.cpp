@@ -164,6 +164,7 @@ void TableSeats::setPlaying(int localSeat, bool isPlaying) {
     SeatData& marks = seatAt(localSeat).seatData;
     marks.setUserIsPlaying(isPlaying);
     playingMarkSet(localSeat);
+    seatAt(localSeat).refreshData();
     if (&seatAt(localSeat) == playerSeat())
         playerMayStandUp(!marks.userIsPlaying() || marks.IsFold() || marks.IsWinner());
 }

@@ -5,6 +5,7 @@ namespace {
 
 using namespace testing;
 using namespace samples;
+using Script = NiuniuScript;
 
 /// The numbers of the shown parts with this prefix, as "013".
 QString shown(const QString& prefix) {
@@ -65,6 +66,49 @@ TEST_F(NiuniuTable, TheRosterIsLoggedWithNicknamesAsPlainText) {
     EXPECT_EQ(textOf("seat3/balanceLabel"), "¥ 1,000.30");
     EXPECT_THAT(logLines(),
                 ElementsAre("<b>x</font>&: joined the table", "<b>x</font>& is sitting out", "<b>x</font>& is back"));
+}
+
+TEST_F(NiuniuTable, ASeatSaysSitOutOnlyOnceTheHandItPlayedIsOffTheTable) {
+    table.seatPlayer();
+    table.send("gameStart", QJsonArray{20481957, table.settings});
+    flipOption("sitoutNextGameButton");
+    table.send("playerChips", byUser({{PLAYER, 1000}, {CHAI, 1000}, {DEWI, 1000}}));
+    table.send("snatchDealerNotice", 7);
+    table.nameDealer(CHAI, {CHAI});
+    advance(2.2s);
+    table.askForBets();
+    table.deal();
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    table.finish({{PLAYER, Script::NO_NIU, -30}, {CHAI, Script::NIU_8, 70}, {DEWI, Script::NIU_3, -40}});
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+    table.send("playerSitout", PLAYER);
+    table.send("playerSitout", DEWI);
+    EXPECT_FALSE(isShown("seat0/finalStateDisplay"));
+    EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+    advance(10s);
+    EXPECT_EQ(textOf("seat0/finalStateDisplay"), upper("lose"));
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), upper("lose"));
+
+    advance(6s);
+    EXPECT_EQ(textOf("seat0/finalStateDisplay"), upper("sitout"));
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), upper("sitout"));
+    EXPECT_TRUE(isShown("imBackButton"));
+}
+
+TEST_F(NiuniuTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhenTheHandIsOver) {
+    table.seatPlayer();
+    table.playUntilChoosing(CHAI);
+    table.seating[3] = seatedPlayer(DEWI, {{"away", true}, {"state", "ingame"}});
+    table.send("tableUpdate", table.snapshot({{"state", "choose_card"}}));
+    EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+
+    table.finish({{PLAYER, Script::NIU_8, 40}, {CHAI, Script::NIU_3, 0}, {DEWI, Script::NO_NIU, -40}});
+    advance(10s);
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), upper("lose"));
+    table.send("newGameCountdown", 6);
+    advance(4.1s);
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), upper("sitout"));
 }
 
 TEST_F(NiuniuTable, ASnapshotShowsAnswersAndBetsEvenOnAFreshScreen) {

@@ -126,8 +126,11 @@ TEST_F(NiuniuViews, ASeatCountsDownALostConnectionAndThenShowsWhatElseIsTrue) {
     user.disconnect = false;
     seat.seatData.setIsAway(true);
     advance(1s);
-    EXPECT_EQ(textOf("finalStateDisplay"), "SIT OUT");
+    EXPECT_EQ(textOf("finalStateDisplay"), text("win").toUpper());
     EXPECT_FALSE(seat.seatData.disconnectExtraTimeTimer.isInUse());
+    seat.seatData.forgetHand();
+    seat.refreshData();
+    EXPECT_EQ(textOf("finalStateDisplay"), "SIT OUT");
 }
 
 TEST_F(NiuniuViews, BetsDoNotAddUpAndAreNeverTakenFromTheFormerOccupantsChips) {

@@ -324,6 +324,44 @@ TEST_F(SolvarraTable, BetweenHandsASitOutGoesAtOnceAndOnlyOnce) {
     EXPECT_THAT(server.requests("awayMessage"), IsEmpty());
 }
 
+TEST_F(SolvarraTable, ASeatSaysSitOutOnlyOnceTheHandItPlayedIsOffTheTable) {
+    table.send("gameStart", QJsonArray{20481957, table.settings});
+    switchOption("sitoutNextGameButton");
+    table.send("playerChips", byUser({{PLAYER_ID, 1000}, {CHAI, 1000}, {DEWI, 1000}}));
+    table.send("dealerNotice", QJsonArray{PLAYER_ID});
+    table.postBlinds(CHAI, DEWI);
+    table.send("initHand", hand(Script::DEALT));
+    table.declareWinner(DEWI);
+    table.send("tableLoserIdList", QJsonArray{PLAYER_ID, CHAI});
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    table.finish({{DEWI, Script::WINNING, 15}, {CHAI, Script::DEALT, -5}, {PLAYER_ID, Script::DEALT, -10}});
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+    table.send("playerSitout", PLAYER_ID);
+    table.send("playerSitout", CHAI);
+    EXPECT_EQ(textOf("seat0/finalStateDisplay"), text("lose").toUpper());
+    EXPECT_EQ(textOf("seat4/finalStateDisplay"), text("lose").toUpper());
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("win").toUpper());
+
+    advance(8.1s);
+    EXPECT_EQ(textOf("seat0/finalStateDisplay"), text("sitout").toUpper());
+    EXPECT_EQ(textOf("seat4/finalStateDisplay"), text("sitout").toUpper());
+    EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+}
+
+TEST_F(SolvarraTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhenTheHandIsOver) {
+    table.deal();
+    table.seating[3] = seatedPlayer(DEWI, {{"away", true}, {"state", "inGame"}});
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+
+    table.send("tableLoserIdList", QJsonArray{DEWI});
+    table.finish({{PLAYER_ID, Script::WINNING, 10}, {DEWI, Script::DEALT, -10}});
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("lose").toUpper());
+    advance(8.1s);
+    EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("sitout").toUpper());
+}
+
 TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
     table.deal();
     table.finish({{PLAYER_ID, Script::DEALT, -1000}});
