@@ -215,8 +215,8 @@ void SVHandFlow::handleGameFinish(const GameFinishData& finish) {
     screen.rememberLastHand();
     gameData.gameStarted = false;
     gameData.waitForNewGameTimer.end();
-    // Until the wait is over the hand stays on show: who won, lost or folded in it still says so.
-    seats.clearAllTiles();
+    // Until the wait is over the hand stays on show, and those dealt into it are not yet shown as sitting out.
+    seats.clearAllTilesAndOutcomes();
     Clock::Obj().after(gameData.waitForNewGameTimer, RESULTS_SHOWN_FOR, [this] { seats.clearAllTilesAndStates(); });
     sweepTable();
 

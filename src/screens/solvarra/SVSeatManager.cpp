@@ -183,6 +183,12 @@ void SVSeatManager::clearAllTilesAndStates() {
     clearAllTiles();
 }
 
+void SVSeatManager::clearAllTilesAndOutcomes() {
+    for (const auto& seat : seats)
+        seat->seatData.resetStateMessage();
+    clearAllTiles();
+}
+
 void SVSeatManager::clearAllTiles() {
     for (const auto& seat : seats) {
         seat->ShowNumberOfTiles(0);

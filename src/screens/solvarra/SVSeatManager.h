@@ -55,6 +55,8 @@ public:
     void placeChip(int userId, double amount);
     void clearChipStacks();
     void clearAllTilesAndStates();
+    /// Forgets who won, lost or folded, but not who was dealt in: the hand is still on show.
+    void clearAllTilesAndOutcomes();
     /// Leaves every seat its standing in the hand.
     void clearAllTiles();
     void clearCurrentPlayerTiles() override;

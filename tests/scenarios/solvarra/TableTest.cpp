@@ -339,8 +339,8 @@ TEST_F(SolvarraTable, ASeatSaysSitOutOnlyOnceTheHandItPlayedIsOffTheTable) {
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
     table.send("playerSitout", PLAYER_ID);
     table.send("playerSitout", CHAI);
-    EXPECT_EQ(textOf("seat0/finalStateDisplay"), text("lose").toUpper());
-    EXPECT_EQ(textOf("seat4/finalStateDisplay"), text("lose").toUpper());
+    EXPECT_FALSE(isShown("seat0/finalStateDisplay"));
+    EXPECT_FALSE(isShown("seat4/finalStateDisplay"));
     EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("win").toUpper());
 
     advance(8.1s);
@@ -357,7 +357,7 @@ TEST_F(SolvarraTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhe
 
     table.send("tableLoserIdList", QJsonArray{DEWI});
     table.finish({{PLAYER_ID, Script::WINNING, 10}, {DEWI, Script::DEALT, -10}});
-    EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("lose").toUpper());
+    EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
     advance(8.1s);
     EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("sitout").toUpper());
 }
