@@ -26,4 +26,14 @@ TEST_F(Screenshots, SummaryPanelAndTurnNotices) {
     shoot("summary-lobby");
 }
 
+TEST_F(Screenshots, SummaryBeforeTheFirstHand) {
+    options.deployment = {{"showTableSummaryButton", true}};
+    logIn();
+    FiveTables tables(*this);
+    tables.seatPlayer();
+    tables[0].playUntilChoosing(1);
+    tap("summaryButton");
+    shoot("summary-waiting");
+}
+
 } // namespace vx
