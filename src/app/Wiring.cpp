@@ -13,6 +13,7 @@
 #include "screens/niuniu/NNGameScreen.h"
 #include "screens/social/SocialLayer.h"
 #include "screens/solvarra/SVGameScreen.h"
+#include "screens/table/QuitQuestion.h"
 #include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
@@ -52,6 +53,7 @@ void installScreens() {
     Runtime::install<ILobby, CurrentLobby>();
     Runtime::install<ITableScreens, TableScreens>();
     Runtime::install<ITableSummary, CurrentTableSummary>();
+    Runtime::install<IWindowCloseGuard, QuitQuestion>();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(DesktopTest, OnAFullDiskTheStoredProfileStaysWholeAndThePlayerIsToldOnce)
     twin.start();
     const QPointF korean = twin.middleOf("buttonKo");
     const QPointF thai = twin.middleOf("buttonTh");
-    twin.platform.store.failure = "No space left on device";
+    twin.platform.store.failure = DISK_FULL;
     twin.tap("buttonKo");
     twin.advance(1s);
     ASSERT_EQ(twin.dialogs().size(), 1);
@@ -102,6 +102,45 @@ TEST_F(DesktopTest, OnAFullDiskTheStoredProfileStaysWholeAndThePlayerIsToldOnce)
     EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
     EXPECT_EQ(contentOf(store), stored);
     EXPECT_EQ(QDir(QFileInfo(store).path()).entryList(QDir::Files), QStringList{"VantorixSO.json"});
+}
+
+TEST_F(DesktopTest, ACutOffProfileIsKeptAsideAndThePlayerIsToldOnce) {
+    const QString store = home.path() + "/vantorix/VantorixSO.json";
+    QDir().mkpath(QFileInfo(store).path());
+    const QByteArray cutOff = QByteArray(R"({"currentAuthJson": {"operatorCode": "35", "username": "Mei-Ling"}, )"
+                                         R"("lang": "th", "musicOn": false, "rememberLogin": true})")
+                                  .left(90);
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(cutOff) == cutOff.size());
+    file.close();
+
+    ScriptedClient twin;
+    twin.platform.store.damaged = true;
+    twin.start();
+    twin.advance(1s);
+    ASSERT_EQ(twin.dialogs().size(), 1);
+    const QImage toldOfDamage = snapshot(twin.stage());
+    const QPointF ok = twin.middleOf("Alert/okButton");
+    twin.tap("Alert/okButton");
+    const QPointF korean = twin.middleOf("buttonKo");
+    twin.tap("buttonKo");
+    twin.advance(1s);
+    const QImage koreanWithoutAlert = snapshot(twin.stage());
+
+    startServer();
+    startClient();
+    EXPECT_TRUE(client->output().contains("The stored values in " + store.toUtf8() + " were damaged"));
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), toldOfDamage) < 0.03; })) << "no alert on the screen";
+    click(ok);
+    click(korean);
+    ASSERT_TRUE(waitUntil([&] { return Json::parse(contentOf(store)).value_or(Json())["lang"].text() == "ko"; }))
+        << contentOf(store).toStdString();
+    EXPECT_TRUE(waitUntil([&] { return differenceOf(screen(), koreanWithoutAlert) < 0.03; }))
+        << "the alert came again, or the language did not change";
+
+    EXPECT_EQ(client->terminate(), 0) << client->output().toStdString();
+    EXPECT_EQ(contentOf(store + ".damaged"), cutOff);
+    EXPECT_EQ(client->output().count("were damaged"), 1) << client->output().toStdString();
 }
 
 TEST_F(DesktopTest, TwoClientsOnOneHomeLoseNothingThatEitherSaved) {

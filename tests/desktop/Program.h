@@ -6,7 +6,8 @@
 
 namespace vx {
 
-/// A child process whose output is collected. It ends with this object at the latest.
+/// A child process whose output is collected, in a process group of its own. It ends with this object at the latest,
+/// and with the test's process however that ends.
 class Program {
 public:
     Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment);

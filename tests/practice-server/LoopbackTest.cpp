@@ -2,6 +2,7 @@
 #include "practice-server/Player.h"
 #include "practice-server/net/Listener.h"
 #include "practice-server/net/Overlay.h"
+#include "support/LogCapture.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,6 +25,16 @@ bool eventually(const std::function<bool()>& condition) {
 
 struct FramedSocket : QTcpSocket {
     explicit FramedSocket(int port) { connectToHost(QHostAddress::LocalHost, port); }
+
+    /// Whether a ping is answered, which shows that the server holds the connection.
+    bool isHeld() {
+        write(encodeFrame(R"(["ping"])"));
+        return receives("pong");
+    }
+
+    bool isClosed() {
+        return eventually([&] { return state() == QAbstractSocket::UnconnectedState; });
+    }
 
     bool receives(const QString& code) {
         return eventually([&] {
@@ -53,6 +64,7 @@ protected:
         return body;
     }
 
+    LogCapture log;
     Listener listener{server};
 };
 
@@ -86,6 +98,40 @@ TEST_F(Loopback, BadBytesCloseOnlyTheirOwnSocket) {
     }
     bystander.write(encodeFrame(R"(["ping"])"));
     EXPECT_TRUE(bystander.receives("pong"));
+}
+
+TEST_F(Loopback, ClosesAConnectionThatSaysNothingForAMinuteBeforeItsLogin) {
+    FramedSocket silent(listener.socketPort());
+    FramedSocket talking(listener.socketPort());
+    ASSERT_TRUE(talking.isHeld());
+    const Json login = unwrap(get(endpoint("auth", {{"username", "anna"}, {"password", "x"}})));
+    FramedSocket loggedIn(listener.socketPort());
+    loggedIn.write(encodeFrame(
+        Json(QJsonArray{"authenticationIn", login["internalToken"].text(), "en", "DOWNLOAD", -1, ""}).serialized()));
+    ASSERT_TRUE(loggedIn.receives("playerInfo"));
+
+    clock.advance(Session::SILENCE_BEFORE_LOGIN - 1s);
+    ASSERT_TRUE(talking.isHeld());
+    EXPECT_EQ(silent.state(), QAbstractSocket::ConnectedState);
+    clock.advance(1s);
+    EXPECT_TRUE(silent.isClosed());
+    EXPECT_THAT(log.text(), testing::HasSubstr("has said nothing for 60 s"));
+    ASSERT_TRUE(talking.isHeld());
+
+    clock.advance(Session::SILENCE_BEFORE_LOGIN);
+    EXPECT_TRUE(talking.isClosed());
+    EXPECT_TRUE(loggedIn.isHeld());
+}
+
+TEST_F(Loopback, ClosesAConnectionBeyondTheMostAtOnce) {
+    std::vector<std::unique_ptr<FramedSocket>> open;
+    for (std::size_t count = 0; count < Listener::MOST_CONNECTIONS; ++count)
+        ASSERT_TRUE(open.emplace_back(std::make_unique<FramedSocket>(listener.socketPort()))->isHeld()) << count;
+
+    FramedSocket beyond(listener.socketPort());
+    EXPECT_TRUE(beyond.isClosed());
+    EXPECT_THAT(log.text(), testing::HasSubstr("Refusing a connection: 64 are open"));
+    EXPECT_TRUE(open.back()->isHeld());
 }
 
 TEST_F(Loopback, ServesTheBannersTheVersionAndTheServiceThatItsOverlayNames) {

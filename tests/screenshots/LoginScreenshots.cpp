@@ -77,7 +77,7 @@ TEST_F(Screenshots, Dialogs) {
 
 TEST_F(Screenshots, StorageAlerts) {
     start();
-    platform.store.failure = "No space left on device";
+    platform.store.failure = DISK_FULL;
     platform.store.set("musicOn", false);
     shoot("settings-not-saved");
     tap("okButton");
@@ -85,6 +85,12 @@ TEST_F(Screenshots, StorageAlerts) {
     platform.credentials.write("35/meiling88", "secret");
     advance(0ms);
     shoot("password-not-kept");
+}
+
+TEST_F(Screenshots, DamagedSettings) {
+    platform.store.damaged = true;
+    start();
+    shoot("settings-damaged");
 }
 
 TEST_F(Screenshots, Promotions) {

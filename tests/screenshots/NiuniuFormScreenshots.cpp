@@ -52,6 +52,8 @@ TEST_F(Screenshots, NiuniuFormOptionsAndLog) {
     shoot("niuniu-options");
     tap("sitoutNextGameButton");
     shoot("niuniu-options-sit-out-pending");
+    table.send("errorMessage", "illegalOperation");
+    shoot("niuniu-options-sit-out-refused");
 
     tap("closeButton");
     table.playUntilChoosing(1);

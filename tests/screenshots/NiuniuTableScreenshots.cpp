@@ -1,3 +1,5 @@
+#include "engine/base/Runtime.h"
+#include "engine/render/WindowCloseGuard.h"
 #include "support/Screenshots.h"
 #include "support/scenario/NiuniuScript.h"
 
@@ -76,6 +78,9 @@ TEST_F(Screenshots, NiuniuLeaving) {
     shoot("niuniu-dealing");
     tap("quitBtn");
     shoot("niuniu-leaving");
+    tap("cancelButton");
+    Runtime::get<IWindowCloseGuard>().mayClose([] {});
+    shoot("niuniu-quitting");
 
     tap("cancelButton");
     server.send("gameStop", table.id);

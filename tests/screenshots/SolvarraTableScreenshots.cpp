@@ -61,4 +61,18 @@ TEST_F(Screenshots, SolvarraHand) {
     shoot("solvarra-options");
 }
 
+TEST_F(Screenshots, SolvarraRebuyWithoutChips) {
+    using Script = SolvarraScript;
+    options.deployment = Script::EDITION;
+    playerInfo["cash"] = 5000;
+    logIn();
+    Script table(*this);
+    table.settings.remove("minJoinAmount");
+    table.fillSeats();
+    table.seatPlayer(2, 0);
+    table.send("playerSitout", samples::PLAYER_ID);
+    server.send("buyinRange", samples::buyinRange(table.id, 100, 2000));
+    shoot("solvarra-rebuy-without-chips");
+}
+
 } // namespace vx

@@ -11,16 +11,22 @@
 
 namespace vx {
 
+/// What the system says of a full disk.
+inline const StoreFailure DISK_FULL{StoreFailure::Cause::DiskFull, "No space left on device"};
+
 /// Hand `all()` to a new one to play the next run.
 class FakeLocalStore final : public LocalStore {
 public:
     explicit FakeLocalStore(QJsonObject values = {}) : LocalStore(std::move(values)) {}
 
     /// While set, every save fails for this reason.
-    std::optional<QString> failure;
+    std::optional<StoreFailure> failure;
+    bool damaged = false;
+
+    bool foundDamaged() const override { return damaged; }
 
 private:
-    std::optional<QString> save(const QJsonObject&, const std::set<QString>&) override { return failure; }
+    std::optional<StoreFailure> save(const QJsonObject&, const std::set<QString>&) override { return failure; }
 };
 
 /// Answers when the clock next moves.

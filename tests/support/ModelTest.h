@@ -27,15 +27,16 @@ inline auto failsWith(const char* message) {
 class ModelTest : public EngineTest {
 protected:
     ModelTest() {
-        language.setTexts(LangId::en,
-                          "bonuswallet=Bonus\nearthdragon=Dragon of Earth\nfpp=Points\nfreeroll=Freeroll\n"
-                          "getfreecoin=Free\nheart=Heart\nlasthand=Last hand{handid}\nniu7=Niu 7\n"
-                          "niuniu=Niuniu\nnoexpiredate=Never\nnoniu=No niu\nplaymoney=Play Money\n"
-                          "registrationwillstart=Opens\nspade=Spade\nstartwhenfull=When full\n"
-                          "table=Table\nticket=Ticket\nticketcount={count} tickets\nticketcount.one={count} ticket\n"
-                          "ticketid=Ticket ID\ntickets=Ticket(s)\n"
-                          "tilebamboo={rank} Bamboo\ntileeast=East\ntilejoker=Joker\ntilewhitedragon=White\n"
-                          "to=to\ntournament=Tournament\ntournamentwillstart=Starts\n3=Three\n");
+        language.setTexts(
+            LangId::en,
+            "bonuswallet=Bonus\nearthdragon=Dragon of Earth\nfpp=Points\nfreeroll=Freeroll\n"
+            "getfreecoin=Free\nheart=Heart\nlasthand=Last hand{handid}\nniu7=Niu 7\n"
+            "niuniu=Niuniu\nnoexpiredate=Never\nnoniu=No niu\nplaymoney=Play Money\n"
+            "registrationwillstart=Opens\nspade=Spade\nstartwhenfull=When full\n"
+            "table=Table\nticket=Ticket\nticketcount={count} tickets\nticketcount.one={count} ticket\n"
+            "ticketid=Ticket ID {id}\ntickets=Tickets\n"
+            "tilebamboo={rank} Bamboo\ntileeast=East\ntilejoker=Joker\ntilewhitedragon=White\n"
+            "to=to\ntournament=Tournament\ntournamentwillstart=Starts\nwithid={name} (ID: {id})\n3=Three\n");
     }
 
     Language& language = Language::Obj();

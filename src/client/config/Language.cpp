@@ -127,6 +127,7 @@ QString Language::VX_MAHJONG() {
 
 void Language::setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete) {
     current = id;
+    switching = true;
     pending = {lifetime, std::move(onComplete)};
     if (texts.contains(id))
         complete();
@@ -148,7 +149,11 @@ QString Language::textOrKey(const QString& key) const {
 }
 
 QString Language::label(const QString& key, LetterCase letterCase) const {
-    return text(key, letterCase) + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
+    return labelled(text(key, letterCase));
+}
+
+QString Language::labelled(const QString& word) const {
+    return word + (writesFullWidth() ? QStringLiteral("：") : QStringLiteral(": "));
 }
 
 QString Language::aside(const QString& word) const {
@@ -220,6 +225,7 @@ void Language::complete() {
     guarded([this] {
         applyFonts();
         loadFontCompleted = true;
+        switching = false;
         pending();
         loaded();
     });

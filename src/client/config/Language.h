@@ -57,6 +57,8 @@ public:
     /// within the call for a language that was loaded before. A later switch takes the place of its callback.
     void setLang(LangId id, Lifetime& lifetime, std::function<void()> onComplete);
     bool LoadFontCompleted() const { return loadFontCompleted; }
+    /// Whether the language last chosen has completed loading, as the first one has.
+    bool settled() const { return loadFontCompleted && !switching; }
     /// After the callback of each `setLang`.
     Signal<> loaded;
 
@@ -67,6 +69,8 @@ public:
     QString textOrKey(const QString& key) const;
     /// The text of a key as it stands before a value: "Rake: ", and in Chinese and Japanese "抽水：".
     QString label(const QString& key, LetterCase letterCase = LetterCase::AsWritten) const;
+    /// Any word, such as a speaker's name, as it stands before a value: "Ann: ", "Ann：".
+    QString labelled(const QString& word) const;
     /// A word in brackets as it stands after a value: " [Cash wallet]", and in Chinese and Japanese "【现金钱包】".
     QString aside(const QString& word) const;
     /// The text of a count, with its `{count}` filled: "1 ticket", "2 tickets", "ตั๋ว 2 ใบ". A language that writes one
@@ -96,6 +100,7 @@ private:
     std::map<LangId, FontPackage> fonts;
     Callback<> pending;
     bool loadFontCompleted = false;
+    bool switching = false;
     Lifetime loading;
 };
 

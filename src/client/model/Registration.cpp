@@ -6,6 +6,7 @@
 #include "client/model/UserData.h"
 #include "engine/base/Debug.h"
 #include "engine/base/Globalization.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -68,7 +69,7 @@ QString FeeSummary::text(Symbol symbol) const {
         parts << (symbol == Symbol::Shown ? GameSetting::Obj().GameCurrencySymbol() : QString()) +
                      withDecimals(*cash, 2);
     if (tickets > 0)
-        parts << language.text("ticketid").toLower() + ' ' + numberText(*tickets);
+        parts << fillPlaceholder(language.text("ticketid"), "id", numberText(*tickets));
     if (fpp > 0)
         parts << withDecimals(*fpp, 2) + ' ' + language.text("fpp");
     if (playMoney > 0)

@@ -7,6 +7,7 @@
 #include "client/model/TournamentData.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Runtime.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -20,6 +21,11 @@ struct Registry {
 struct TableStandIns : TesterNames {
     TableStandIns() : TesterNames("Table") {}
 };
+
+/// "Lantern Cup (ID: 1)".
+QString withId(const QString& name, const QString& id) {
+    return fillPlaceholders(Language::Obj().text("withid"), {{"name", name}, {"id", id}});
+}
 
 /// Empty for an id that names no running table.
 QLatin1String runningKindOf(const QString& actorId) {
@@ -142,9 +148,9 @@ void RealTableData::setupFromTableCreator(const BaseTableData& creator) {
 QString RealTableData::fullDisplayName() const {
     const QString creator = getCreatorId(actorId);
     const QString number = getTableId(actorId);
-    const QString name = isTourTable() ? nameOr("tournament") + " (id : " + creator + ") - " +
-                                             Language::Obj().text("table") + ' ' + number
-                                       : nameOr("table") + ' ' + creator + " (" + number + ')';
+    const QString name =
+        isTourTable() ? withId(nameOr("tournament"), creator) + " - " + Language::Obj().text("table") + ' ' + number
+                      : nameOr("table") + ' ' + creator + " (" + number + ')';
     return GameSetting::Obj().FOR_TESTER ? Runtime::get<TableStandIns>().standInFor(name) : name;
 }
 
@@ -166,7 +172,7 @@ void TableCreatorData::UpdateTableActorIdList(const QString& tableActorId, bool 
 }
 
 QString TableCreatorData::nameWithId(const char* fallbackKey) const {
-    return nameOr(fallbackKey) + " (id : " + getCreatorId(actorId) + ')';
+    return withId(nameOr(fallbackKey), getCreatorId(actorId));
 }
 
 bool TableConfigData::loadFrom(const Json& data) {

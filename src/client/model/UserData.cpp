@@ -177,11 +177,15 @@ QString UserData::unitOf(const QString& feeType, double balance) const {
 
 bool UserData::hasEnoughBalanceForTournamentFee(const QString& feeType, double fee, int ticketId) const {
     const double balance = getBalanceByFeeType(feeType, ticketId);
-    return covers(feeType == RegisterOptionData::TYPE_CASH ? balance / currencyRate : balance, fee);
+    return covers(feeType == RegisterOptionData::TYPE_CASH ? cashInGameCurrency() : balance, fee);
 }
 
 bool UserData::needExchangeCurrency() const {
     return currency != GameSetting::Obj().GameCurrency();
+}
+
+double UserData::cashInGameCurrency() const {
+    return cash / (currencyRate > 0 ? currencyRate : 1);
 }
 
 QString UserData::getExchangeRateText(double amount, bool showGameCurrencyAmount) const {

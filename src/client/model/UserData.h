@@ -107,6 +107,8 @@ public:
     bool hasEnoughBalanceForTournamentFee(const QString& feeType, double fee, int ticketId = -1) const;
 
     bool needExchangeCurrency() const;
+    /// The cash counted in the game's currency. A rate of 0 or less is no rate, and counts as 1.
+    double cashInGameCurrency() const;
     /// The markup "<b>1.00</b> RMB = <b>0.16</b> USD", or else the plain text "(  = 0.16 USD )".
     QString getExchangeRateText(double amount = 1, bool showGameCurrencyAmount = true) const;
     /// The plain text "0.16 USD".

@@ -9,7 +9,6 @@ namespace vx {
 void GameScreenData::initialise(RealTableData& boundTable) {
     table = &boundTable;
     table->lowestBetAmount = table->lowestRaiseAmount = 0;
-    waitForReBuyInSuccessToSendBackMsg = false;
     welcomeMessages.clear();
 }
 

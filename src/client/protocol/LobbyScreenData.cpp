@@ -14,7 +14,7 @@ namespace {
 double balanceFor(const UserData& user, const BaseTableData& table, Wallet wallet) {
     if (LobbyScreenData::isRoomFree(table))
         return user.playMoney;
-    const double cash = user.cash / (user.currencyRate > 0 ? user.currencyRate : 1);
+    const double cash = user.cashInGameCurrency();
     if (wallet == Wallet::Cash)
         return cash;
     return wallet == Wallet::Bonus ? user.bonusWallet : std::fmax(cash, user.bonusWallet);

@@ -27,7 +27,6 @@ public:
 
     /// Offers the buy-in for this seat, or for any with `NO_SEAT`, as a tap on a free seat does.
     virtual void clickSitDownHandler(int seat) = 0;
-    virtual void CloseBuyinForm() = 0;
 
     /// Both are empty while no table is bound.
     virtual QString tableActorId() const = 0;

@@ -13,9 +13,31 @@ StorageAlerts& StorageAlerts::Obj() {
     return Runtime::get<StorageAlerts>();
 }
 
+namespace {
+
+const char* notSavedTextKey(StoreFailure::Cause cause) {
+    switch (cause) {
+    case StoreFailure::Cause::DiskFull:
+        return "settingsnotsaveddiskfull";
+    case StoreFailure::Cause::NoPermission:
+        return "settingsnotsavednopermission";
+    case StoreFailure::Cause::ReadOnly:
+        return "settingsnotsavedreadonly";
+    case StoreFailure::Cause::Other:
+        break;
+    }
+    return "settingsnotsaved";
+}
+
+} // namespace
+
 StorageAlerts::StorageAlerts() {
-    LocalStore::Obj().saveFailed.connect(
-        lifetime, [this](const QString& reason) { tell(toldOfSettings, {"settingsnotsaved", reason}); });
+    LocalStore& store = LocalStore::Obj();
+    if (store.foundDamaged())
+        tell(toldOfDamage, {"settingsdamaged"});
+    store.saveFailed.connect(lifetime, [this](const StoreFailure& failure) {
+        tell(toldOfSettings, {notSavedTextKey(failure.cause), failure.reason});
+    });
     CredentialStore::Obj().writeFailed.connect(lifetime, [this] { tell(toldOfPasswords, {"passwordnotremembered"}); });
     Language::Obj().loaded.connect(lifetime, [this] {
         for (const Alert& alert : std::exchange(waiting, {}))
@@ -26,14 +48,14 @@ StorageAlerts::StorageAlerts() {
 void StorageAlerts::tell(bool& told, Alert alert) {
     if (std::exchange(told, true))
         return;
-    if (Language::Obj().LoadFontCompleted())
+    if (Language::Obj().settled())
         show(alert);
     else
         waiting.push_back(std::move(alert));
 }
 
 void StorageAlerts::show(const Alert& alert) {
-    // The reason is the system's, in letters that the game's fonts may lack. What goes wrong at a login is heard of as
+    // A reason is the system's, in letters that the game's fonts may lack. What goes wrong at a login is heard of as
     // the lobby opens, which closes the alerts of the login.
     Helpers::PopUpAlert(fillPlaceholder(Language::Obj().text(alert.textKey), "reason", alert.reason),
                         {.font = MessageFont::Device, .staysUntilRead = true});

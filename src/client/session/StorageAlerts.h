@@ -8,8 +8,9 @@
 
 namespace vx {
 
-/// Tells the player, once in a run each, that his settings could not be saved and that this system cannot remember
-/// his password. What goes wrong before the texts are loaded is told once they are.
+/// Tells the player, once in a run each, that his stored settings were damaged and reset, that his settings could not
+/// be saved, and that this system cannot remember his password. What goes wrong before the texts of the language in
+/// use are loaded, at the start or while the player changes language, is told once they are.
 class StorageAlerts {
 public:
     static StorageAlerts& Obj();
@@ -27,6 +28,7 @@ private:
     void show(const Alert& alert);
 
     Lifetime lifetime;
+    bool toldOfDamage = false;
     bool toldOfSettings = false;
     bool toldOfPasswords = false;
     std::vector<Alert> waiting;

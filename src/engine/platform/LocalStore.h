@@ -10,6 +10,20 @@
 
 namespace vx {
 
+/// Why a save failed: the causes that the player is told of in his own language, and the system's words for the log
+/// and for any other cause.
+struct StoreFailure {
+    enum class Cause { Other, DiskFull, NoPermission, ReadOnly };
+
+    /// The cause that a system error number stands for.
+    static Cause causeOf(int errorNumber);
+
+    Cause cause = Cause::Other;
+    QString reason;
+
+    bool operator==(const StoreFailure&) const = default;
+};
+
 /// The few plain values that the client keeps between runs. Every change is saved at once. Secrets belong in the
 /// `CredentialStore`.
 class LocalStore {
@@ -26,25 +40,32 @@ public:
 
     /// At each save that could not be completed, with the reason. The values last for this run all the same, and the
     /// next save takes along every change that has not been saved yet.
-    Signal<QString> saveFailed;
+    Signal<StoreFailure> saveFailed;
+
+    /// Whether the values stored before this run were damaged, so that it began without them.
+    virtual bool foundDamaged() const = 0;
 
 protected:
     explicit LocalStore(QJsonObject values = {}) : values(std::move(values)) {}
 
 private:
     /// Saves the values of the changed keys, a key that `values` lacks being removed. Gives why it could not, or none.
-    virtual std::optional<QString> save(const QJsonObject& values, const std::set<QString>& changed) = 0;
+    virtual std::optional<StoreFailure> save(const QJsonObject& values, const std::set<QString>& changed) = 0;
 
     QJsonObject values;
     std::set<QString> unsaved;
 };
 
-/// A store in one JSON file that only the user can read. One that is missing or corrupt counts as empty.
+/// A store in one JSON file that only the user can read. One that is missing or empty holds no values yet.
+///
+/// A file that holds anything but a JSON object is damaged: it is never written over, but moved to `.damaged` beside
+/// it (in place of the one moved there before), and the store begins again without values. Where it cannot be moved,
+/// no save is made. A file that exists but cannot be read is never replaced either, nor moved.
 ///
 /// Several runs of the client may share the file. Each save takes the file's lock, reads it again and changes only the
 /// keys that this run changed, so nothing that another run saved is lost; each run goes on seeing the values as they
 /// were at its start, with its own changes. The file is replaced atomically, and only once the whole of it is written:
-/// a save that fails, on a full disk say, leaves it as it was. A file that exists but cannot be read is never replaced.
+/// a save that fails, on a full disk say, leaves it as it was.
 class FileLocalStore final : public LocalStore {
 public:
     /// Where the new content is written before it takes the file's place; tests hand in one that fails.
@@ -58,12 +79,20 @@ public:
     /// `$XDG_DATA_HOME/vantorix/VantorixSO.json`, or what the system has in its place.
     static QString defaultPath();
 
+    bool foundDamaged() const override { return damaged; }
+
 private:
-    std::optional<QString> save(const QJsonObject& values, const std::set<QString>& changed) override;
-    std::optional<QString> write(const QJsonObject& content);
+    struct Start;
+    /// Reads the file, and moves it aside when it is damaged.
+    static Start begin(const QString& path);
+    FileLocalStore(const QString& path, Output output, Start start);
+
+    std::optional<StoreFailure> save(const QJsonObject& values, const std::set<QString>& changed) override;
+    std::optional<StoreFailure> write(const QJsonObject& content);
 
     QString path;
     Output output;
+    bool damaged = false;
 };
 
 } // namespace vx

@@ -5,9 +5,12 @@
 #include "engine/render/QuickTextEditor.h"
 #include "engine/render/QuickWebView.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowCloseGuard.h"
 
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScreen>
 
@@ -29,6 +32,38 @@ QSize sizeThatSuits(const QScreen& screen) {
     const QSize room = screen.availableSize() * 0.9;
     return USUAL_SIZE.boundedTo(USUAL_SIZE.scaled(room, Qt::KeepAspectRatio));
 }
+
+/// Hands each request to close the window to the guard, if there is one, and keeps the window open unless it agrees.
+class CloseFilter : public QObject {
+public:
+    explicit CloseFilter(QWindow& window) : window(window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window || event->type() != QEvent::Close || std::exchange(isAgreed, false))
+            return false;
+        bool mayClose = true;
+        guarded([&] {
+            if (auto* guard = Runtime::find<IWindowCloseGuard>())
+                mayClose = guard->mayClose([self = QPointer<CloseFilter>(this)] {
+                    if (self)
+                        self->closeAfterAll();
+                });
+        });
+        if (mayClose)
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    void closeAfterAll() {
+        isAgreed = true;
+        window.close();
+    }
+
+    QWindow& window;
+    bool isAgreed = false;
+};
 
 } // namespace
 
@@ -95,6 +130,7 @@ private:
     void startFrame() { frameTime.start(); }
     void reportFrame() { engine.frameDrawn(std::chrono::nanoseconds(frameTime.nsecsElapsed())); }
 
+    CloseFilter closeFilter{window};
     StageItem item{engine, *window.contentItem()};
     NativeLayer layer{item};
     QuickTextEditor editor{layer, engine.stage()};

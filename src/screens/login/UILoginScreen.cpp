@@ -218,9 +218,10 @@ void UILoginScreen::changeLanguage(const UILanguageButton& flag) {
         return;
     languageChange.end();
     LoadingAnimation::showOver(flag, 1, languageChange);
-    LocalStore::Obj().set(StoreKey::LANG, Language::getLangStrByLangId(flag.langId()));
+    // Switched before it is stored, so that a failure to store it is told in the language just chosen.
     Language::Obj().setLang(flag.langId(), languageChange,
                             [this] { Clock::Obj().after(languageChange, REBUILD_DELAY, rebuildInNewLanguage); });
+    LocalStore::Obj().set(StoreKey::LANG, Language::getLangStrByLangId(flag.langId()));
 }
 
 } // namespace vx

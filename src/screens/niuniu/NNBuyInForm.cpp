@@ -17,6 +17,7 @@ constexpr double OPTION_GAP = 50;
 constexpr double OPTION_ROW_MARGINS = 110;
 /// A short row would otherwise grow taller than the room that it has.
 constexpr double LARGEST_OPTION_SCALE = 0.6;
+constexpr int NONE_SELECTED = -1;
 
 QString captionOf(const BuyInOptions::Option& option) {
     const Language& language = Language::Obj();
@@ -42,6 +43,12 @@ void NNBuyInForm::built() {
     optionRow->setName("options");
     optionButtons.selected.connect(lifetime(), [this](const RadioButton& button) {
         setAmount(options->list().at(button.index()).amount.amount());
+    });
+    // What the player types is his own choice: no preset stays marked beside it. Leaving the input marks the preset
+    // that the amount turned out to be, if any.
+    briAmt->changed.connect(lifetime(), [this] {
+        if (briAmt->hasFocus())
+            optionButtons.selectButtonInGroup(NONE_SELECTED, false);
     });
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
     closeWith(*closeButton);

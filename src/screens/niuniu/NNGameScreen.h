@@ -25,7 +25,7 @@ private:
     void tableBound() override { hand.value().clear(); }
     void tableClosing() override { hand.value().reset(); }
     void returnToPool() override;
-    void applySnapshot(const RealTableData& snapshot) override { hand.value().resume(snapshot); }
+    void applySnapshot(const RealTableData& snapshot, SnapshotSource) override { hand.value().resume(snapshot); }
     void gameModeSet() override;
     std::vector<const DisplayObject*> uncoveredParts() const override { return seats->uncoveredParts(); }
     std::vector<std::pair<const DisplayObject*, QRectF>> reservedPlaces() const override {

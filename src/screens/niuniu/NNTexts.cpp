@@ -4,6 +4,7 @@
 #include "client/model/UserData.h"
 #include "client/protocol/LobbyScreenData.h"
 #include "engine/base/Globalization.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -24,12 +25,12 @@ QString stakesText(const BlindInfoData& stakes, const QString& currencySymbol) {
 void logBet(TableLog& log, const RealTableData& table, int userId, double amount) {
     const bool isCash = table.roomCategoryId == LobbyScreenData::ID_ROOM_NORMAL();
     log.appendSystemMessage(UserData::GetUserById(userId).nickName(),
-                            Language::Obj().text("bet").toLower() + ' ' + moneyText(amount, isCash));
+                            fillPlaceholder(Language::Obj().text("logbet"), "amount", moneyText(amount, isCash)));
 }
 
 void logResult(TableLog& log, const RealTableData& table, const PlayerGameFinishData& result) {
     const QString amount = moneyText(std::abs(result.winLoseAmount), table.tableInfo.currency == "CASH");
-    logOutcome(log, result, Language::Obj().text(outcomeKey(result)).toLower(), amount);
+    logOutcome(log, result, amount);
 }
 
 } // namespace vx

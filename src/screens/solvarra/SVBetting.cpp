@@ -122,7 +122,7 @@ void SVBetting::handleFoldOut(const FoldOutData& fold) {
         panel.setEnabled(false);
         seats.clearCurrentPlayerTiles();
     }
-    screen.log.appendSystemMessage(seat->seatData.user->nickName(), Language::Obj().text("fold"));
+    screen.log.appendSystemMessage(seat->seatData.user->nickName(), Language::Obj().text("logfold"));
 }
 
 void SVBetting::stopCountDownOf(int userId) {

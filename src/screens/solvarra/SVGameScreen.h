@@ -28,7 +28,9 @@ private:
     std::vector<const DisplayObject*> uncoveredParts() const override;
     void tableClosing() override;
     void returnToPool() override;
-    void applySnapshot(const RealTableData& snapshot) override { hand.value().resume(snapshot); }
+    void applySnapshot(const RealTableData& snapshot, SnapshotSource source) override {
+        hand.value().resume(snapshot, source);
+    }
     void gameModeSet() override;
 
     Part<UILabel> tableLabel;

@@ -254,13 +254,14 @@ void SVHandFlow::showResult(SVSeat& seat, const PlayerGameFinishData& result) {
         seat.showStateMessage("win");
 }
 
-void SVHandFlow::resume(const RealTableData& snapshot) {
+void SVHandFlow::resume(const RealTableData& snapshot, TableScreen::SnapshotSource source) {
     const SVTileBar& ownTiles = *seats.playerTileHolder;
     const bool heldTiles = ownTiles.tilesCount() > 0;
     const Hand hand = ownTiles.getCurrentHandTileValues();
     screen.roster().takeSnapshot(snapshot);
-    // A screen bound anew knows no dealer, and a hand may have begun while the player was away.
-    if (snapshot.dealerUserId > 0)
+    // A screen bound anew knows no dealer, and a hand may have begun while the player was away. An update in the
+    // middle of a roll or after the results must leave the dice and the cleared table alone.
+    if (source == TableScreen::SnapshotSource::Binding && snapshot.dealerUserId > 0)
         seats.refreshDealerFlags(snapshot.dealerUserId);
 
     seats.DisablePlayerToChooseDiscardTile();

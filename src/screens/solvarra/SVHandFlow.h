@@ -14,7 +14,8 @@ public:
     /// Stops every timer, and takes the panel and the notice away.
     void reset();
     /// Shows the table as a snapshot has it. The player keeps his tiles, and a betting turn that he has yet to answer.
-    void resume(const RealTableData& snapshot);
+    /// The dealer is taken from a binding's snapshot only: the screen follows him from the hand's own messages.
+    void resume(const RealTableData& snapshot, TableScreen::SnapshotSource source);
     /// Gives the player back his tiles after the snapshot of a reconnection, which found his bar empty.
     void showReconnectedHand(const Hand& hand);
     /// Clears all tiles and standings.

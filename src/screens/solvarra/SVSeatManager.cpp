@@ -224,7 +224,11 @@ void SVSeatManager::DisablePlayerToChooseDiscardTile(Selection selection) {
 void SVSeatManager::refreshDealerFlags(int userId) {
     dice().stop();
     gameData->dealerID = userId;
-    dealerFlags->showAt(localSeatOf(userId));
+    placeDealerFlag();
+}
+
+void SVSeatManager::placeDealerFlag() {
+    dealerFlags->showAt(localSeatOf(gameData->dealerID));
 }
 
 void SVSeatManager::clearPlace(int localSeat) {
@@ -244,7 +248,7 @@ void SVSeatManager::swapSeats() {
         if (SVSeat* seat = seatOfUser(userId))
             seat->takeOverTiles(holding);
     }
-    refreshDealerFlags(gameData->dealerID);
+    placeDealerFlag();
 }
 
 void SVSeatManager::occupantChanged(int localSeat) {

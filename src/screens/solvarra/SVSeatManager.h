@@ -81,6 +81,8 @@ private:
     void clearPlace(int localSeat) override;
     void offerSeat(int localSeat, bool isOffered) override { sitDownButtons->sitDownVisibility(localSeat, isOffered); }
     void swapSeats() override;
+    /// Beside the dealer's seat, wherever that now is; a roll of the dice goes on.
+    void placeDealerFlag();
     void occupantChanged(int localSeat) override;
     void playingMarkSet(int localSeat) override;
     /// Where the dealer's button stands from the top of the seat's plate.

@@ -4,6 +4,7 @@
 #include "client/protocol/GameScreenData.h"
 #include "client/protocol/LobbyScreenData.h"
 #include "engine/base/Globalization.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -16,10 +17,12 @@ QString currencySymbol(const TableInfoData& table) {
 } // namespace
 
 QString betText(const TableInfoData& table, const QString& state, double amount) {
-    const QString word = Language::Obj().textOrKey(state);
-    if (state == GameScreenData::CHECK)
-        return word;
-    return word.toLower() + ' ' + currencySymbol(table) + Globalization::formatCurrency(amount);
+    const Language& language = Language::Obj();
+    const QString money = currencySymbol(table) + Globalization::formatCurrency(amount);
+    if (const QString move = language.text("log" + state); !move.isEmpty())
+        return fillPlaceholder(move, "amount", money);
+    // A kind of bet that the client has no words for is told by the server's own name for it.
+    return language.textOrKey(state).toLower() + ' ' + money;
 }
 
 QString nextBlindsText(const BlindInfoData& next) {
@@ -33,8 +36,7 @@ QString nextBlindsText(const BlindInfoData& next) {
 void logResults(TableLog& log, const TableInfoData& table, const std::vector<PlayerGameFinishData>& results) {
     log.appendSystemMessage(Language::Obj().text("endgame"));
     for (const PlayerGameFinishData& result : results) {
-        logOutcome(log, result, Language::Obj().text(outcomeKey(result)),
-                   currencySymbol(table) + twoDecimals(std::abs(result.winLoseAmount)));
+        logOutcome(log, result, currencySymbol(table) + twoDecimals(std::abs(result.winLoseAmount)));
     }
 }
 

@@ -132,7 +132,7 @@ Wallet BuyInForm::walletFor(Cents price) const {
         return gameData->joinInType == Wallet::Bonus ? Wallet::Bonus : ordinary;
     if (!isPlayMoneyTable() && covers(player.bonusWallet, price.amount()))
         return Wallet::Bonus;
-    const double balance = isPlayMoneyTable() ? player.playMoney : player.cash / player.currencyRate;
+    const double balance = isPlayMoneyTable() ? player.playMoney : player.cashInGameCurrency();
     return covers(balance, price.amount()) ? ordinary : Wallet::None;
 }
 

@@ -24,6 +24,7 @@ public:
     /// Shows the form on the screen and asks the server for the range. In game means a rebuy.
     void initialise(DisplayObjectContainer& screen, GameScreenData& tableData, bool isInGame, double playerChips);
     void RefreshBuyinRange(const BuyinRangeData& range);
+    bool rebuys() const { return isRebuy; }
 
     /// Enter joins with the amount shown, once there is one.
     bool answerKey(const KeyEvent& event) override;

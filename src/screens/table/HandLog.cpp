@@ -12,16 +12,21 @@ QString twoDecimals(double amount) {
 }
 
 void logWinner(TableLog& log, int userId) {
-    log.appendSystemMessage(TableLog::nameOf(userId), Language::Obj().text("win"));
+    const bool own = userId == UserData::player().id;
+    log.appendSystemMessage(TableLog::nameOf(userId), Language::Obj().text(own ? "logyouwinner" : "logwinner"));
 }
 
-void logOutcome(TableLog& log, const PlayerGameFinishData& result, const QString& word, const QString& amount) {
-    if (result.winLoseAmount > 0 && result.userId == UserData::player().id) {
-        const QString cheer = fillPlaceholder(Language::Obj().text("youwin"), "nickname", result.nickName());
-        log.appendSystemMessage(cheer + ' ' + amount + " !");
-    } else {
-        log.appendSystemMessage(TableLog::nameOf(result.userId), word + ' ' + amount);
+void logOutcome(TableLog& log, const PlayerGameFinishData& result, const QString& amount) {
+    const Language& language = Language::Obj();
+    const bool won = result.winLoseAmount > 0;
+    const bool own = result.userId == UserData::player().id;
+    if (won && own) {
+        log.appendSystemMessage(
+            fillPlaceholders(language.text("youwin"), {{"nickname", result.nickName()}, {"amount", amount}}));
+        return;
     }
+    const QString outcome = language.text(won ? "logwin" : own ? "logyoulose" : "loglose");
+    log.appendSystemMessage(TableLog::nameOf(result.userId), fillPlaceholder(outcome, "amount", amount));
 }
 
 } // namespace vx

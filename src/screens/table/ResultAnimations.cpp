@@ -37,6 +37,8 @@ UIYouLoseAnimation::UIYouLoseAnimation()
 void ResultAnimation::build() {
     Sprite::build();
     setName("resultAnimation");
+    // It only tells the result: a tap goes through to the table, the summary or a turn notice of another table.
+    setTouchable(false);
     darkLayer = Helpers::addFullDarkBackground(*this, DARKNESS);
     background = add<Image>(Assets::Obj().getTexture(script.art.pathOf(script.art.background)));
     clip = add<MovieClip>(clipFrames(script.art.sparks));

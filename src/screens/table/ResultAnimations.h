@@ -9,7 +9,8 @@
 
 namespace vx {
 
-/// Covers the stage with the player's result for a few seconds: a backdrop, a title and a burst of sparks.
+/// Covers the stage with the player's result for a few seconds: a backdrop, a title and a burst of sparks. It takes no
+/// touch.
 class ResultAnimation : public Sprite {
 public:
     /// Ends the animation without its callback, takes it off the display and keeps it for the next hand.

@@ -82,6 +82,21 @@ void TableBuyIn::amountWasRefused() {
 void TableBuyIn::reset() {
     CloseBuyinForm();
     automaticRebuy = AutomaticRebuy::None;
+    gameData.waitForReBuyInSuccessToSendBackMsg = false;
+}
+
+void TableBuyIn::tableBoundAgain() {
+    const bool sits = seats.playerSeat() != nullptr;
+    // A first join is over once he sits, and a rebuy once he does not.
+    if (formIsOpen() && form->rebuys() != sits)
+        std::exchange(form, nullptr)->Close();
+    if (!sits) {
+        offer.end();
+        automaticRebuy = AutomaticRebuy::None;
+        gameData.waitForReBuyInSuccessToSendBackMsg = false;
+    } else if (automaticRebuy == AutomaticRebuy::AwaitsRange) {
+        gameData.SendRequestBuyinRange();
+    }
 }
 
 void TableBuyIn::rebuyAutomatically(const BuyinRangeData& range) {
@@ -101,10 +116,11 @@ bool TableBuyIn::playerIsOutOfChips() const {
 void TableBuyIn::offerRebuy() {
     CloseBuyinForm();
     const TableSeat* seat = seats.playerSeat();
-    if (!seat || gameData.sentQuitRequest)
+    // The game says when the chips are gone: a tile table may name no least amount to join with.
+    if (!playerIsOutOfChips() || gameData.sentQuitRequest)
         return;
     const double chips = seat->seatData.ChipsOfExistingUser();
-    if (covers(chips, gameData.table->tableInfo.minJoinAmount) || !balanceAllowsBuyIn(chips))
+    if (!balanceAllowsBuyIn(chips))
         return;
 
     ShowBuyinForm(true, chips);

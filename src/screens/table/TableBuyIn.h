@@ -37,6 +37,10 @@ public:
     void amountWasRefused();
     /// Forgets whatever was under way for a seat that the player no longer has.
     void reset();
+    /// A join or a reconnection has bound the table again, and its snapshot has seated whoever sits. What was due for
+    /// the player's seat stays: the rebuy form, the wait for it and the automatic rebuy, whose range is asked for again
+    /// in case the question went down with the connection. A form for a first join stays only while he has no seat.
+    void tableBoundAgain();
 
 private:
     /// Money moves without a tap only in answer to a range that was asked for, and only once.

@@ -30,7 +30,8 @@ void TableLog::ClearAll() {
 
 QString TableLog::nameOf(int userId) {
     const QString nickName = UserData::GetUserById(userId).nickName();
-    return userId == UserData::player().id ? Language::Obj().text("you") + " (" + nickName + ')' : nickName;
+    return userId == UserData::player().id ? fillPlaceholder(Language::Obj().text("yournickname"), "nickname", nickName)
+                                           : nickName;
 }
 
 void TableLog::append(Lines& lines, QString line) {

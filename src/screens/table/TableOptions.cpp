@@ -38,6 +38,11 @@ void TableOptions::sitOutIfAsked() {
     changed();
 }
 
+void TableOptions::sitOutRefused() {
+    if (std::exchange(sitOutSent, false))
+        changed();
+}
+
 void TableOptions::tableClosed() {
     set(Toggle::AutoBuyIn, false);
     set(Toggle::CheckOrFold, false);

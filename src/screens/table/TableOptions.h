@@ -33,6 +33,9 @@ public:
     /// Sends the sit-out that the player asked for, if he did and none is on its way. A hand that is running is played
     /// out first.
     void sitOutIfAsked();
+    /// The server did not sit the player out as he asked: it refused, or dealt him into the next hand instead. The
+    /// toggle is off and takes a tap again.
+    void sitOutRefused();
     /// The screen lets its table go.
     void tableClosed();
 

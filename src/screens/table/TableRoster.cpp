@@ -63,7 +63,7 @@ void TableRoster::handleTableChatOut(const TableChatOutData& chat) {
         speaker = Language::Obj().text("you");
     else if (const TableSeat* seat = seats.getExistingSeatByUserId(chat.userid))
         speaker = seat->seatData.user->nickName();
-    log.appendChatMessage(speaker + ": ", *message);
+    log.appendChatMessage(Language::Obj().labelled(speaker), *message);
 }
 
 void TableRoster::handlePlayerChips(const PlayerChipsData& players) {
@@ -72,6 +72,8 @@ void TableRoster::handlePlayerChips(const PlayerChipsData& players) {
         setChips(players.userIds[index], players.chips.at(index));
         seats.SetPlayingUser(players.userIds[index], true);
     }
+    if (seats.playerIsPlaying())
+        playerDealtIn();
 }
 
 void TableRoster::handleTableWinnerByOthersFold(const TableWinnerByOthersFoldData& winner) {
@@ -133,7 +135,8 @@ bool TableRoster::addOrModifySeatedPlayerData(const PlayerJoinTableData& join) {
 
     GameSetting::Obj().playerNameByIdDict[user.id] = user.nickName();
     if (!gameData.welcomeMessages.contains(user.id))
-        gameData.welcomeMessages[user.id] = TableLog::nameOf(user.id) + ": " + Language::Obj().text("jointable");
+        gameData.welcomeMessages[user.id] =
+            Language::Obj().labelled(TableLog::nameOf(user.id)) + Language::Obj().text("jointable");
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     /// These two follow only while the player has a seat.
     Signal<> playerSatOut;
     Signal<> playerRebought;
+    /// The running hand deals the player in.
+    Signal<> playerDealtIn;
 
     void handlePlayerJoinTable(const PlayerJoinTableData& join);
     void handlePlayerSitout(const PlayerSitoutData& sitOut);

@@ -63,6 +63,7 @@ void TableScreen::connectRoster() {
     roster().playerStoodUp.connect(lifetime(), [this] { becomeObserver(); });
     roster().playerAwayChanged.connect(lifetime(), [this] { refreshOffers(); });
     roster().playerRebought.connect(lifetime(), [this] { buyIn().playerRebought(); });
+    roster().playerDealtIn.connect(lifetime(), [this] { options.sitOutRefused(); });
     roster().playerSatOut.connect(lifetime(), [this] {
         options.set(TableOptions::Toggle::SitOutNextGame, false);
         buyIn().playerSatOut();
@@ -81,7 +82,8 @@ void TableScreen::connectMessages() {
     forward(&TableBuyIn::handleBuyinRange, buyIn());
     onOwnTable<PlayerQuitData>(&TableScreen::handlePlayerQuit);
     onOwnTable<PlayerQuitObserveData>(lifetime(), [this] { Close({.sendQuitObserveTable = false}); });
-    onOwnTable<TableUpdateData>(&TableScreen::applySnapshot);
+    onOwnTable<TableUpdateData>(
+        lifetime(), [this](const TableUpdateData& snapshot) { applySnapshot(snapshot, SnapshotSource::Update); });
     onOwnTable<ErrorMessageData>(&TableScreen::handleErrorMessage);
     on<TournamentTableCloseData>(&TableScreen::handleTournamentTableClose);
 }
@@ -98,7 +100,7 @@ void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName
     data.initialise(table);
     data.gameStarted = false;
     seats().Initialise(data);
-    becomeObserver();
+    enterObserveMode();
     RefreshLastHandId();
     tableBound();
 }
@@ -169,8 +171,10 @@ void TableScreen::RefreshUser(bool isRefreshLevel) {
 }
 
 void TableScreen::refreshTableData(RealTableData& table) {
-    if (isBound && data.IsThisTable(table.actorId))
-        applySnapshot(table);
+    if (!isBound || !data.IsThisTable(table.actorId))
+        return;
+    applySnapshot(table, SnapshotSource::Binding);
+    buyIn().tableBoundAgain();
 }
 
 QString TableScreen::fullDisplayName() const {
@@ -212,6 +216,15 @@ void TableScreen::SendRequestToStandUpNow() {
         return;
     data.SendQuitTableConfig();
     refreshOffers();
+}
+
+bool TableScreen::playsRunningHand() const {
+    return data.gameStarted && isPlayMode() && seats().playerIsPlaying();
+}
+
+void TableScreen::leaveAsTheClientQuits() {
+    if (!data.IsTourTable() && !playerWinsRunningHand())
+        Close();
 }
 
 bool TableScreen::playerWinsRunningHand() const {
@@ -257,6 +270,8 @@ void TableScreen::handleErrorMessage(const ErrorMessageData& error) {
     } else if (error.errorCode == "illegalquittable1") {
         data.sentQuitRequest = false;
         refreshOffers();
+    } else {
+        options.sitOutRefused();
     }
 }
 
@@ -270,8 +285,12 @@ void TableScreen::handleTournamentTableClose(const TournamentTableCloseData& clo
 }
 
 void TableScreen::becomeObserver() {
-    data.sentQuitRequest = false;
     buyIn().reset();
+    enterObserveMode();
+}
+
+void TableScreen::enterObserveMode() {
+    data.sentQuitRequest = false;
     status.setTurn(std::nullopt);
     setGameMode(GameScreenData::MODE_OBSERVE);
 }

@@ -18,6 +18,10 @@ class TableScreen : public IGameScreen {
     GameScreenData data;
 
 public:
+    /// Where a snapshot comes from: the server's update of a table the screen follows, or the binding of the screen to
+    /// its table (a join or a reconnection), after which the screen may know nothing of the hand.
+    enum class SnapshotSource { Update, Binding };
+
     TableOptions options{data};
     TableLog log;
     TableStatus status;
@@ -31,18 +35,23 @@ public:
     NoticeRoom noticeRoom() const final;
 
     void RefreshUser(bool isRefreshLevel = false) final;
+    /// The snapshot of a binding: after it, the buy-in keeps only what still holds for the player's seat.
     void refreshTableData(RealTableData& table) final;
     QString tableActorId() const final { return data.tableActorId(); }
     QString fullDisplayName() const final;
     GameScreenData& gameData() final { return data; }
     void clickSitDownHandler(int seat) final;
-    void CloseBuyinForm() final { buyIn().CloseBuyinForm(); }
 
     void RequestToCloseGameScreen();
     void RequestToStandUp();
     void RequestImBack() { buyIn().RequestImBack(); }
     bool offersImBack() const;
     void setStandUpButtonVisible(bool visible);
+    /// The player has a seat here and is dealt into the hand that runs.
+    bool playsRunningHand() const;
+    /// Leaves the table as its leave button would have the player do, when he quits in the middle of its hand: nothing
+    /// goes out for a tournament, nor for a winner of the hand, who may not leave.
+    void leaveAsTheClientQuits();
 
     /// Raises or, with none, removes the turn notice. A player who is not in the hand has no turns.
     void setTurn(std::optional<Turn> turn);
@@ -87,7 +96,7 @@ protected:
     virtual void tableClosing() = 0;
     virtual void returnToPool() = 0;
     /// Gets only this table's snapshots, and hands them to `TableRoster::takeSnapshot` at the point that suits it.
-    virtual void applySnapshot(const RealTableData& snapshot) = 0;
+    virtual void applySnapshot(const RealTableData& snapshot, SnapshotSource source) = 0;
     virtual void gameModeSet() {}
     /// The bets, amounts and panels that the turn notices must not cover; the buttons are known.
     virtual std::vector<const DisplayObject*> uncoveredParts() const = 0;
@@ -113,6 +122,8 @@ private:
     void handleTournamentTableClose(const TournamentTableCloseData& close);
 
     void becomeObserver();
+    /// Also the start of a binding, which keeps the player's buy-in under way until the snapshot says where he sits.
+    void enterObserveMode();
     void setGameMode(GameScreenData::Mode mode);
     void refreshOffers();
     bool playerWinsRunningHand() const;

@@ -4,6 +4,7 @@
 #include "client/model/Registration.h"
 #include "client/model/UserData.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/Text.h"
 
 namespace vx {
 
@@ -26,8 +27,9 @@ QString textOf(const Option& option) {
         text.prepend(capitals("cash") + ' ');
     if (option.needTicket() || !(option.adminFee > 0))
         return text;
-    return QString("%1 (%2 + %3 %4)")
-        .arg(text, numberText(option.registerFee), numberText(option.adminFee), Language::Obj().text("entryfee"));
+    return fillPlaceholders(
+        Language::Obj().text("feewithadmin"),
+        {{"total", text}, {"fee", numberText(option.registerFee)}, {"admin", numberText(option.adminFee)}});
 }
 
 QString paymentOf(const Option& option, const UserData& player) {

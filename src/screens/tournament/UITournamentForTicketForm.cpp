@@ -24,8 +24,12 @@ void UITournamentForTicketForm::declareParts(PartBinder& parts) {
     parts.show<UIImage>("reportBackground_body");
     parts.bind("recordHolder", recordHolder);
     parts.bind("pageSelection", pageSelection);
-    for (const QString heading : {"game", "gameType", "startTime", "enrolled"})
-        showCaption(parts, heading + "Heading", heading);
+    const std::pair<QString, QString> headings[]{{"gameHeading", "tournament"},
+                                                 {"gameTypeHeading", "gameType"},
+                                                 {"startTimeHeading", "startTime"},
+                                                 {"enrolledHeading", "enrolled"}};
+    for (const auto& [part, key] : headings)
+        showCaption(parts, part, key);
 }
 
 void UITournamentForTicketForm::built() {

@@ -109,13 +109,13 @@ TEST_F(Tables, EachKindHasItsOwnDisplayName) {
     ReferenceData::Obj().gameNameDictionaryData.items.insert("free-niu", "Practice");
     table.tableInfo.displayName = "free-Niu";
     EXPECT_EQ(table.fullDisplayName(), "Practice 160 (1)");
-    EXPECT_EQ(config.fullDisplayName(), "Table (id : 160)");
+    EXPECT_EQ(config.fullDisplayName(), "Table (ID: 160)");
     EXPECT_EQ(BaseTableData::getItemByActorId("NIUNIU_tourTable_13_2")->fullDisplayName(),
-              "Tournament (id : 13) - Table 2");
+              "Tournament (ID: 13) - Table 2");
 
     settings.FOR_TESTER = true;
     EXPECT_THAT(table.fullDisplayName().toStdString(), testing::MatchesRegex("Table[0-9]{1,4}"));
-    EXPECT_EQ(config.fullDisplayName(), "Table (id : 160)");
+    EXPECT_EQ(config.fullDisplayName(), "Table (ID: 160)");
 }
 
 TEST_F(Tables, TheBuyInTextFollowsTheCreatorsGame) {

@@ -30,7 +30,7 @@ TEST_F(Tournament, OptionsAreSortedAndSummedUp) {
     EXPECT_THAT(tournament.registerOptionsData, ElementsAre(reads("¥ 3.20"), reads("¥ 1,001.00"), reads("8.00 FPP"),
                                                             reads("5.00 Play Money"), reads("1 ticket")));
     EXPECT_EQ(tournament.defaultJoininDisplayValue(),
-              "¥ 1001.00 / ticket id 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
+              "¥ 1001.00 / Ticket ID 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
     EXPECT_TRUE(tournament.TourRegisterOptionsDisplayWithoutUnit().startsWith("1001.00 /"));
 
     UserData player;
@@ -135,7 +135,7 @@ TEST_F(Awards, APrizeRowReadsAsPlacesAndReward) {
     QStringList texts;
     for (int index = -1; index <= 3; ++index)
         texts << pool.getFullAwardText(index);
-    EXPECT_THAT(texts, ElementsAre("", "80, 2 Ticket(s) (id:6)", "", "1 Ticket (id:6)", ""));
+    EXPECT_THAT(texts, ElementsAre("", "80, 2 Tickets (id:6)", "", "1 Ticket (id:6)", ""));
 }
 
 } // namespace vx

@@ -223,7 +223,7 @@ TEST_F(Lobby, PlaceAndPrizeShareOneAlertInEitherOrder) {
     reward("NIUNIU_tournament_2");
     finish("NIUNIU_tournament_2");
     EXPECT_THAT(events, ElementsAre("show Third.", "change Third.\n\nYou won.", "show You won.",
-                                    "change Third.\n\nYou won.", "Tournament (id : 2), 3, 5 RMB"));
+                                    "change Third.\n\nYou won.", "Tournament (ID: 2), 3, 5 RMB"));
 }
 
 } // namespace vx

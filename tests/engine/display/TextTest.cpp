@@ -125,6 +125,26 @@ TEST_F(Text, ResizesItsBoxOrLetsItFollowTheText) {
     EXPECT_EQ(label->bounds(), label->textBounds());
 }
 
+TEST_F(Text, KeepsWhatANoBreakSpaceOrAWordJoinerHoldsOnOneLine) {
+    const auto widthOf = [](const QString& text) {
+        TextShaper shaper({text}, {});
+        shaper.breakLines(0, LineBreaks::None);
+        return shaper.lineWidth(0);
+    };
+    // Broken where the held part just fits, the text ends in a line that holds just that part.
+    const auto endsInOneLine = [&](const QString& text, const QString& held) {
+        TextShaper shaper({text}, {});
+        shaper.breakLines(widthOf(held) * 1.05, LineBreaks::Anywhere);
+        return std::abs(shaper.lineWidth(shaper.lineCount() - 1) - widthOf(held)) < 0.01;
+    };
+    EXPECT_FALSE(endsInOneLine("11 (10 + 1 fee)", "(10 + 1 fee)"));
+    EXPECT_TRUE(endsInOneLine("11 (10\u00A0+\u00A01\u00A0fee)", "(10\u00A0+\u00A01\u00A0fee)"));
+    EXPECT_FALSE(endsInOneLine("门票2张", "2张"));
+    EXPECT_TRUE(endsInOneLine("门票2\u2060张", "2\u2060张"));
+    for (const auto& run : shape("10\u00A0+\u00A0ค่า\u2060门票"))
+        EXPECT_FALSE(run.glyphs.glyphIndexes().contains(0));
+}
+
 TEST_F(Text, SpacesOnlyLatinCapitals) {
     const auto extraWidth = [this](const QString& text) {
         const auto label = field(200, 40, text);

@@ -1,5 +1,6 @@
 #include "engine/platform/LocalStore.h"
 
+#include "engine/base/Guard.h"
 #include "engine/base/Numbers.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -10,8 +11,17 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace vx {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class LocalStoreTest : public EngineTest {
 protected:
@@ -42,6 +52,7 @@ protected:
             written += QSaveFile::writeData(data, fits);
         if (fits == length)
             return length;
+        errno = ENOSPC;
         setErrorString("No space left on device");
         return -1;
     }
@@ -66,19 +77,129 @@ TEST_F(LocalStoreTest, EveryChangeIsThereForTheNextRunAndForNobodyElse) {
     EXPECT_EQ(QFileInfo(path).dir().entryList(QDir::Files).size(), 1);
 }
 
-TEST_F(LocalStoreTest, ACorruptFileCountsAsEmptyAndIsReplaced) {
+TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideAndTheStoreBeginsAgain) {
     path = folder.filePath("store.json");
-    for (const char* content : {"", R"({"lang": "e)", "[1]", "\xff\xfe"}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
+    const QString kept = path + ".damaged";
+    const QByteArray cutOff = R"({"currentAuthJson": {"operatorCode": "35", "username": "Mei-Ling"}, "la)";
+    for (const QByteArray& damaged : {cutOff, QByteArray("[1]"), QByteArray(R"("x")"), QByteArray("\xff\xfe")}) {
+        SCOPED_TRACE(damaged.toStdString());
+        writeFile(damaged);
 
         FileLocalStore store(path);
+        EXPECT_TRUE(store.foundDamaged());
         EXPECT_TRUE(store.all().isEmpty());
         store.set("lang", "ko");
+
         EXPECT_EQ(FileLocalStore(path).get("lang").text(), "ko");
+        EXPECT_FALSE(FileLocalStore(path).foundDamaged());
+        QFile aside(kept);
+        ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged) << "only the newest damaged file is kept";
     }
+}
+
+TEST_F(LocalStoreTest, AnEmptyFileHoldsNoValuesYet) {
+    for (const char* empty : {"", " \n"}) {
+        writeFile(empty);
+        FileLocalStore store(path);
+        EXPECT_FALSE(store.foundDamaged());
+        store.set("lang", "th");
+        EXPECT_EQ(FileLocalStore(path).get("lang").text(), "th");
+        EXPECT_FALSE(QFile::exists(path + ".damaged"));
+    }
+}
+
+TEST_F(LocalStoreTest, AFileDamagedDuringTheRunIsKeptAsideAndGetsEveryValueOfTheRun) {
+    writeFile(R"({"lang": "th", "musicOn": false})");
+    FileLocalStore store(path);
+    writeFile(R"({"lang": "th", "mus)");
+
+    store.set("rememberLogin", true);
+    const FileLocalStore nextRun(path);
+    EXPECT_EQ(nextRun.get("lang").text(), "th");
+    EXPECT_EQ(nextRun.get("musicOn").raw(), false);
+    EXPECT_EQ(nextRun.get("rememberLogin").raw(), true);
+    QFile aside(path + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), R"({"lang": "th", "mus)");
+}
+
+TEST_F(LocalStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    const QByteArray damaged = R"({"lang": "e)";
+    writeFile(damaged);
+    // Where the damaged file would go, a folder that is not empty stands in the way.
+    QDir().mkpath(path + ".damaged/older");
+    std::vector<std::string> failures;
+    FileLocalStore store(path);
+    store.saveFailed.connect(lifetime,
+                             [&](const StoreFailure& failure) { failures.push_back(failure.reason.toStdString()); });
+
+    EXPECT_TRUE(store.foundDamaged());
+    store.set("lang", "ko");
+    EXPECT_EQ(fileContent(), damaged);
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("cannot move the damaged file aside")));
+
+    QDir(path + ".damaged").removeRecursively();
+    store.set("musicOn", false);
+    EXPECT_EQ(FileLocalStore(path).get("lang").text(), "ko");
+    EXPECT_EQ(failures.size(), 1);
+}
+
+/// Acts as another user for as long as it lives, so that the file's rights hold even for root.
+class AsAnotherUser {
+public:
+    static constexpr uid_t NOBODY = 65534;
+
+    AsAnotherUser() : before(geteuid()) {
+        if (before == 0 && seteuid(NOBODY) != 0)
+            throw Error("cannot act as another user");
+    }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+    ~AsAnotherUser() {
+        if (before == 0)
+            (void)seteuid(0);
+    }
+
+private:
+    uid_t before;
+};
+
+TEST_F(LocalStoreTest, EachFailureIsToldByItsCause) {
+    using Cause = StoreFailure::Cause;
+    const auto causeOfASave = [this](const QString& at, FileLocalStore::Output output = {}) {
+        std::optional<StoreFailure> failure;
+        FileLocalStore store(at, std::move(output));
+        store.saveFailed.connect(lifetime, [&](const StoreFailure& failed) { failure = failed; });
+        store.set("lang", "ko");
+        return failure ? failure->cause : std::optional<Cause>();
+    };
+
+    writeFile(R"({"lang": "th"})");
+    qint64 room = 0;
+    EXPECT_EQ(causeOfASave(path, [&room](const QString& path) { return std::make_unique<FullDiskFile>(path, room); }),
+              Cause::DiskFull);
+    EXPECT_EQ(causeOfASave("/dev/null/store.json"), Cause::Other);
+
+    // A file that only its owner may write, and that nobody else may read, is never written over.
+    QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(QFileInfo(path).path(), QFileDevice::Permissions(0x7777));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::WriteOwner));
+    const QByteArray before = R"({"lang": "th"})";
+    {
+        const AsAnotherUser nobody;
+        EXPECT_EQ(causeOfASave(path), Cause::NoPermission);
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(fileContent(), before);
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root may mount the read-only disk that the last case needs.";
+    QTemporaryDir readOnly;
+    ASSERT_EQ(::mount("tmpfs", readOnly.path().toLocal8Bit(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k"), 0)
+        << std::strerror(errno);
+    EXPECT_EQ(causeOfASave(readOnly.filePath("store.json")), Cause::ReadOnly);
+    ::umount2(readOnly.path().toLocal8Bit(), MNT_DETACH);
 }
 
 TEST_F(LocalStoreTest, AStoreThatCannotBeWrittenSaysSoAndServesThisRun) {
@@ -96,7 +217,7 @@ TEST_F(LocalStoreTest, ASaveThatCannotWriteEverythingLeavesTheOldFileWholeAndSay
     qint64 room = 20;
     FileLocalStore store(path, [&room](const QString& path) { return std::make_unique<FullDiskFile>(path, room); });
     QStringList failures;
-    store.saveFailed.connect(lifetime, [&](const QString& reason) { failures << reason; });
+    store.saveFailed.connect(lifetime, [&](const StoreFailure& failure) { failures << failure.reason; });
     LogCapture log;
 
     store.set("lang", "ko");

@@ -19,9 +19,10 @@ using testing::IsEmpty;
 
 class Reports : public Scenario {
 protected:
-    Reports() {
+    explicit Reports(const QString& language = "en") {
         clock.setNow(QDate(2026, 3, 7).startOfDay().addSecs(12 * 3600));
         options.pageQuery = "op=1";
+        options.language = language;
         logIn();
     }
 
@@ -299,6 +300,29 @@ TEST_F(Reports, SharingCopiesBothLinksAndSaysSo) {
     EXPECT_THAT(platform.clipboard.text,
                 hasText("https://vantorix.example/download or read more at https://vantorix.example"));
     EXPECT_TRUE(isShown("copiedLabel"));
+}
+
+class SolvarraDealer : public Reports, public testing::WithParamInterface<const char*> {
+protected:
+    SolvarraDealer() : Reports(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraDealer,
+                         testing::Values("en", "id", "km", "ko", "th", "vi", "zh", "ja"));
+
+TEST_P(SolvarraDealer, IsMarkedWithTheDiscsLetterNotTheBankersWord) {
+    QJsonObject game = handDetail(3);
+    game["p2pGameCode"] = "VTRX";
+    QJsonArray players = game["recordList"].toArray();
+    for (QJsonValueRef player : players) {
+        QJsonObject record = player.toObject();
+        record["hand"] = hand({{11, 12, 13}, {45, 45}});
+        player = record;
+    }
+    game["recordList"] = players;
+    UIHistoryDetailForm::Obj().requestHistoryDetail("Cash", 5, UIHistoryDetailForm::Backdrop::Screens);
+    answer("historyDetail", game);
+    EXPECT_THAT(textsIn("UIHistoryDetailForm"), testing::Contains("DEWI (D)"));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ protected:
     const Stakes hall;
 };
 
-TEST_F(LobbyTables, AnOfferedTableIsObservedAndAJoinClosesItsBuyIn) {
+TEST_F(LobbyTables, AnOfferedTableIsObservedAndAJoinBindsItAgain) {
     enter();
     server.send("tableListOut", tableList({listedConfig(hall)}));
     advance(1s);
@@ -50,7 +50,7 @@ TEST_F(LobbyTables, AnOfferedTableIsObservedAndAJoinClosesItsBuyIn) {
     advance(1s);
     screen->calls.clear();
     server.send("tableJoinSuccess", listedTable(hall), hall.tableId());
-    EXPECT_THAT(screen->calls, ElementsAre("Initialise", "refreshTableData", "CloseBuyinForm"));
+    EXPECT_THAT(screen->calls, ElementsAre("Initialise", "refreshTableData"));
 }
 
 TEST_F(LobbyTables, ASixthTableIsRefusedButAnOpenOneComesForward) {

@@ -74,11 +74,11 @@ TEST_F(StartNotices, OnlyTheSoonestCountsDownAndMinutesStandStill) {
     notify(2, "{time}", 125);
     notify(3, "Gold", 5);
     advance(5s);
-    EXPECT_EQ(textOf("notice"), "Gold starts in 0 seconds.");
+    EXPECT_EQ(textOf("notice"), "Gold starts in 0\u00A0seconds.");
     advance(1s);
-    EXPECT_EQ(textOf("notice"), "Jade starts in 30 seconds.");
+    EXPECT_EQ(textOf("notice"), "Jade starts in 30\u00A0seconds.");
     advance(100s);
-    EXPECT_EQ(textOf("notice"), "{time} starts in 2 minutes.");
+    EXPECT_EQ(textOf("notice"), "{time} starts in 2\u00A0minutes.");
 }
 
 TEST_F(StartNotices, ClosedOnesReturnWithTheNextNoticeWhichReplacesItsTournaments) {
@@ -89,9 +89,9 @@ TEST_F(StartNotices, ClosedOnesReturnWithTheNextNoticeWhichReplacesItsTournament
     EXPECT_FALSE(isShown("notice"));
 
     notify(2, "Gold", 240);
-    EXPECT_EQ(textOf("notice"), "Jade starts in 2 minutes.");
+    EXPECT_EQ(textOf("notice"), "Jade starts in 2\u00A0minutes.");
     tap("notice/closeButton");
-    EXPECT_EQ(textOf("notice"), "Gold starts in 4 minutes.");
+    EXPECT_EQ(textOf("notice"), "Gold starts in 4\u00A0minutes.");
     tap("notice/closeButton");
     EXPECT_FALSE(isShown("notice"));
 }
@@ -120,7 +120,7 @@ TEST_F(NoticeNames, AreInThePlayersLanguageAsInTheTournamentList) {
     logIn();
     server.send("tournamentNotice",
                 QJsonObject{{"tourId", 1}, {"tourName", "Golden Ox Cup"}, {"tourNoticeCountDownSec", 30}});
-    EXPECT_EQ(textOf("notice"), "ពានគោមាស នឹងចាប់ផ្តើមក្នុងរយៈពេល 30 វិនាទី។");
+    EXPECT_EQ(textOf("notice"), "ពានគោមាស នឹងចាប់ផ្តើមក្នុងរយៈពេល 30\u00A0វិនាទី។");
 }
 
 struct NoticeWords {
@@ -133,24 +133,25 @@ struct NoticeWords {
 
 class StartNoticeWords : public Scenario, public WithParamInterface<NoticeWords> {};
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, StartNoticeWords,
-                         Values(NoticeWords{"en", "Gold starts in 1 minute.", "Gold starts in 2 minutes.",
-                                            "Gold starts in 1 second.", "Gold starts in 0 seconds."},
-                                NoticeWords{"id", "Gold dimulai dalam 1 menit.", "Gold dimulai dalam 2 menit.",
-                                            "Gold dimulai dalam 1 detik.", "Gold dimulai dalam 0 detik."},
-                                NoticeWords{"km", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1 នាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 2 នាទី។",
-                                            "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1 វិនាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 0 វិនាទី។"},
-                                NoticeWords{"ko", "Gold 시작까지 1분 남았습니다.", "Gold 시작까지 2분 남았습니다.",
-                                            "Gold 시작까지 1초 남았습니다.", "Gold 시작까지 0초 남았습니다."},
-                                NoticeWords{"th", "Gold จะเริ่มในอีก 1 นาที", "Gold จะเริ่มในอีก 2 นาที",
-                                            "Gold จะเริ่มในอีก 1 วินาที", "Gold จะเริ่มในอีก 0 วินาที"},
-                                NoticeWords{"vi", "Gold sẽ bắt đầu sau 1 phút.", "Gold sẽ bắt đầu sau 2 phút.",
-                                            "Gold sẽ bắt đầu sau 1 giây.", "Gold sẽ bắt đầu sau 0 giây."},
-                                NoticeWords{"zh", "Gold 将在1分钟后开始。", "Gold 将在2分钟后开始。",
-                                            "Gold 将在1秒后开始。", "Gold 将在0秒后开始。"},
-                                NoticeWords{"ja", "Goldの開始まであと1分です。", "Goldの開始まであと2分です。",
-                                            "Goldの開始まであと1秒です。", "Goldの開始まであと0秒です。"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    InEveryLanguage, StartNoticeWords,
+    Values(NoticeWords{"en", "Gold starts in 1\u00A0minute.", "Gold starts in 2\u00A0minutes.",
+                       "Gold starts in 1\u00A0second.", "Gold starts in 0\u00A0seconds."},
+           NoticeWords{"id", "Gold dimulai dalam 1\u00A0menit.", "Gold dimulai dalam 2\u00A0menit.",
+                       "Gold dimulai dalam 1\u00A0detik.", "Gold dimulai dalam 0\u00A0detik."},
+           NoticeWords{"km", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1\u00A0នាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 2\u00A0នាទី។",
+                       "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 1\u00A0វិនាទី។", "Gold នឹងចាប់ផ្តើមក្នុងរយៈពេល 0\u00A0វិនាទី។"},
+           NoticeWords{"ko", "Gold 시작까지 1\u2060분 남았습니다.", "Gold 시작까지 2\u2060분 남았습니다.",
+                       "Gold 시작까지 1\u2060초 남았습니다.", "Gold 시작까지 0\u2060초 남았습니다."},
+           NoticeWords{"th", "Gold จะเริ่มในอีก 1\u00A0นาที", "Gold จะเริ่มในอีก 2\u00A0นาที", "Gold จะเริ่มในอีก 1\u00A0วินาที",
+                       "Gold จะเริ่มในอีก 0\u00A0วินาที"},
+           NoticeWords{"vi", "Gold sẽ bắt đầu sau 1\u00A0phút.", "Gold sẽ bắt đầu sau 2\u00A0phút.",
+                       "Gold sẽ bắt đầu sau 1\u00A0giây.", "Gold sẽ bắt đầu sau 0\u00A0giây."},
+           NoticeWords{"zh", "Gold 将在1\u2060分钟后开始。", "Gold 将在2\u2060分钟后开始。",
+                       "Gold 将在1\u2060秒后开始。", "Gold 将在0\u2060秒后开始。"},
+           NoticeWords{"ja", "Goldの開始まであと1\u2060分です。", "Goldの開始まであと2\u2060分です。",
+                       "Goldの開始まであと1\u2060秒です。", "Goldの開始まであと0\u2060秒です。"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_P(StartNoticeWords, TellTheTimeInTheLanguagesOwnWords) {
     options.language = GetParam().language;

@@ -26,7 +26,6 @@ public:
     void onReconnect(const TableReconnectMessageData&) override { calls << __func__; }
     void DisplayNextBlindUpdate(bool, const BlindInfoData&) override { calls << __func__; }
     void clickSitDownHandler(int) override { calls << __func__; }
-    void CloseBuyinForm() override { calls << __func__; }
     QString tableActorId() const override { return name(); }
     QString fullDisplayName() const override { return {}; }
     GameScreenData& gameData() override { return data; }

@@ -19,9 +19,9 @@ protected:
 TEST_F(StoredProfile, SettingsThatCannotBeSavedAreToldOnceWithTheReason) {
     // Nothing is stored, so the first start saves its language, before the texts are there to tell of it.
     options.language = "";
-    platform.store.failure = "No space left on device";
+    platform.store.failure = DISK_FULL;
     start();
-    EXPECT_THAT(dialogs(), ElementsAre(notSaved("No space left on device")));
+    EXPECT_THAT(dialogs(), ElementsAre(text("settingsnotsaveddiskfull")));
     tap("Alert/okButton");
 
     tap("buttonKo");
@@ -33,24 +33,49 @@ TEST_F(StoredProfile, SettingsThatCannotBeSavedAreToldOnceWithTheReason) {
     EXPECT_EQ(Language::langId(), LangId::th);
 }
 
-TEST_F(StoredProfile, ASaveThatFailsAfterTheStartIsToldAtOnce) {
+TEST_F(StoredProfile, TheFailureToSaveANewLanguageIsToldInIt) {
     start();
     EXPECT_THAT(dialogs(), IsEmpty());
-    platform.store.failure = "Permission denied";
-    const QString told = notSaved("Permission denied");
+    platform.store.failure = DISK_FULL;
+    tap("buttonKo");
+    advance(1s);
+    ASSERT_EQ(Language::langId(), LangId::ko);
+    EXPECT_THAT(dialogs(), ElementsAre(text("settingsnotsaveddiskfull")));
+    tap("Alert/okButton");
+
+    // Once loaded, a language comes back at once, and so does its alert.
+    tap("buttonEn");
+    advance(1s);
+    ASSERT_EQ(Language::langId(), LangId::en);
+    EXPECT_THAT(dialogs(), IsEmpty()) << "told once in a run";
+}
+
+TEST_F(StoredProfile, AFailureOfNoKnownCauseIsToldWithTheSystemsReason) {
+    start();
+    platform.store.failure = StoreFailure{StoreFailure::Cause::Other, "Input/output error"};
     tap("buttonVi");
-    EXPECT_THAT(dialogs(), ElementsAre(told));
     advance(1s);
     EXPECT_EQ(Language::langId(), LangId::vi);
-    EXPECT_THAT(dialogs(), ElementsAre(told)) << "the alert outlasts the screen's rebuilding in the new language";
+    EXPECT_THAT(dialogs(), ElementsAre(notSaved("Input/output error")))
+        << "the alert outlasts the screen's rebuilding in the new language";
+}
+
+TEST_F(StoredProfile, DamagedSettingsAreToldOnceAtTheStart) {
+    platform.store.damaged = true;
+    start();
+    EXPECT_THAT(dialogs(), ElementsAre(text("settingsdamaged")));
+    tap("Alert/okButton");
+    tap("buttonTh");
+    advance(1s);
+    EXPECT_THAT(dialogs(), IsEmpty());
 }
 
 TEST_F(StoredProfile, AFailureAtTheLoginIsStillThereToReadInTheLobby) {
     start();
-    platform.store.failure = "No space left on device";
+    platform.store.failure = DISK_FULL;
     logIn();
     advance(1s);
-    EXPECT_THAT(dialogs(), ElementsAre(notSaved("No space left on device")));
+    EXPECT_THAT(dialogs(), ElementsAre(text("settingsnotsaveddiskfull")));
 }
 
 TEST_F(StoredProfile, WithoutAKeyringThePlayerLearnsOnceThatHisPasswordIsNotKept) {

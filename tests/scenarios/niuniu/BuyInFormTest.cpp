@@ -1,3 +1,4 @@
+#include "client/widgets/RadioButton.h"
 #include "support/Scenario.h"
 #include "support/scenario/NiuniuScript.h"
 
@@ -56,6 +57,39 @@ TEST_F(NiuniuBuyInForm, TheButtonFollowsTheWalletThatCoversTheAmount) {
     tap("joinInCashButton");
     EXPECT_THAT(server.requests(), ElementsAre(request("joinRegularTable", table.id, "750", 1, "REAL_CASH")));
     EXPECT_FALSE(isShown("TMobileBuyinForm"));
+}
+
+TEST_F(NiuniuBuyInForm, ACashRateOfNoneCountsAsOneAsItDoesWhenTheFormIsOffered) {
+    openAtSeatOne({{"bonusWallet", 0}, {"cash", 200}, {"currencyRate", 0}});
+    tellRange();
+    EXPECT_TRUE(isShown("joinInCashButton"));
+
+    type("briAmt", "201");
+    tap("bringMoneyLabel");
+    EXPECT_FALSE(isShown("joinInCashButton") || isShown("joinInBonusChipButton"));
+}
+
+TEST_F(NiuniuBuyInForm, ATypedAmountIsTheOnlyChoiceMarkedUntilItTurnsOutToBeAPreset) {
+    openAtSeatOne({{"cash", 5000}});
+    tellRange();
+    const auto marked = [] {
+        QStringList captions;
+        for (RadioButton* option : viewsOf<RadioButton>()) {
+            if (option->isSelected())
+                captions << textOf(*option);
+        }
+        return captions;
+    };
+    EXPECT_THAT(marked(), ElementsAre("1 hand\n150.00"));
+
+    type("briAmt", "200");
+    EXPECT_THAT(marked(), IsEmpty());
+    tap("bringMoneyLabel");
+    EXPECT_THAT(marked(), IsEmpty());
+
+    type("briAmt", "750");
+    tap("bringMoneyLabel");
+    EXPECT_THAT(marked(), ElementsAre("5 hands\n750.00"));
 }
 
 TEST_F(NiuniuBuyInForm, ChineseCountsTheHandsWithoutABlank) {

@@ -121,8 +121,8 @@ TEST_F(NiuniuTable, HandsTurnOverFromTheLowestToTheDealersAndAreLoggedTheOtherWa
     EXPECT_FALSE(isShown("winOrLoseLabel0"));
 
     advance(5s);
-    EXPECT_THAT(logLines().last(6), ElementsAre(text("endgame"), "Chai lose ¥ 100.00", "Dewi win ¥ 120.00",
-                                                "Eun-ji win ¥ 5.00", "You (Ann) lose ¥ 0.00", "Fumio lose ¥ 25.00"));
+    EXPECT_THAT(logLines().last(6), ElementsAre(text("endgame"), "Chai loses ¥ 100.00", "Dewi wins ¥ 120.00",
+                                                "Eun-ji wins ¥ 5.00", "You (Ann) lose ¥ 0.00", "Fumio loses ¥ 25.00"));
 }
 
 TEST_F(NiuniuTable, TheShowdownSurvivesAPlayerWhoLeavesButNotTheNextHand) {
@@ -235,6 +235,45 @@ TEST_F(NiuniuTable, AHandThatArrivesInAnyOrderOrTwiceDoesNoHarmAndSendsNothing) 
     advance(20s);
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_FALSE(table.isOpen());
+}
+
+struct LogWords {
+    const char* language;
+    const char* joined;
+    const char* ownWin;
+    const char* loss;
+    const char* win;
+};
+
+class HandLogWords : public NiuniuTable, public WithParamInterface<LogWords> {
+protected:
+    HandLogWords() : NiuniuTable(GetParam().language) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    InEveryLanguage, HandLogWords,
+    Values(LogWords{"en", "Eun-ji: joined the table", "You (Ann) win ¥ 60.00!", "Chai loses ¥ 100.00",
+                    "Dewi wins ¥ 40.00"},
+           LogWords{"id", "Eun-ji: bergabung ke meja", "Anda (Ann) menang ¥ 60.00!", "Chai kalah ¥ 100.00",
+                    "Dewi menang ¥ 40.00"},
+           LogWords{"km", "Eun-ji: បានចូលតុ", "អ្នក (Ann) ឈ្នះ ¥ 60.00", "Chai ចាញ់ ¥ 100.00", "Dewi ឈ្នះ ¥ 40.00"},
+           LogWords{"ko", "Eun-ji: 테이블에 참여했습니다", "나(Ann) ¥ 60.00 획득!", "Chai 패배 ¥ 100.00",
+                    "Dewi 승리 ¥ 40.00"},
+           LogWords{"th", "Eun-ji: เข้าร่วมโต๊ะ", "คุณ (Ann) ชนะ ¥ 60.00", "Chai แพ้ ¥ 100.00", "Dewi ชนะ ¥ 40.00"},
+           LogWords{"vi", "Eun-ji: đã vào bàn", "Bạn (Ann) thắng ¥ 60.00!", "Chai thua ¥ 100.00", "Dewi thắng ¥ 40.00"},
+           LogWords{"zh", "Eun-ji：加入了牌桌", "您（Ann）赢得 ¥ 60.00！", "Chai 输 ¥ 100.00", "Dewi 赢 ¥ 40.00"},
+           LogWords{"ja", "Eun-ji：テーブルに参加しました", "あなた（Ann）が¥ 60.00を獲得！", "Chai 負け ¥ 100.00",
+                    "Dewi 勝ち ¥ 40.00"}),
+    [](const auto& info) { return std::string(info.param.language); });
+
+TEST_P(HandLogWords, TellTheHandInTheLanguagesOwnWords) {
+    table.seatPlayer();
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(3), 5});
+    table.playUntilChoosing(CHAI);
+    table.finish({{PLAYER, Script::NIUNIU, 60}, {CHAI, Script::NIU_3, -100}, {DEWI, Script::NIU_8, 40}});
+    advanceUntil([] { return !viewsOf<UIYouWinNiuniuAnimation>().empty(); });
+    advance(5s);
+    EXPECT_THAT(logLines(), IsSupersetOf({GetParam().joined, GetParam().ownWin, GetParam().loss, GetParam().win}));
 }
 
 } // namespace

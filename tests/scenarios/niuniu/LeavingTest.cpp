@@ -81,6 +81,50 @@ TEST_F(NiuniuTable, AWishToLeaveAfterTheHandSurvivesABindingOfTheTableAgain) {
     }
 }
 
+TEST_F(NiuniuTable, ARebuyThatIsDueSurvivesABindingOfTheTableAgain) {
+    const std::map<std::string, std::function<void()>> bindings{
+        {"join", [this] { table.send("tableJoinSuccess", table.snapshot()); }},
+        {"reconnect", [this] { table.send("tableReconnectMessage", QJsonArray{table.snapshot(), QJsonArray()}); }},
+    };
+    for (const auto& [binding, bindAgain] : bindings) {
+        table.seatPlayer(2, 20);
+        table.seating[2]["away"] = true;
+        table.send("playerSitout", PLAYER);
+        advance(3s);
+        bindAgain();
+        advance(2.1s);
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("requestBuyinRange", table.id))) << binding;
+
+        bindAgain();
+        server.send("buyinRange", buyinRange(table.id, 150, 3000));
+        tap("joinInCashButton");
+        table.send("playerRebuy", QJsonArray{PLAYER, 150});
+        EXPECT_THAT(server.takeRequests(),
+                    ElementsAre(request("regularTableRebuyin", table.id, "150"), request("backMessage", table.id)))
+            << binding;
+
+        flipOption("autoBuyInButton");
+        table.send("playerChips", byUser({{PLAYER, 0}}));
+        table.send("playerSitout", PLAYER);
+        bindAgain();
+        server.send("buyinRange", buyinRange(table.id, 150, 3000));
+        server.send("buyinRange", buyinRange(table.id, 150, 3000));
+        EXPECT_THAT(server.takeRequests(),
+                    ElementsAre(request("requestBuyinRange", table.id), request("requestBuyinRange", table.id),
+                                request("regularTableRebuyin", table.id, "150")))
+            << binding;
+        flipOption("autoBuyInButton");
+    }
+}
+
+TEST_F(NiuniuTable, AJoinThatSeatsThePlayerClosesTheFormOfAFirstJoin) {
+    table.watch();
+    tap("sit4");
+    ASSERT_TRUE(isShown("bringMoneyLabel"));
+    table.seatPlayer();
+    EXPECT_FALSE(isShown("bringMoneyLabel"));
+}
+
 TEST_F(NiuniuTable, AReconnectSoonAfterAHandKeepsWhatItsSnapshotShows) {
     table.seatPlayer();
     table.playUntilChoosing(CHAI);
@@ -243,6 +287,29 @@ TEST_F(NiuniuTable, ASitOutOnItsWayShowsAsPendingAndIsNotSentAgainBeforeTheAnswe
     table.send("playerSitout", PLAYER);
     EXPECT_EQ(toggle.currentFrame(), 0);
     EXPECT_TRUE(canTap("sitoutNextGameButton"));
+}
+
+TEST_F(NiuniuTable, ASitOutThatTheServerLetsPassTakesATapAgain) {
+    const std::map<std::string, std::function<void()>> failures{
+        {"dealt into the next hand",
+         [this] {
+             table.startHand();
+             table.finish({});
+         }},
+        {"refused", [this] { table.send("errorMessage", "illegalOperation"); }},
+    };
+    for (const auto& [failure, fail] : failures) {
+        table.seatPlayer(2, 150);
+        tap("optionButton");
+        tap("sitoutNextGameButton");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id)));
+
+        fail();
+        EXPECT_EQ(find<VxButton>("sitoutNextGameButton").currentFrame(), 0) << failure;
+        tap("sitoutNextGameButton");
+        EXPECT_THAT(server.takeRequests(), ElementsAre(request("awayMessage", table.id))) << failure;
+        tap("closeButton");
+    }
 }
 
 TEST_F(NiuniuTable, TheAutomaticRebuyHoldsOnlyAtTheTableWhereItWasTicked) {

@@ -14,7 +14,10 @@ class NiuniuTable : public Scenario {
 protected:
     static constexpr int PLAYER = samples::PLAYER_ID, CHAI = 1, DEWI = 2;
 
-    NiuniuTable() { logIn(); }
+    explicit NiuniuTable(const QString& language = "en") {
+        options.language = language;
+        logIn();
+    }
 
     static QString upper(const QString& key) { return text(key).toUpper(); }
 

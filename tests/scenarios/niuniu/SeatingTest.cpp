@@ -142,5 +142,20 @@ TEST_F(NiuniuTable, EachOpenTableHearsOnlyItsOwnMessages) {
     EXPECT_THAT(server.requests(), ElementsAre(request("snatchDealerIn", table.id, "dealer")));
 }
 
+class OfflineSeat : public NiuniuTable, public WithParamInterface<const char*> {
+protected:
+    OfflineSeat() : NiuniuTable(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, OfflineSeat, Values("en", "id", "km", "ko", "th", "vi", "zh", "ja"));
+
+TEST_P(OfflineSeat, CountsDownInWordsThatFitAtTheirFullSize) {
+    table.seatPlayer();
+    table.send("playerConnectStatus", QJsonObject{{"playerId", DEWI}, {"disconnectExtraTime", 60}});
+    const TextField& state = *find<UILabel>("seat1/finalStateDisplay").textField();
+    EXPECT_THAT(state.plainText(), hasText(text("disconnected").toUpper()));
+    EXPECT_GE(state.renderedFontSize(), 0.9 * state.format().size);
+}
+
 } // namespace
 } // namespace vx

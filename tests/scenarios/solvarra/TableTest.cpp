@@ -1,4 +1,5 @@
 #include "client/config/Language.h"
+#include "engine/display/Markup.h"
 #include "screens/solvarra/SVGameScreen.h"
 #include "support/Scenario.h"
 #include "support/scenario/SolvarraScript.h"
@@ -77,7 +78,7 @@ TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
     table.finish({{DEWI, Script::WINNING, 1500}, {CHAI, Script::DEALT, -5, true}, {PLAYER_ID, Script::DEALT, 0}});
     EXPECT_EQ(chipsOf(DEWI), 2500);
     EXPECT_THAT(revealedBy(CHAI), ElementsAre(Each(Tile::FACE_DOWN)));
-    EXPECT_THAT(lastLogLine(), AllOf(hasText(text("lose")), hasText("0.00")));
+    EXPECT_THAT(lastLogLine(), hasText("lose ¥ 0.00"));
     EXPECT_THAT(textOf("lastHandLabel"), hasText("**81957"));
     EXPECT_FALSE(isShown("dealerFlag0"));
 
@@ -239,6 +240,33 @@ TEST_F(SolvarraTable, TheDealerIsFlaggedWhenTheDiceHaveRested) {
     EXPECT_EQ(find("seat0").x(), find("seat3").x());
 }
 
+TEST_F(SolvarraTable, TheDiceRollOnThroughTableUpdatesAndATurnOfTheSeats) {
+    table.startHand();
+    table.send("dealerNotice", QJsonArray{DEWI, 2, 8});
+    advance(0.3s);
+    table.send("tableUpdate", table.snapshot({{"dealerUserId", DEWI}}));
+    table.send("playerJoinTable", QJsonArray{seatedPlayer(PLAYER_ID, {{"state", "quit"}}), 2});
+    EXPECT_TRUE(isShown("diceLocation"));
+    for (const int place : {1, 3})
+        EXPECT_FALSE(isShown("dealerFlag" + QString::number(place))) << place;
+
+    advance(2.5s);
+    EXPECT_FALSE(isShown("diceLocation"));
+    EXPECT_TRUE(isShown("dealerFlag3")) << "Dewi's place once the table has turned back.";
+}
+
+TEST_F(SolvarraTable, ATableUpdateAfterTheResultsLeavesTheDealerHidden) {
+    table.deal();
+    table.finish({{DEWI, Script::WINNING, 15}, {PLAYER_ID, Script::DEALT, -15}});
+    ASSERT_FALSE(isShown("dealerFlag0"));
+    table.send("tableUpdate", table.snapshot({{"dealerUserId", PLAYER_ID}}));
+    EXPECT_FALSE(isShown("dealerFlag0"));
+
+    // Only a binding takes the dealer from the snapshot.
+    table.send("tableJoinSuccess", table.snapshot({{"dealerUserId", PLAYER_ID}}));
+    EXPECT_TRUE(isShown("dealerFlag0"));
+}
+
 TEST_F(SolvarraTable, ThePlayersDealerButtonStandsBesideHisSeat) {
     table.startHand();
     table.send("dealerNotice", QJsonArray{PLAYER_ID, 2, 8});
@@ -303,6 +331,37 @@ TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
     server.send("buyinRange", buyinRange(table.id, 100, 2000));
     tap("joinInCashButton");
     EXPECT_THAT(server.requests(), ElementsAre(requestNamed("requestBuyinRange"), requestNamed("regularTableRebuyin")));
+}
+
+/// A table that names no least amount to join with, as many do: a player who has lost every chip must still buy in.
+class SolvarraTableWithoutLeastJoin : public Scenario {
+protected:
+    void SetUp() override {
+        options.deployment = Script::EDITION;
+        logIn();
+        table.settings.remove("minJoinAmount");
+        table.seatPlayer(2, 0);
+    }
+
+    Script table{*this};
+};
+
+TEST_F(SolvarraTableWithoutLeastJoin, APlayerWithoutChipsGetsTheRebuyOrTheBalanceQuestion) {
+    table.send("playerSitout", PLAYER_ID);
+    EXPECT_TRUE(isShown("bringMoneyLabel"));
+    tap("cancelButton");
+    EXPECT_THAT(server.takeRequests(), ElementsAre(request("requestBuyinRange", table.id)));
+
+    tap("imBackButton");
+    server.send("buyinRange", buyinRange(table.id, 100, 2000));
+    tap("joinInCashButton");
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(request("requestBuyinRange", table.id), request("regularTableRebuyin", table.id, "100")));
+
+    updatePlayer({{"cash", 0}, {"bonusWallet", 0}});
+    tap("imBackButton");
+    EXPECT_THAT(dialogs(), ElementsAre(text("notenoughbuyincurrency")));
+    EXPECT_THAT(server.requests(), IsEmpty());
 }
 
 TEST_F(SolvarraTable, ASitDownOfASeatedPlayerClosesTheOpenFormAndOpensNone) {
@@ -387,7 +446,7 @@ TEST_F(SolvarraTable, TheLogShowsANicknameAsPlainText) {
     table.send("playerJoinTable", QJsonArray{seatedPlayer(7, {{"nickName", "<b>x</b>"}}), 5});
     table.bet(7, 0);
     tap("chatButton");
-    EXPECT_THAT(textsIn("systemMessageHolder").back(), hasText("<b>x</b> Check"));
+    EXPECT_THAT(textsIn("systemMessageHolder").back(), hasText("<b>x</b> checks"));
     EXPECT_FALSE(isShown("chatMessageHolder"));
 }
 
@@ -437,6 +496,44 @@ TEST_P(SolvarraShowdown, EveryRevealedHandLiesBesideItsSeatAndOnTheStage) {
 
 INSTANTIATE_TEST_SUITE_P(StageSizes, SolvarraShowdown,
                          Values(QSize(1024, 768), QSize(1280, 720), QSize(1366, 768), QSize(1024, 900)));
+
+struct MoveWords {
+    const char* language;
+    const char* call;
+    const char* win;
+    const char* loss;
+};
+
+class SolvarraLogWords : public SolvarraTable, public WithParamInterface<MoveWords> {
+protected:
+    SolvarraLogWords() { options.language = GetParam().language; }
+
+    QStringList logLines() const {
+        QStringList lines;
+        for (const QString& line : table.screen().log.systemLines())
+            lines << parseMarkup(line).text;
+        return lines;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraLogWords,
+                         Values(MoveWords{"en", "Dewi calls ¥ 10.00", "Dewi wins ¥ 1500.00", "Chai loses ¥ 5.00"},
+                                MoveWords{"id", "Dewi ikut ¥ 10.00", "Dewi menang ¥ 1500.00", "Chai kalah ¥ 5.00"},
+                                MoveWords{"km", "Dewi តាម ¥ 10.00", "Dewi ឈ្នះ ¥ 1500.00", "Chai ចាញ់ ¥ 5.00"},
+                                MoveWords{"ko", "Dewi 콜 ¥ 10.00", "Dewi 승리 ¥ 1500.00", "Chai 패배 ¥ 5.00"},
+                                MoveWords{"th", "Dewi ตาม ¥ 10.00", "Dewi ชนะ ¥ 1500.00", "Chai แพ้ ¥ 5.00"},
+                                MoveWords{"vi", "Dewi theo ¥ 10.00", "Dewi thắng ¥ 1500.00", "Chai thua ¥ 5.00"},
+                                MoveWords{"zh", "Dewi 跟注 ¥ 10.00", "Dewi 赢 ¥ 1500.00", "Chai 输 ¥ 5.00"},
+                                MoveWords{"ja", "Dewi コール ¥ 10.00", "Dewi 勝ち ¥ 1500.00", "Chai 負け ¥ 5.00"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+TEST_P(SolvarraLogWords, TellTheMovesAndTheResultsAsTheBetLinesDo) {
+    table.deal();
+    table.askToBet(DEWI, 10, 20);
+    table.bet(DEWI, 10);
+    table.finish({{DEWI, Script::WINNING, 1500}, {CHAI, Script::DEALT, -5, true}, {PLAYER_ID, Script::DEALT, 0}});
+    EXPECT_THAT(logLines(), IsSupersetOf({GetParam().call, GetParam().win, GetParam().loss}));
+}
 
 } // namespace
 } // namespace vx

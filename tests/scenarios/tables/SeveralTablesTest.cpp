@@ -155,6 +155,20 @@ TEST_F(SeveralTables, AnOpponentAtTwoTablesLeavesOnlyOne) {
     EXPECT_FALSE(isShown("seat5"));
 }
 
+TEST_F(SeveralTables, TheResultOfAHandLetsTheTapsThrough) {
+    sitAt(2);
+    const int opponent = FiveTables::opponentAt(1);
+    for (const auto& [button, opens] :
+         {std::pair{"summaryButton", "backToLobbyButton"}, std::pair{"optionButton", "sitoutNextGameButton"}}) {
+        tables[1].playUntilChoosing(opponent);
+        tables[1].finish({{PLAYER_ID, NiuniuScript::NIU_8, 20}, {opponent, NiuniuScript::NIU_3, -20}});
+        advanceUntil([] { return isShown("resultAnimation"); });
+        tap(button);
+        EXPECT_TRUE(isShown(opens)) << button;
+        tap("closeButton");
+    }
+}
+
 TEST_F(SeveralTables, AFingerThatRestsOnATableWhileAnotherComesToTheFrontChoosesNothing) {
     sitAt(2);
     tables[0].startHand();

@@ -142,6 +142,7 @@ TEST_F(TournamentPopup, ATicketForSeveralOpensTheChooserWhichStaysBeneathThePopu
     EXPECT_EQ(takeAlert(), text("notournamentavailable"));
 
     server.send("tournamentInfoForTicket", ticketTournaments(15));
+    EXPECT_EQ(textOf("gameHeading"), text("tournament"));
     EXPECT_FALSE(isShown("cashGameButton") || isShown("leftArrow"));
     EXPECT_EQ(countOf("displayName"), 7);
     tap("rightArrow");

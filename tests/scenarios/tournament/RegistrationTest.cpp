@@ -33,11 +33,11 @@ TEST_F(Registration, OnlyWhatThePlayerCanAffordIsOfferedAndBonusMoneyGoesBeforeC
     logIn();
     openPopup();
     offerEveryWay();
-    EXPECT_THAT(offers(), ElementsAre("1 ticket", AllOf(hasText("BONUS "), hasText("11.00"))));
+    EXPECT_THAT(offers(), ElementsAre("1\u00A0ticket", AllOf(hasText("BONUS "), hasText("11.00"))));
     EXPECT_EQ(textOf("registerButton/type"), "TICKET");
 
     updatePlayer({{"bonusWallet", 10}, {"tickets", QJsonArray()}, {"currency", "USD"}, {"currencyRate", 0.5}});
-    EXPECT_THAT(offers(), ElementsAre(AllOf(hasText("CASH "), hasText("11.00 (10 + 1 Entry fee)"))));
+    EXPECT_THAT(offers(), ElementsAre(AllOf(hasText("CASH "), hasText("11.00 (10\u00A0+\u00A01\u00A0fee)"))));
     EXPECT_EQ(textOf("registerButton/type"), "5.50 USD");
 
     updatePlayer({{"cash", 5}});
@@ -147,29 +147,45 @@ TEST_F(Registration, AGuestIsSentToTheLoginAndTheServerIsToldNothing) {
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-struct TicketWords {
+struct EntryWords {
     const char* language;
-    const char* one;
-    const char* two;
+    const char* oneTicket;
+    const char* twoTickets;
+    const char* feeWithAdmin;
+    const char* ticketId;
 };
 
-class TicketFees : public Registration, public WithParamInterface<TicketWords> {};
+class EntryFees : public Registration, public WithParamInterface<EntryWords> {};
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, TicketFees,
-                         Values(TicketWords{"en", "1 ticket", "2 tickets"}, TicketWords{"id", "1 tiket", "2 tiket"},
-                                TicketWords{"km", "សំបុត្រ 1 សន្លឹក", "សំបុត្រ 2 សន្លឹក"},
-                                TicketWords{"ko", "티켓 1장", "티켓 2장"}, TicketWords{"th", "ตั๋ว 1 ใบ", "ตั๋ว 2 ใบ"},
-                                TicketWords{"vi", "1 vé", "2 vé"}, TicketWords{"zh", "1张门票", "2张门票"},
-                                TicketWords{"ja", "チケット1枚", "チケット2枚"}),
+// The sums, the counts and their words are held together by no-break spaces and word joiners.
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, EntryFees,
+                         Values(EntryWords{"en", "1\u00A0ticket", "2\u00A0tickets", "11.00 (10\u00A0+\u00A01\u00A0fee)",
+                                           "Ticket\u00A0ID\u00A06"},
+                                EntryWords{"id", "1\u00A0tiket", "2\u00A0tiket",
+                                           "11.00 (10\u00A0+\u00A0biaya\u00A0admin\u00A01)", "ID\u00A0tiket\u00A06"},
+                                EntryWords{"km", "សំបុត្រ\u00A01\u00A0សន្លឹក", "សំបុត្រ\u00A02\u00A0សន្លឹក",
+                                           "11.00 (10\u00A0+\u00A0ថ្លៃសេវា\u00A01)", "លេខសំបុត្រ\u00A06"},
+                                EntryWords{"ko", "티켓\u00A01\u2060장", "티켓\u00A02\u2060장",
+                                           "11.00 (10\u00A0+\u00A0수수료\u00A01)", "티켓\u00A0번호\u00A06"},
+                                EntryWords{"th", "ตั๋ว\u00A01\u00A0ใบ", "ตั๋ว\u00A02\u00A0ใบ",
+                                           "11.00 (10\u00A0+\u00A0ค่าธรรมเนียม\u00A01)", "รหัสตั๋ว\u00A06"},
+                                EntryWords{"vi", "1\u00A0vé", "2\u00A0vé",
+                                           "11.00 (10\u00A0+\u00A0phí\u00A0dịch\u00A0vụ\u00A01)", "Mã\u00A0vé\u00A06"},
+                                EntryWords{"zh", "1\u2060张门票", "2\u2060张门票",
+                                           "11.00（10\u00A0+\u00A0服务费\u20601）", "门票编号\u20606"},
+                                EntryWords{"ja", "チケット\u20601\u2060枚", "チケット\u20602\u2060枚",
+                                           "11.00（10\u2060＋\u2060手数料\u20601）", "チケット番号\u20606"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
-TEST_P(TicketFees, CountTheTicketsInTheLanguagesOwnWords) {
+TEST_P(EntryFees, AreWrittenInTheLanguagesOwnWords) {
     options.language = GetParam().language;
     playerInfo["tickets"] = QJsonArray{QJsonObject{{"id", 6}}, QJsonObject{{"id", 6}}};
     logIn();
     openPopup();
-    update({{"registerOptionsData", QJsonArray{entryOption(1, "TICKET", 1, 5), entryOption(2, "TICKET", 2, 5)}}});
-    EXPECT_THAT(offers(), ElementsAre(GetParam().one, GetParam().two));
+    update({{"registerOptionsData", QJsonArray{entryOption(1, "TICKET", 1, 5), entryOption(2, "TICKET", 2, 5),
+                                               entryOption(3, "CASH", 10, 1)}}});
+    EXPECT_THAT(offers(), ElementsAre(GetParam().oneTicket, GetParam().twoTickets, hasText(GetParam().feeWithAdmin)));
+    EXPECT_THAT(textOf("infoHolder/fee"), hasText(GetParam().ticketId));
 }
 
 } // namespace

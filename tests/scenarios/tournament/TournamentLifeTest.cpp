@@ -62,7 +62,7 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
     server.send("tournamentNotice",
                 QJsonObject{{"tourId", 1}, {"tourName", "Lantern Cup"}, {"tourNoticeCountDownSec", 30}});
     // The chooser covers the lobby and its notices.
-    EXPECT_EQ(shownTexts().contains("Lantern Cup starts in 30 seconds."), GetParam());
+    EXPECT_EQ(shownTexts().contains("Lantern Cup starts in 30\u00A0seconds."), GetParam());
     update({{"state", "RUNNING"}});
     server.send("tournamentStarted", id);
     EXPECT_FALSE(isShown("registerButton"));
@@ -85,13 +85,13 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
 
     finish(2, last.id);
     EXPECT_FALSE(last.isOpen());
-    const QString place = "You (Ann) finished Lantern Cup (id : 1).\nYou are in the 2nd place.";
+    const QString place = "You (Ann) finished Lantern Cup (ID: 1).\nYou finished in 2nd place.";
     EXPECT_THAT(dialogs(), ElementsAre(place));
     award({{"reward", 150}, {"moneyType", "CASH"}}, true);
     EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet].");
 
     openPopup();
-    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID : 1)");
+    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID: 1)");
     server.send("tournamentCompletelyFinish", "NIUNIU_tournament_2");
     EXPECT_TRUE(popupIsOpen());
     server.send("tournamentCompletelyFinish", id);
@@ -112,8 +112,8 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     playerInfo = with(playerInfo, {{"currency", "USD"}, {"currencyRate", 0.5}});
     logIn();
     const std::pair<QJsonObject, QString> cases[]{
-        {{{"reward", 0}, {"ticketAmount", 2}}, "2 tickets"},
-        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1 ticket"},
+        {{{"reward", 0}, {"ticketAmount", 2}}, "2\u00A0tickets"},
+        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1\u00A0ticket"},
         {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet]"},
     };
     for (int number = 1; const auto& [prize, expected] : cases) {
@@ -127,16 +127,17 @@ TEST_F(TournamentResult, ChineseListsThePrizesWithItsOwnCommaAndCountsTicketsWit
     options.language = "zh";
     logIn();
     award({{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 2}});
-    EXPECT_THAT(takeAlert(), hasText("100 " + text("playmoney") + "、2张门票"));
+    EXPECT_THAT(takeAlert(), hasText("100 " + text("playmoney") + "、2\u2060张门票"));
 }
 
-TEST_F(TournamentResult, ThePlaceMayFollowThePrizeAndHasItsArticleOnlyInEnglish) {
+TEST_F(TournamentResult, ThePlaceMayFollowThePrize) {
     options.language = "th";
     logIn();
     award({{"ticketAmount", 1}});
     finish(3);
     // Thai ends a sentence without a full stop.
-    EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ ตั๋ว 1 ใบ"), Not(hasText(".")))));
+    EXPECT_THAT(dialogs(),
+                ElementsAre(AllOf(hasText("ที่ 3\n\n"), hasText("ได้รับ ตั๋ว\u00A01\u00A0ใบ"), Not(hasText(".")))));
 }
 
 TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
@@ -145,7 +146,7 @@ TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
                                               {12, "12th"}, {13, "13th"}, {21, "21st"}, {102, "102nd"}, {111, "111th"}};
     for (const auto& [place, ordinal] : cases) {
         finish(place);
-        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString("\nYou are in the %1 place.").arg(ordinal))));
+        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString("\nYou finished in %1 place.").arg(ordinal))));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "practice-server/lobby/Session.h"
 
+#include "engine/base/Debug.h"
 #include "practice-server/core/Wire.h"
 
 namespace vx::practice {
@@ -45,6 +46,7 @@ void Session::receive(const QByteArray& json) {
         house.accounts.handle(*account, *request);
     else if (request->scope() != Scope::Session)
         lobby.handle(*account, *request);
+    awaitLogin();
 }
 
 void Session::close() {
@@ -78,6 +80,17 @@ void Session::signOff() {
         leaving->peer = nullptr;
         lobby.connectionLost(*leaving);
     }
+}
+
+void Session::awaitLogin() {
+    loginWait.end();
+    if (account || closed)
+        return;
+    house.pace.clock.after(loginWait, SILENCE_BEFORE_LOGIN, [this] {
+        Debug::report(QString("Closing a connection that has not logged in and has said nothing for %1 s")
+                          .arg(std::chrono::seconds(SILENCE_BEFORE_LOGIN).count()));
+        close();
+    });
 }
 
 void Session::giveWay() {

@@ -7,7 +7,10 @@ namespace vx::practice {
 /// The server's end of one connection, from `ping` to its loss. It must not outlive its peer or its server.
 class Session {
 public:
-    Session(House& house, Lobby& lobby, Peer& peer) : house(house), lobby(lobby), peer(peer) {}
+    /// A connection that has said nothing for this long without having logged in is closed.
+    static constexpr auto SILENCE_BEFORE_LOGIN = 1min;
+
+    Session(House& house, Lobby& lobby, Peer& peer) : house(house), lobby(lobby), peer(peer) { awaitLogin(); }
     /// Counts as the loss of the connection.
     ~Session() { signOff(); }
 
@@ -20,6 +23,8 @@ private:
     void signOn(const QString& internalToken, const QString& language);
     void signOff();
     void giveWay();
+    /// Closes the connection when it says nothing more for a while and has not logged in.
+    void awaitLogin();
 
     House& house;
     Lobby& lobby;
@@ -27,6 +32,7 @@ private:
     Account* account = nullptr;
     bool closed = false;
     Lifetime lifetime;
+    Lifetime loginWait;
 };
 
 } // namespace vx::practice

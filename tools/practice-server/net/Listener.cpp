@@ -1,5 +1,6 @@
 #include "practice-server/net/Listener.h"
 
+#include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
 #include "engine/net/FrameCodec.h"
 
@@ -60,6 +61,12 @@ Listener::Listener(PracticeServer& server, quint16 httpPort, quint16 socketPort)
 Listener::~Listener() = default;
 
 void Listener::accept(QTcpSocket& socket) {
+    if (links.size() >= MOST_CONNECTIONS) {
+        Debug::report(QString("Refusing a connection: %1 are open, the most that the server holds").arg(links.size()));
+        socket.abort();
+        socket.deleteLater();
+        return;
+    }
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Link& link = *(links[&socket] = std::make_unique<Link>(server, socket));
     QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&link] { guarded([&link] { link.read(); }); });

@@ -10,6 +10,9 @@ namespace vx::practice {
 /// Puts a server on the loopback interface: its website on one port and its framed socket on another.
 class Listener {
 public:
+    /// Five tables of six, their onlookers and the tests fit well within it. A connection beyond it is closed at once.
+    static constexpr std::size_t MOST_CONNECTIONS = 64;
+
     /// A port of 0 is any free one. Throws when a port cannot be had.
     explicit Listener(PracticeServer& server, quint16 httpPort = 0, quint16 socketPort = 0);
     ~Listener();

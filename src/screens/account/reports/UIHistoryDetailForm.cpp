@@ -52,16 +52,21 @@ void UIRecordDetailRow::built() {
 
 void UIRecordDetailRow::loadFrom(const PlayerWinLoseRecordData& record) {
     const Language& language = Language::Obj();
-    QString name = record.playerName.toUpper();
-    if (record.dealerId == record.playerId)
-        name += " (" + language.text("dealericontxt") + ')';
+    const QString name = record.playerName.toUpper();
+    // Niuniu's dealer is its banker; Solvarra's only holds the disc.
+    const auto named = [&](const char* dealerKey) {
+        return record.dealerId == record.playerId ? name + " (" + language.text(dealerKey) + ')' : name;
+    };
 
     handColumn->removeChildren();
     const Hand& hand = record.handTileValues;
-    if (hand.empty())
-        setColumns({name, numberText(record.place), record.award});
-    else
-        setColumns({name, cashText(record.winLose), {}, drawHand(hand) ? Card::getNiuValueStr(hand, language) : ""});
+    if (hand.empty()) {
+        setColumns({named("dealericontxt"), numberText(record.place), record.award});
+    } else if (drawHand(hand)) {
+        setColumns({named("dealericontxt"), cashText(record.winLose), {}, Card::getNiuValueStr(hand, language)});
+    } else {
+        setColumns({named("dealerbuttontxt"), cashText(record.winLose), {}, {}});
+    }
     column(WIN_LOSE).setTextColor(colorOf(hand.empty() ? 0 : record.winLose));
 }
 

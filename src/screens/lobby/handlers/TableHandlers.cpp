@@ -25,10 +25,8 @@ void handleTableJoinSuccess(UILobbyScreen&, const TableJoinSuccessData& joined) 
     if (!joined.realTable)
         return;
     listWithCreator(*joined.realTable);
-    if (const auto screen = ShareScreenHandler::GetGameScreenByTable(*joined.realTable)) {
+    if (const auto screen = ShareScreenHandler::GetGameScreenByTable(*joined.realTable))
         screen->refreshTableData(*joined.realTable);
-        screen->CloseBuyinForm();
-    }
 }
 
 void handleTableReconnectMessage(UILobbyScreen& lobby, const TableReconnectMessageData& message) {

@@ -51,7 +51,7 @@ QString placeText(int place) {
     const int last = lastTwo % 10;
     const bool teen = lastTwo >= 11 && lastTwo <= 13;
     const char* suffix = teen || last == 0 || last > 3 ? "th" : last == 1 ? "st" : last == 2 ? "nd" : "rd";
-    return "the " + numberText(place) + suffix;
+    return numberText(place) + suffix;
 }
 
 void showFinish(const QString& tourActorId, const QString& text) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+#include "engine/render/WindowCloseGuard.h"
+
+#include <memory>
+
+namespace vx {
+
+class ConfirmationForm;
+
+/// Asks a player who plays a running hand at any of his tables whether he means to quit. When he agrees, he leaves
+/// those tables as their leave button would have him, and the window closes. Without such a hand it closes at once.
+class QuitQuestion final : public IWindowCloseGuard {
+public:
+    bool mayClose(std::function<void()> closeAfterAll) override;
+
+private:
+    std::weak_ptr<ConfirmationForm> question;
+    Lifetime answer;
+};
+
+} // namespace vx
