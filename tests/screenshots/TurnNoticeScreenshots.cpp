@@ -5,8 +5,8 @@
 
 namespace vx {
 
-/// Four tables wait for the player while the fifth, which is full, is in front; then a question is open there, and
-/// then the lobby is in front.
+/// Four tables wait for the player while the fifth, which is full, is in front, before and after he has chosen his
+/// cards; then a question is open there, and then the lobby is in front.
 TEST_F(Screenshots, TurnNoticesOverATableADialogAndTheLobby) {
     options.deployment = {{"showTableSummaryButton", true}};
     logIn();
@@ -23,6 +23,9 @@ TEST_F(Screenshots, TurnNoticesOverATableADialogAndTheLobby) {
     tables[4].playUntilChoosing(4);
     advance(2s);
     shoot("turn-notices-table");
+    tap("buttonGo");
+    advance(1s);
+    shoot("turn-notices-table-chosen");
 
     tap("quitBtn");
     advance(1s);
@@ -39,7 +42,7 @@ TEST_F(Screenshots, TurnNoticesOverATableADialogAndTheLobby) {
     shoot("turn-notices-lobby");
 }
 
-/// The tile game's table in front asks for a bet, and so does another one behind it.
+/// The tile game's table in front asks for a bet, and so does another one behind it; then the player has called.
 TEST_F(Screenshots, TurnNoticesOverASolvarraTable) {
     options.deployment = SolvarraScript::EDITION;
     logIn();
@@ -55,6 +58,9 @@ TEST_F(Screenshots, TurnNoticesOverASolvarraTable) {
     inFront.askToBet(samples::PLAYER_ID, 10, 20);
     advance(2s);
     shoot("turn-notices-solvarra");
+    inFront.bet(samples::PLAYER_ID, 10);
+    advance(1s);
+    shoot("turn-notices-solvarra-called");
 }
 
 } // namespace vx

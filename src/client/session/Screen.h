@@ -22,6 +22,9 @@ struct NoticeRoom {
     std::vector<QRectF> lanes;
     /// What the notices must leave uncovered besides the screen's buttons.
     std::vector<const DisplayObject*> uncovered;
+    /// Where panels that come and go stand when they show, which the notices leave free all the time. The buttons in
+    /// them are not counted apart.
+    std::vector<std::pair<const DisplayObject*, QRectF>> reserved;
 };
 
 /// The base of every full screen. While it is on the `Director`'s stack, shown or not, it gets the messages for which

@@ -13,6 +13,17 @@ void NNQuestionPanel::hide() {
     setVisible(false);
 }
 
+QRectF NNQuestionPanel::widestIn(const DisplayObject& space) const {
+    QRectF buttons;
+    for (const auto& child : children()) {
+        if (const auto* button = dynamic_cast<const VxButton*>(child.get()))
+            buttons |= QRectF(button->position(), button->layoutSize());
+    }
+    // The plate runs as far beyond the buttons on the right as on the left, and the panel turns about its middle.
+    const double width = buttons.right() + buttons.left() - 2 * bg->x();
+    return parent()->transformTo(space).mapRect(QRectF(x() - width / 2, y() + bg->y(), width, bg->height()));
+}
+
 void NNQuestionPanel::popIn() {
     popping.end();
     setVisible(true);

@@ -14,6 +14,8 @@ public:
     using UIHolder::UIHolder;
 
     void hide();
+    /// Where it stands in that space with all of its buttons and fully popped in, whatever it shows now.
+    QRectF widestIn(const DisplayObject& space) const;
 
 protected:
     void declareParts(PartBinder& parts) override { parts.bind("bg", bg); }

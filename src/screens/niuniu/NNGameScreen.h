@@ -28,6 +28,11 @@ private:
     void applySnapshot(const RealTableData& snapshot, SnapshotSource) override { hand.value().resume(snapshot); }
     void gameModeSet() override;
     std::vector<const DisplayObject*> uncoveredParts() const override { return seats->uncoveredParts(); }
+    std::vector<std::pair<const DisplayObject*, QRectF>> reservedPlaces() const override {
+        const NNControls& controls = seats->controls;
+        return {{controls.panelDealOrReject.get(), controls.panelDealOrReject->widestIn(*this)},
+                {controls.panelSelectMultiplier.get(), controls.panelSelectMultiplier->widestIn(*this)}};
+    }
     void confirmLeaving() override;
     void leaveNow();
 

@@ -88,8 +88,7 @@ void NNSeatManager::Initialise(GameScreenData& tableData) {
 
 std::vector<const DisplayObject*> NNSeatManager::uncoveredParts() const {
     std::vector<const DisplayObject*> parts{gameTimer.get(), controls.playerTileHolder.get(),
-                                            controls.panelCountCards.get(), controls.panelDealOrReject.get(),
-                                            controls.panelSelectMultiplier.get()};
+                                            controls.panelCountCards.get()};
     for (const NNPlace& place : places)
         parts.push_back(place.chipStack.get());
     return parts;

@@ -160,7 +160,8 @@ NoticeRoom TableScreen::noticeRoom() const {
     return {.lanes = {{width - MARGIN - LANE_WIDTH, below, LANE_WIDTH, tall},
                       {MARGIN, below, LANE_WIDTH, tall},
                       {corner.right() + MARGIN, MARGIN / 2, width - corner.right() - 2 * MARGIN, BAND_HEIGHT}},
-            .uncovered = uncoveredParts()};
+            .uncovered = uncoveredParts(),
+            .reserved = reservedPlaces()};
 }
 
 void TableScreen::RefreshUser(bool isRefreshLevel) {

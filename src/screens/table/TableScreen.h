@@ -103,6 +103,8 @@ protected:
     virtual void gameModeSet() {}
     /// The bets, amounts and panels that the turn notices must not cover; the buttons are known.
     virtual std::vector<const DisplayObject*> uncoveredParts() const = 0;
+    /// The panels that come and go, each with where it stands when it shows.
+    virtual std::vector<std::pair<const DisplayObject*, QRectF>> reservedPlaces() const { return {}; }
     /// Asks a player who is free to leave whether he means it.
     virtual void confirmLeaving();
 

@@ -24,11 +24,14 @@ protected:
         tables.seatPlayer(count);
     }
 
-    /// The views of a class from the top of the stage down.
+    /// The views of a class from the top of the stage down, and from the left.
     template <typename View>
     static std::vector<View*> fromTheTop() {
         auto views = viewsOf<View>();
-        std::ranges::sort(views, {}, [](View* view) { return view->localToGlobal({}).y(); });
+        std::ranges::sort(views, {}, [](View* view) {
+            const QPointF place = view->localToGlobal({});
+            return std::pair(place.y(), place.x());
+        });
         return views;
     }
 
@@ -294,6 +297,40 @@ TEST_P(NoticesBeside, CoverNoButtonBetOrBalanceAndLieBelowTheDialogs) {
     advance(1s);
     EXPECT_THAT(notices(), SizeIs(5));
     EXPECT_THAT(coverings(), IsEmpty());
+}
+
+TEST_P(NoticesBeside, StayWhereTheyAppearedWhileTheButtonsInFrontComeAndGo) {
+    sitAt(5);
+    const int front = tables.inFront();
+    const auto places = [] {
+        std::map<QString, QRectF> bounds;
+        for (const NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>())
+            bounds[notice->text()] = notice->boundsIn(stage());
+        return bounds;
+    };
+    for (int waiting = 1; waiting < FiveTables::COUNT; ++waiting) {
+        SCOPED_TRACE(testing::Message() << waiting << " waiting");
+        tables[waiting - 1].startHand();
+        const auto appeared = places();
+        ASSERT_THAT(appeared, SizeIs(waiting));
+
+        tables[front].playUntilChoosing(FiveTables::opponentAt(front));
+        ASSERT_TRUE(canTap("buttonHint"));
+        EXPECT_EQ(places(), appeared);
+        EXPECT_THAT(coverings(), IsEmpty());
+
+        tap("buttonGo");
+        EXPECT_FALSE(isShown("buttonHint"));
+        EXPECT_EQ(places(), appeared);
+        server.send("gameStop", tables[front].id);
+        EXPECT_EQ(places(), appeared);
+        EXPECT_THAT(coverings(), IsEmpty());
+    }
+    for (NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>()) {
+        if (notice->text().startsWith("(162)"))
+            tap(*notice);
+    }
+    EXPECT_EQ(tables.inFront(), 2);
 }
 
 TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {

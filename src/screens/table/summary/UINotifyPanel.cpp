@@ -15,16 +15,20 @@ constexpr double GAP = 4;
 /// The smallest keeps the text at the least size that the look allows.
 constexpr std::array SCALES{1.0, 0.875};
 
-/// Adds the places of the buttons at or below the object, but not of those below `skipped`.
+/// Adds the places of the buttons at or below the object, shown or not, for a notice must not come to lie over one that
+/// shows after it. Dialogs lie above the notices, the notices' own panel is skipped, and so are the reserved panels,
+/// which stand for their buttons.
 void addButtons(const DisplayObject& object, const DisplayObject& space, const DisplayObject& skipped,
-                std::vector<QRectF>& places) {
-    if (!object.visible() || &object == &skipped)
+                const NoticeRoom& room, std::vector<QRectF>& places) {
+    const auto isReserved = [&](const auto& place) { return place.first == &object; };
+    if (&object == &skipped || dynamic_cast<const ModalForm*>(&object) ||
+        std::ranges::any_of(room.reserved, isReserved))
         return;
     if (dynamic_cast<const VxButton*>(&object)) {
         places.push_back(object.boundsIn(space));
     } else if (const DisplayObjectContainer* container = object.asContainer()) {
         for (const auto& child : container->children())
-            addButtons(*child, space, skipped, places);
+            addButtons(*child, space, skipped, room, places);
     }
 }
 
@@ -75,28 +79,36 @@ void UINotifyPanel::inAction(TableScreen& screen) {
 
 void UINotifyPanel::refreshView() {
     Screen* focused = Director::instance().GetFocusScreen();
-    std::vector<NotifyBetDiscardButton*> shown;
-    for (const auto& button : buttons) {
+    for (const auto& button : buttons)
         button->removeFromParent();
-        if (button->gameScreen() != focused && shown.size() < NUM_ROWS)
-            shown.push_back(button.get());
-    }
-    if (!focused || shown.empty())
+    keepPlaces(focused);
+    if (!focused || slots.empty())
         return removeFromParent();
 
+    std::vector<NotifyBetDiscardButton*> shown(slots.size(), nullptr);
+    for (const auto& button : buttons) {
+        if (const auto slot = std::ranges::find(slots, button->gameScreen()); slot != slots.end())
+            shown[std::size_t(slot - slots.begin())] = button.get();
+    }
+    // The places follow from what the screen may show, not from what it shows now: so a notice does not move while the
+    // player's own buttons come and go.
     const NoticeRoom room = focused->noticeRoom();
     std::vector<QRectF> obstacles;
-    addButtons(*focused, *focused, *this, obstacles);
+    addButtons(*focused, *focused, *this, room, obstacles);
     for (const DisplayObject* part : room.uncovered) {
-        if (part && part->visible() && part->stage())
+        if (part && part->stage())
             obstacles.push_back(part->boundsIn(*focused));
     }
+    for (const QRectF& place : room.reserved | std::views::values)
+        obstacles.push_back(place);
     // Those that find no place at the smallest size wait until there is room, or until the player sees their tables.
     std::vector<QRectF> places;
     double scale = 1;
     for (const bool compact : {false, true}) {
         QSizeF size;
         for (NotifyBetDiscardButton* button : shown) {
+            if (!button)
+                continue;
             button->setCompact(compact);
             size = size.expandedTo({button->width(), button->layoutSize().height()});
         }
@@ -109,12 +121,40 @@ void UINotifyPanel::refreshView() {
         if (places.size() == shown.size())
             break;
     }
+    // The first is the lowest, as they stack upward; of two at one height, the one nearer the right edge.
+    std::ranges::sort(places, std::greater{}, [](const QRectF& place) { return std::pair(place.bottom(), place.x()); });
     for (std::size_t index = 0; index < places.size(); ++index) {
+        if (!shown[index])
+            continue;
         shown[index]->setScale(scale);
         shown[index]->setPosition(places[index].topLeft());
         addChild(shared(shown[index]));
     }
     lieBelowDialogsOf(*focused);
+}
+
+void UINotifyPanel::keepPlaces(const Screen* focused) {
+    if (std::exchange(slotsFor, focused) != focused)
+        slots.clear();
+    const auto waits = [&](const TableScreen* table) {
+        return table && table != focused &&
+               std::ranges::find(buttons, table, &NotifyBetDiscardButton::gameScreen) != buttons.end();
+    };
+    for (const TableScreen*& table : slots) {
+        if (!waits(table))
+            table = nullptr;
+    }
+    for (const auto& button : buttons) {
+        const TableScreen* table = button->gameScreen();
+        if (!waits(table) || std::ranges::find(slots, table) != slots.end())
+            continue;
+        if (const auto free = std::ranges::find(slots, nullptr); free != slots.end())
+            *free = table;
+        else if (slots.size() < NUM_ROWS)
+            slots.push_back(table);
+    }
+    while (!slots.empty() && !slots.back())
+        slots.pop_back();
 }
 
 void UINotifyPanel::lieBelowDialogsOf(Screen& screen) {
