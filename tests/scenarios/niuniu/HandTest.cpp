@@ -121,8 +121,9 @@ TEST_F(NiuniuTable, HandsTurnOverFromTheLowestToTheDealersAndAreLoggedTheOtherWa
     EXPECT_FALSE(isShown("winOrLoseLabel0"));
 
     advance(5s);
-    EXPECT_THAT(logLines().last(6), ElementsAre(text("endgame"), "Chai loses ¥ 100.00", "Dewi wins ¥ 120.00",
-                                                "Eun-ji wins ¥ 5.00", "You (Ann) lose ¥ 0.00", "Fumio loses ¥ 25.00"));
+    EXPECT_THAT(table.logLines().last(6),
+                ElementsAre(text("endgame"), "Chai loses ¥ 100.00", "Dewi wins ¥ 120.00", "Eun-ji wins ¥ 5.00",
+                            "You (Ann) lose ¥ 0.00", "Fumio loses ¥ 25.00"));
 }
 
 TEST_F(NiuniuTable, TheShowdownSurvivesAPlayerWhoLeavesButNotTheNextHand) {
@@ -138,7 +139,7 @@ TEST_F(NiuniuTable, TheShowdownSurvivesAPlayerWhoLeavesButNotTheNextHand) {
     advance(10s);
     EXPECT_THAT(viewsOf<ResultAnimation>(), IsEmpty());
     EXPECT_FALSE(isShown("winOrLoseLabel0"));
-    EXPECT_EQ(logLines().last(), text("endgame"));
+    EXPECT_EQ(table.logLines().last(), text("endgame"));
 }
 
 TEST_F(NiuniuTable, OnlyThoseWhoMayAnswerAreAsked) {
@@ -277,7 +278,8 @@ TEST_P(HandLogWords, TellTheHandInTheLanguagesOwnWords) {
     table.finish({{PLAYER, Script::NIUNIU, 60}, {CHAI, Script::NIU_3, -100}, {DEWI, Script::NIU_8, 40}});
     advanceUntil([] { return !viewsOf<UIYouWinNiuniuAnimation>().empty(); });
     advance(5s);
-    EXPECT_THAT(logLines(), IsSupersetOf({GetParam().joined, GetParam().ownWin, GetParam().loss, GetParam().win}));
+    EXPECT_THAT(table.logLines(),
+                IsSupersetOf({GetParam().joined, GetParam().ownWin, GetParam().loss, GetParam().win}));
 }
 
 TEST_P(HandLogWords, TellThePlayersOwnLossWithNoGapAfterAFullWidthBracket) {
@@ -285,7 +287,7 @@ TEST_P(HandLogWords, TellThePlayersOwnLossWithNoGapAfterAFullWidthBracket) {
     table.playUntilChoosing(CHAI);
     table.finish({{PLAYER, Script::NIU_3, -30}, {CHAI, Script::NIUNIU, 30}});
     advance(8s);
-    EXPECT_THAT(logLines(), Contains(GetParam().ownLoss));
+    EXPECT_THAT(table.logLines(), Contains(GetParam().ownLoss));
 }
 
 } // namespace

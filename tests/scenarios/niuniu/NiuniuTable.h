@@ -1,7 +1,6 @@
 #pragma once
 
 #include "client/config/Language.h"
-#include "engine/display/Markup.h"
 #include "screens/niuniu/NNGameScreen.h"
 #include "support/Scenario.h"
 #include "support/scenario/NiuniuScript.h"
@@ -20,13 +19,6 @@ protected:
     }
 
     static QString upper(const QString& key) { return text(key).toUpper(); }
-
-    QStringList logLines() const {
-        QStringList lines;
-        for (const QString& line : table.screen().log.systemLines())
-            lines << parseMarkup(line).text.trimmed();
-        return lines;
-    }
 
     std::vector<int> ownCards() const {
         return table.screen().seats->controls.playerTileHolder->getCurrentHandTileValues().at(0);

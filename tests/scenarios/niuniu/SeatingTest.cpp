@@ -51,7 +51,7 @@ TEST_F(NiuniuTable, ASeatThatNoTableHasOrThatIsThePlayersIsNotGivenAway) {
     table.seatPlayer();
     table.send("playerJoinTable", QJsonArray{seatedPlayer(7), 2});
     EXPECT_THAT(table.screen().seats->getListAllSeatedUsersId(), ElementsAre(PLAYER, DEWI, CHAI));
-    EXPECT_THAT(logLines(), IsEmpty());
+    EXPECT_THAT(table.logLines(), IsEmpty());
 }
 
 TEST_F(NiuniuTable, TheRosterIsLoggedWithNicknamesAsPlainText) {
@@ -64,7 +64,7 @@ TEST_F(NiuniuTable, TheRosterIsLoggedWithNicknamesAsPlainText) {
     table.send("playerBack", 7);
 
     EXPECT_EQ(textOf("seat3/balanceLabel"), "¥ 1,000.30");
-    EXPECT_THAT(logLines(),
+    EXPECT_THAT(table.logLines(),
                 ElementsAre("<b>x</font>&: joined the table", "<b>x</font>& is sitting out", "<b>x</font>& is back"));
 }
 

@@ -1,5 +1,4 @@
 #include "client/config/Language.h"
-#include "engine/display/Markup.h"
 #include "screens/solvarra/SVGameScreen.h"
 #include "support/Scenario.h"
 #include "support/scenario/SolvarraScript.h"
@@ -545,13 +544,6 @@ struct MoveWords {
 class SolvarraLogWords : public SolvarraTable, public WithParamInterface<MoveWords> {
 protected:
     SolvarraLogWords() { options.language = GetParam().language; }
-
-    QStringList logLines() const {
-        QStringList lines;
-        for (const QString& line : table.screen().log.systemLines())
-            lines << parseMarkup(line).text;
-        return lines;
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraLogWords,
@@ -570,7 +562,7 @@ TEST_P(SolvarraLogWords, TellTheMovesAndTheResultsAsTheBetLinesDo) {
     table.askToBet(DEWI, 10, 20);
     table.bet(DEWI, 10);
     table.finish({{DEWI, Script::WINNING, 1500}, {CHAI, Script::DEALT, -5, true}, {PLAYER_ID, Script::DEALT, 0}});
-    EXPECT_THAT(logLines(), IsSupersetOf({GetParam().call, GetParam().win, GetParam().loss}));
+    EXPECT_THAT(table.logLines(), IsSupersetOf({GetParam().call, GetParam().win, GetParam().loss}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "client/model/TableData.h"
 #include "client/session/IGameScreen.h"
+#include "engine/display/Markup.h"
+#include "screens/table/TableScreen.h"
 
 namespace vx {
 
@@ -53,6 +55,13 @@ IGameScreen& TableScript::openScreen() const {
     if (!isOpen())
         throw Error(id + " is not open");
     return *ShareScreenHandler::GetExistingScreenByTableActorId(id);
+}
+
+QStringList TableScript::logLines() const {
+    QStringList lines;
+    for (const QString& line : dynamic_cast<TableScreen&>(openScreen()).log.systemLines())
+        lines << parseMarkup(line).text.trimmed();
+    return lines;
 }
 
 void TableScript::dealIn(int handId) const {

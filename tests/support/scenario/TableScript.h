@@ -18,6 +18,8 @@ public:
     QJsonObject snapshot(const QJsonObject& changes = {}) const;
     void send(const QString& code, const QJsonValue& content = QJsonValue::Undefined) const;
     bool isOpen() const;
+    /// The table log's lines, without their markup.
+    QStringList logLines() const;
 
     /// These two open the table, and clear the requests.
     void watch() const;
