@@ -18,6 +18,7 @@ public:
 
     PracticeServer(Clock& clock, const Options& options) : house(clock, options.seed, options.speed) {}
 
+    Clock& clock() const { return house.pace.clock; }
     Website& website() { return website_; }
     std::unique_ptr<Session> connect(Peer& peer) { return std::make_unique<Session>(house, lobby, peer); }
 

@@ -1,6 +1,5 @@
 #include "practice-server/lobby/Session.h"
 
-#include "engine/base/Debug.h"
 #include "practice-server/core/Wire.h"
 
 namespace vx::practice {
@@ -30,6 +29,11 @@ QJsonObject announcements(const QString& language) {
 
 } // namespace
 
+Session::~Session() {
+    house.logins.leave(this);
+    signOff();
+}
+
 void Session::receive(const QByteArray& json) {
     if (closed)
         return;
@@ -50,6 +54,7 @@ void Session::receive(const QByteArray& json) {
 }
 
 void Session::close() {
+    house.logins.leave(this);
     signOff();
     if (!std::exchange(closed, true))
         peer.close();
@@ -61,6 +66,7 @@ void Session::signOn(const QString& internalToken, const QString& language) {
     if (!account)
         return peer.send(message("errorMessage", "invalidInternalToken"));
 
+    house.logins.leave(this);
     account->displaced();
     account->displaced.connect(lifetime, [this] { giveWay(); });
     account->peer = &peer;
@@ -83,14 +89,8 @@ void Session::signOff() {
 }
 
 void Session::awaitLogin() {
-    loginWait.end();
-    if (account || closed)
-        return;
-    house.pace.clock.after(loginWait, SILENCE_BEFORE_LOGIN, [this] {
-        Debug::report(QString("Closing a connection that has not logged in and has said nothing for %1 s")
-                          .arg(std::chrono::seconds(SILENCE_BEFORE_LOGIN).count()));
-        close();
-    });
+    if (!account && !closed)
+        house.logins.enter(this, [this] { close(); });
 }
 
 void Session::giveWay() {

@@ -7,12 +7,9 @@ namespace vx::practice {
 /// The server's end of one connection, from `ping` to its loss. It must not outlive its peer or its server.
 class Session {
 public:
-    /// A connection that has said nothing for this long without having logged in is closed.
-    static constexpr auto SILENCE_BEFORE_LOGIN = 1min;
-
     Session(House& house, Lobby& lobby, Peer& peer) : house(house), lobby(lobby), peer(peer) { awaitLogin(); }
     /// Counts as the loss of the connection.
-    ~Session() { signOff(); }
+    ~Session();
 
     /// Takes the JSON text of one request. A malformed one closes the connection.
     void receive(const QByteArray& json);
@@ -23,7 +20,7 @@ private:
     void signOn(const QString& internalToken, const QString& language);
     void signOff();
     void giveWay();
-    /// Closes the connection when it says nothing more for a while and has not logged in.
+    /// Has the connection closed unless it logs in soon. Neither a ping nor a failed login buys it more time.
     void awaitLogin();
 
     House& house;
@@ -32,7 +29,6 @@ private:
     Account* account = nullptr;
     bool closed = false;
     Lifetime lifetime;
-    Lifetime loginWait;
 };
 
 } // namespace vx::practice

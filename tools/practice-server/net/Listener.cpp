@@ -1,6 +1,5 @@
 #include "practice-server/net/Listener.h"
 
-#include "engine/base/Debug.h"
 #include "engine/base/Guard.h"
 #include "engine/net/FrameCodec.h"
 
@@ -37,10 +36,35 @@ private:
     std::unique_ptr<Session> session;
 };
 
+/// Shows each HTTP connection to the listener before the HTTP server takes it.
+class Listener::HttpSockets final : public QTcpServer {
+public:
+    HttpSockets(Listener& listener, QObject& parent) : QTcpServer(&parent), listener(listener) {}
+
+private:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            return;
+        }
+        guarded([&] { listener.watch(*socket); });
+        addPendingConnection(socket);
+    }
+
+    Listener& listener;
+};
+
 Listener::Listener(PracticeServer& server, quint16 httpPort, quint16 socketPort)
-    : server(server), httpPort_(http.listen(QHostAddress::LocalHost, httpPort)) {
-    if (httpPort_ == 0)
-        throw Error(QString("Cannot listen for HTTP on port %1").arg(httpPort));
+    : server(server), requests(server.clock(), MOST_UNFINISHED_REQUESTS, TIME_FOR_A_REQUEST, "sent a whole request") {
+    auto* httpSockets = new HttpSockets(*this, http);
+    if (!httpSockets->listen(QHostAddress::LocalHost, httpPort)) {
+        const QString reason = httpSockets->errorString();
+        delete httpSockets;
+        throw Error(QString("Cannot listen for HTTP on port %1: %2").arg(httpPort).arg(reason));
+    }
+    httpPort_ = httpSockets->serverPort();
+    http.bind(httpSockets);
     if (!sockets.listen(QHostAddress::LocalHost, socketPort))
         throw Error(QString("Cannot listen on port %1: %2").arg(socketPort).arg(sockets.errorString()));
     server.website().setSocketPort(sockets.serverPort());
@@ -61,12 +85,6 @@ Listener::Listener(PracticeServer& server, quint16 httpPort, quint16 socketPort)
 Listener::~Listener() = default;
 
 void Listener::accept(QTcpSocket& socket) {
-    if (links.size() >= MOST_CONNECTIONS) {
-        Debug::report(QString("Refusing a connection: %1 are open, the most that the server holds").arg(links.size()));
-        socket.abort();
-        socket.deleteLater();
-        return;
-    }
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     Link& link = *(links[&socket] = std::make_unique<Link>(server, socket));
     QObject::connect(&socket, &QTcpSocket::readyRead, &socket, [&link] { guarded([&link] { link.read(); }); });
@@ -78,6 +96,19 @@ void Listener::accept(QTcpSocket& socket) {
         socket.deleteLater();
     };
     QObject::connect(&socket, &QTcpSocket::disconnected, &socket, forget, Qt::QueuedConnection);
+}
+
+void Listener::watch(QTcpSocket& httpSocket) {
+    // Whatever the server writes is a reply, and the time for the next request starts with it.
+    const auto awaitRequest = [this, socket = &httpSocket] {
+        requests.leave(socket);
+        requests.enter(socket, [socket] { socket->abort(); });
+    };
+    const auto forget = [this, socket = &httpSocket] { requests.leave(socket); };
+    awaitRequest();
+    QObject::connect(&httpSocket, &QTcpSocket::bytesWritten, &httpSocket, [awaitRequest] { guarded(awaitRequest); });
+    QObject::connect(&httpSocket, &QTcpSocket::disconnected, &httpSocket, [forget] { guarded(forget); });
+    QObject::connect(&httpSocket, &QObject::destroyed, [forget] { guarded(forget); });
 }
 
 } // namespace vx::practice

@@ -10,8 +10,10 @@ namespace vx::practice {
 /// Puts a server on the loopback interface: its website on one port and its framed socket on another.
 class Listener {
 public:
-    /// Five tables of six, their onlookers and the tests fit well within it. A connection beyond it is closed at once.
-    static constexpr std::size_t MOST_CONNECTIONS = 64;
+    /// How long an HTTP connection may take to send a whole request, counted from its opening or from the last reply
+    /// that it was sent, and how many may be doing so at once.
+    static constexpr auto TIME_FOR_A_REQUEST = 30s;
+    static constexpr std::size_t MOST_UNFINISHED_REQUESTS = 64;
 
     /// A port of 0 is any free one. Throws when a port cannot be had.
     explicit Listener(PracticeServer& server, quint16 httpPort = 0, quint16 socketPort = 0);
@@ -22,10 +24,13 @@ public:
 
 private:
     class Link;
+    class HttpSockets;
 
     void accept(QTcpSocket& socket);
+    void watch(QTcpSocket& httpSocket);
 
     PracticeServer& server;
+    WaitingRoom requests;
     QHttpServer http;
     quint16 httpPort_ = 0;
     QTcpServer sockets;
