@@ -82,6 +82,31 @@ TEST_F(Profile, ANewPlayerTriesAgainAfterARefusalUntilTheRecordArrives) {
     EXPECT_EQ(textOf("userNameLabel"), "MEILING88");
 }
 
+TEST_F(Profile, ARefusedNicknameKeepsTheAvatarThatThePlayerChose) {
+    logIn();
+    server.send("newPlayer");
+    tap("avatar1");
+    submitNickname("");
+    EXPECT_EQ(textOf("txtMessage"), text("nicknamelimit"));
+    EXPECT_EQ(find<AvatarStrip>("avatarStrip").chosenId(), 1);
+    EXPECT_THAT(findAll("avatarStrip/picSelected"), ElementsAre(&find("avatarStrip/avatar1/picSelected")));
+
+    // The tap on the avatar takes the keyboard's focus from the name field, and Enter is OK all the same.
+    type("txtNickName", "Meiling");
+    tap("avatar1");
+    pressKey(Qt::Key_Return);
+    EXPECT_THAT(server.requests(), ElementsAre(request("newUserRegister", "Meiling", 1)));
+}
+
+TEST_F(Profile, EnterChangesTheAvatarAsOkDoes) {
+    playerInfo["nickName"] = "Al";
+    logIn();
+    openPicker();
+    tap("avatar4");
+    pressKey(Qt::Key_Return);
+    EXPECT_THAT(server.requests(), ElementsAre(request("changeAvatar", 4)));
+}
+
 TEST_F(Profile, ThePickerSendsOnlyAChangeAndADragChoosesNothing) {
     playerInfo["nickName"] = "Al";
     logIn();

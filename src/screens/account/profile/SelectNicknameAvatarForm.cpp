@@ -56,6 +56,7 @@ void SelectNicknameAvatarForm::built() {
             txtNickName->setText({});
     });
     OKButton->clickTap.connect(lifetime(), [this] { confirm(); });
+    enterWith(*OKButton);
     txtNickName->enter.connect(lifetime(), [this] { confirm(); });
 }
 
