@@ -66,6 +66,17 @@ TEST_F(Logins, ASecondOneTakesTheSeatOverAndEndsTheFirst) {
     EXPECT_EQ(await(second, "initHand")[0].size(), 5);
 }
 
+TEST_F(Logins, OneThatIsLostLeavesTheConnectionTheTimeToLogInAgain) {
+    Player player(server, "anna");
+    clock.advance(House::TIME_TO_LOG_IN);
+    player.ask({"authenticationIn", "made up", "en", "DOWNLOAD", -1, ""});
+    EXPECT_EQ(player.last("errorMessage").text(), "invalidInternalToken");
+    clock.advance(House::TIME_TO_LOG_IN - 1s);
+    EXPECT_FALSE(player.closed);
+    clock.advance(1s);
+    EXPECT_TRUE(player.closed);
+}
+
 TEST_F(Requests, AMalformedOneClosesItsConnectionAndNothingElse) {
     Player bystander(server, "bystander");
     for (const QByteArray text :

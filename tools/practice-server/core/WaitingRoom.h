@@ -19,7 +19,8 @@ public:
     WaitingRoom& operator=(const WaitingRoom&) = delete;
 
     /// Starts the visitor's wait, unless it waits already: then it keeps its place and its deadline. `sendAway` is
-    /// called once at most, when the wait ends in either way, and after the visitor has left the room.
+    /// called once at most, when the wait ends in either way, and after the visitor has left the room. A visitor has to
+    /// leave before it goes.
     void enter(const void* visitor, std::function<void()> sendAway);
     /// Ends the visitor's wait, if it waits.
     void leave(const void* visitor);
