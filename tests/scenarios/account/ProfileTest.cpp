@@ -98,6 +98,18 @@ TEST_F(Profile, ARefusedNicknameKeepsTheAvatarThatThePlayerChose) {
     EXPECT_THAT(server.requests(), ElementsAre(request("newUserRegister", "Meiling", 1)));
 }
 
+TEST_F(Profile, AServerThatAsksAgainKeepsWhatThePlayerChoseAndTyped) {
+    logIn();
+    server.send("newPlayer");
+    tap("avatar1");
+    submitNickname("Meiling");
+    server.send("newPlayer");
+
+    EXPECT_EQ(find<AvatarStrip>("avatarStrip").chosenId(), 1);
+    EXPECT_EQ(textOf("txtNickName"), "Meiling");
+    EXPECT_EQ(textOf("OKButton"), text("ok"));
+}
+
 TEST_F(Profile, EnterChangesTheAvatarAsOkDoes) {
     playerInfo["nickName"] = "Al";
     logIn();

@@ -71,6 +71,12 @@ void SelectNicknameAvatarForm::widenForStage() {
 }
 
 void SelectNicknameAvatarForm::show(int avatarId, Purpose newPurpose) {
+    // The server may ask again while the form is open, as after a nickname that it refused: the player's choice and
+    // what he typed stay, and only the wait for an answer ends.
+    if (ifShown() == this && purpose == newPurpose) {
+        showMessage({});
+        return;
+    }
     const UserData& player = UserData::player();
     purpose = newPurpose;
     allowToChangeName(purpose == Purpose::NewPlayer);
