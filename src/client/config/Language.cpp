@@ -2,6 +2,7 @@
 
 #include "client/config/GameSetting.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Globalization.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Runtime.h"
@@ -160,24 +161,55 @@ QString Language::withId(const QString& name, const QString& id) const {
     return fillPlaceholders(text("withid"), {{"name", name}, {"id", id}});
 }
 
+QString Language::bracketed(const QString& word) const {
+    return writesFullWidth() ? "（" + word + "）" : " (" + word + ')';
+}
+
 QString Language::aside(const QString& word) const {
-    return writesFullWidth() ? "【" + word + "】" : " [" + word + ']';
+    if (writesFullWidth())
+        return "【" + word + "】";
+    // Inside a sentence a common noun starts in small letters; a word such as "VIP" stays as it is.
+    const bool capitalised = word.size() > 1 && word[0].isUpper() && word[1].isLower();
+    return " (" + (capitalised ? word[0].toLower() + word.mid(1) : word) + ')';
 }
 
 QString Language::counted(const QString& key, double count) const {
     const QString one = count == 1 && writesOneApart() ? text(key + ".one") : QString();
-    return fillPlaceholder(one.isEmpty() ? text(key) : one, "count", numberText(count));
+    return fillPlaceholder(one.isEmpty() ? text(key) : one, "count", Globalization::formatCount(count));
 }
 
 QString Language::list(const QStringList& items) const {
     QStringList written = items;
     written.removeAll(QString());
-    if (current == LangId::th) {
-        // Thai separates with blanks, which its items hold too, so the last one is joined by "and".
-        const QString last = written.isEmpty() ? QString() : written.takeLast();
-        return written.isEmpty() ? last : written.join(u' ') + QStringLiteral(" และ") + last;
-    }
-    return written.join(writesFullWidth() ? QStringLiteral("、") : QStringLiteral(", "));
+    const auto conjunction = [this]() -> std::optional<QString> {
+        switch (current) {
+        case LangId::en:
+            return QStringLiteral(" and ");
+        case LangId::id:
+            return QStringLiteral(" dan ");
+        case LangId::vi:
+            return QStringLiteral(" và ");
+        case LangId::km:
+            return QStringLiteral(" និង ");
+        // Thai writes "and" against the last item.
+        case LangId::th:
+            return QStringLiteral(" และ");
+        default:
+            return std::nullopt;
+        }
+    }();
+    const QString separator = writesFullWidth() ? QStringLiteral("、")
+                              // Thai separates with blanks, which its items hold too.
+                              : current == LangId::th ? QStringLiteral(" ")
+                                                      : QStringLiteral(", ");
+    if (!conjunction || written.size() < 2)
+        return written.join(separator);
+    const QString last = written.takeLast();
+    return written.join(separator) + *conjunction + last;
+}
+
+QString Language::clauses(const QStringList& items) const {
+    return items.join(writesFullWidth() ? QStringLiteral("；") : QStringLiteral("; "));
 }
 
 void Language::setTexts(LangId id, const QString& properties) {

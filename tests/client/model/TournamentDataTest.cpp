@@ -27,10 +27,11 @@ TEST_F(Tournament, OptionsAreSortedAndSummedUp) {
                 option("CASH", "1000") + ',' + option("BONUS_WALLET", "2.2") + ',' + option("FPP", "7"));
 
     const auto reads = [](const char* text) { return Field(&RegisterOptionData::totalFeeStr, text); };
-    EXPECT_THAT(tournament.registerOptionsData, ElementsAre(reads("¥ 3.20"), reads("¥ 1,001.00"), reads("8.00 FPP"),
-                                                            reads("5.00 Play Money"), reads("1 ticket")));
+    EXPECT_THAT(tournament.registerOptionsData,
+                ElementsAre(reads("¥\u00A03.20"), reads("¥\u00A01,001.00"), reads("8.00 FPP"), reads("5.00 Play Money"),
+                            reads("1 ticket")));
     EXPECT_EQ(tournament.defaultJoininDisplayValue(),
-              "¥ 1001.00 / Ticket ID 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
+              "¥\u00A01001.00 / Ticket ID 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
     EXPECT_TRUE(tournament.TourRegisterOptionsDisplayWithoutUnit().startsWith("1001.00 /"));
 
     UserData player;

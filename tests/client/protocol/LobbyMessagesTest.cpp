@@ -134,7 +134,7 @@ TEST_F(Replies, AClaimedBonusNoLongerExpires) {
         'expireTime': ['2015-08-17T15:06:00.000+08:00'], 'fppCollected': 12.5, 'fppRequired': 100})");
     EXPECT_EQ(bonus.expireTime, "-");
     EXPECT_EQ(bonus.fppInfo, "12.5/100");
-    EXPECT_EQ(bonus.bonusAmountStr(), "¥ 1,500.00");
+    EXPECT_EQ(bonus.bonusAmountStr(), "¥\u00A01,500.00");
     EXPECT_TRUE(loaded<ClaimBonusWalletRolloverData>("{'bonusWalletBalance': 0}").succeeded);
     EXPECT_FALSE(loaded<ClaimBonusWalletRolloverData>("{}").succeeded);
 }
