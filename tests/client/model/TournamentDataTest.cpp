@@ -116,10 +116,11 @@ using Awards = ModelTest;
 TEST_F(Awards, APlayersAwardReadsAsMoneyAndTickets) {
     const struct {
         const char *award, *text, *withoutUnit;
-    } cases[] = {{"{'reward': 300, 'moneyType': 'CASH', 'ticketAmount': 1}", "300 RMB, 1 ticket", "300, 1 ticket"},
-                 {"{'reward': 0, 'ticketAmount': 2}", "2 tickets", "2 tickets"},
-                 {"{'reward': '12.5', 'moneyType': 'PLAY_MONEY', 'ticketAmount': 0}", "12.5 Play Money", "12.5"},
-                 {"{}", "", ""}};
+    } cases[] = {
+        {"{'reward': 300, 'moneyType': 'CASH', 'ticketAmount': 1}", "300 RMB and 1 ticket", "300 and 1 ticket"},
+        {"{'reward': 0, 'ticketAmount': 2}", "2 tickets", "2 tickets"},
+        {"{'reward': '12.5', 'moneyType': 'PLAY_MONEY', 'ticketAmount': 0}", "12.5 Play Money", "12.5"},
+        {"{}", "", ""}};
     for (const auto& [award, text, withoutUnit] : cases) {
         EXPECT_EQ(loaded<PlayerAwardData>(award).toString(), text);
         EXPECT_EQ(loaded<PlayerAwardData>(award).toStringWithoutUnit(), withoutUnit);
@@ -136,7 +137,7 @@ TEST_F(Awards, APrizeRowReadsAsPlacesAndReward) {
     QStringList texts;
     for (int index = -1; index <= 3; ++index)
         texts << pool.getFullAwardText(index);
-    EXPECT_THAT(texts, ElementsAre("", "80, 2 tickets (ID: 6)", "", "1 ticket (ID: 6)", ""));
+    EXPECT_THAT(texts, ElementsAre("", "80 and 2 tickets (ID: 6)", "", "1 ticket (ID: 6)", ""));
 }
 
 } // namespace vx

@@ -167,7 +167,7 @@ TEST_F(Replies, TheLinesOfAHandKnowItsDealerAndTheirAwards) {
     const auto detail = loaded<HistoryDetailOutData>(R"({'dealerId': 8, 'recordList': [{'player': 'Jun'},
         {'award': {}}, {'award': {'reward': 50, 'moneyType': 'CASH', 'ticketAmount': 2}}]})");
     const auto won = [](const char* text) { return Field(&PlayerWinLoseRecordData::award, text); };
-    ASSERT_THAT(detail.recordList, ElementsAre(won("-"), won(""), won("50 RMB, 2 tickets")));
+    ASSERT_THAT(detail.recordList, ElementsAre(won("-"), won(""), won("50 RMB and 2 tickets")));
     EXPECT_EQ(detail.recordList[0].playerName, "Jun");
     EXPECT_EQ(detail.recordList[2].dealerId, 8);
     EXPECT_EQ(detail.tournamentName, "Tournament");

@@ -551,11 +551,11 @@ INSTANTIATE_TEST_SUITE_P(
     Values(MoveWords{"en", "Dewi calls ¥\u00A010.00", "Dewi wins ¥\u00A01500.00", "Chai loses ¥\u00A05.00"},
            MoveWords{"id", "Dewi ikut ¥\u00A010.00", "Dewi menang ¥\u00A01500.00", "Chai kalah ¥\u00A05.00"},
            MoveWords{"km", "Dewi តាម ¥\u00A010.00", "Dewi ឈ្នះ ¥\u00A01500.00", "Chai ចាញ់ ¥\u00A05.00"},
-           MoveWords{"ko", "Dewi 콜 ¥\u00A010.00", "Dewi 승리 ¥\u00A01500.00", "Chai 패배 ¥\u00A05.00"},
+           MoveWords{"ko", "Dewi 콜 ¥\u00A010.00", "Dewi ¥\u00A01500.00 획득", "Chai ¥\u00A05.00 잃음"},
            MoveWords{"th", "Dewi ตาม ¥\u00A010.00", "Dewi ชนะ ¥\u00A01500.00", "Chai แพ้ ¥\u00A05.00"},
            MoveWords{"vi", "Dewi theo ¥\u00A010.00", "Dewi thắng ¥\u00A01500.00", "Chai thua ¥\u00A05.00"},
            MoveWords{"zh", "Dewi 跟注 ¥\u00A010.00", "Dewi 赢 ¥\u00A01500.00", "Chai 输 ¥\u00A05.00"},
-           MoveWords{"ja", "Dewi コール ¥\u00A010.00", "Dewi 勝ち ¥\u00A01500.00", "Chai 負け ¥\u00A05.00"}),
+           MoveWords{"ja", "Dewi コール ¥\u00A010.00", "Dewi が¥\u00A01500.00を獲得", "Chai は¥\u00A05.00の負け"}),
     [](const auto& info) { return std::string(info.param.language); });
 
 TEST_P(SolvarraLogWords, TellTheMovesAndTheResultsAsTheBetLinesDo) {
