@@ -59,6 +59,24 @@ const Codes& codesOf(LangId id) {
     return LANGUAGES.at(index < LANGUAGES.size() ? index : static_cast<size_t>(LangId::zh));
 }
 
+/// What stands before the last item of a list; none where the list's own separator does.
+QString lastListJoinOf(LangId id) {
+    switch (id) {
+    case LangId::en:
+        return QStringLiteral(" and ");
+    case LangId::id:
+        return QStringLiteral(" dan ");
+    case LangId::km:
+        return QStringLiteral(" និង ");
+    case LangId::th:
+        return QStringLiteral(" และ");
+    case LangId::vi:
+        return QStringLiteral(" và ");
+    default:
+        return {};
+    }
+}
+
 QString versioned(const QString& path) {
     return path + "?v=" + GameSetting::Obj().VersionStr();
 }
@@ -181,31 +199,13 @@ QString Language::counted(const QString& key, double count) const {
 QString Language::list(const QStringList& items) const {
     QStringList written = items;
     written.removeAll(QString());
-    const auto conjunction = [this]() -> std::optional<QString> {
-        switch (current) {
-        case LangId::en:
-            return QStringLiteral(" and ");
-        case LangId::id:
-            return QStringLiteral(" dan ");
-        case LangId::vi:
-            return QStringLiteral(" và ");
-        case LangId::km:
-            return QStringLiteral(" និង ");
-        // Thai writes "and" against the last item.
-        case LangId::th:
-            return QStringLiteral(" และ");
-        default:
-            return std::nullopt;
-        }
-    }();
-    const QString separator = writesFullWidth() ? QStringLiteral("、")
-                              // Thai separates with blanks, which its items hold too.
+    // Thai separates with blanks, which its items hold too, and writes "and" against the last item.
+    const QString separator = writesFullWidth()       ? QStringLiteral("、")
                               : current == LangId::th ? QStringLiteral(" ")
                                                       : QStringLiteral(", ");
-    if (!conjunction || written.size() < 2)
-        return written.join(separator);
-    const QString last = written.takeLast();
-    return written.join(separator) + *conjunction + last;
+    const QString last = written.size() > 1 ? written.takeLast() : QString();
+    const QString lastJoin = lastListJoinOf(current);
+    return written.join(separator) + (last.isEmpty() ? QString() : (lastJoin.isEmpty() ? separator : lastJoin) + last);
 }
 
 QString Language::clauses(const QStringList& items) const {
