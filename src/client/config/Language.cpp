@@ -209,7 +209,11 @@ QString Language::list(const QStringList& items) const {
 }
 
 QString Language::clauses(const QStringList& items) const {
-    return items.join(writesFullWidth() ? QStringLiteral("；") : QStringLiteral("; "));
+    // Thai ends a clause with a blank.
+    const QString separator = writesFullWidth()       ? QStringLiteral("；")
+                              : current == LangId::th ? QStringLiteral(" ")
+                                                      : QStringLiteral("; ");
+    return items.join(separator);
 }
 
 void Language::setTexts(LangId id, const QString& properties) {

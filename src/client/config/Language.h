@@ -85,7 +85,7 @@ public:
     /// "100 FPP และตั๋ว 2 ใบ".
     QString list(const QStringList& items) const;
     /// Facts of one line, each complete in itself: "Min. bet: ¥ 2.00; Min. buy-in: ¥ 30.00",
-    /// "底注：¥ 2.00；最低买入：…".
+    /// "底注：¥ 2.00；最低带入：…".
     QString clauses(const QStringList& items) const;
 
     /// Takes the content of a `lang.properties` as a language's texts. With the debug switch on, it throws for a key

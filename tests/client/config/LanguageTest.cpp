@@ -167,7 +167,7 @@ TEST_F(Languages, BracketsAndSeparatorsAreTheLanguagesOwn) {
     } cases[] = {
         {LangId::en, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2; Min. buy-in: 30"},
         {LangId::id, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2; Min. buy-in: 30"},
-        {LangId::th, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2; Min. buy-in: 30"},
+        {LangId::th, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2 Min. buy-in: 30"},
         {LangId::zh, "Dewi（B）", "5 RMB【Cash wallet】", "Min. bet: 2；Min. buy-in: 30"},
         {LangId::ja, "Dewi（B）", "5 RMB【Cash wallet】", "Min. bet: 2；Min. buy-in: 30"},
     };
