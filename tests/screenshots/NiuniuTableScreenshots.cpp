@@ -53,6 +53,17 @@ TEST_F(Screenshots, NiuniuHand) {
     shoot("niuniu-8-settled");
 }
 
+TEST_F(Screenshots, NiuniuTournamentStakesRise) {
+    logIn();
+    const QString tournamentId = "NIUNIU_tournament_1";
+    Script table(*this, "NIUNIU_tourTable_1_1");
+    table.settings = samples::with(table.settings, {{"creatorActorId", tournamentId}, {"currency", "TOURNAMENT"}});
+    table.seatPlayer();
+    server.send("blindUpdate", QJsonArray{QJsonObject{{"minBetAmount", 40}, {"minJoinAmount", 600}}, tournamentId});
+    advance(0.5s);
+    shoot("niuniu-tournament-stakes");
+}
+
 TEST_F(Screenshots, NiuniuObserver) {
     options.deployment = {{"showTableSummaryButton", true}};
     logIn();

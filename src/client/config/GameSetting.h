@@ -26,7 +26,8 @@ class GameSetting {
 public:
     static inline const QString BUILD_NUMBER = QStringLiteral("598");
     static inline const QString CURRENCY_RMB = QStringLiteral("RMB");
-    static inline const QString RMB_SYMBOL = QStringLiteral("¥ ");
+    /// The blank never breaks, so that an amount does not go to the next line without its sign.
+    static inline const QString RMB_SYMBOL = QStringLiteral("¥\u00A0");
 
     static GameSetting& Obj();
 

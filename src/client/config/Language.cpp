@@ -2,6 +2,7 @@
 
 #include "client/config/GameSetting.h"
 #include "engine/base/Debug.h"
+#include "engine/base/Globalization.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/Runtime.h"
@@ -56,6 +57,24 @@ constexpr std::array<std::pair<const char*, LangId>, 16> IDS_BY_CODE{{
 const Codes& codesOf(LangId id) {
     const auto index = static_cast<size_t>(id);
     return LANGUAGES.at(index < LANGUAGES.size() ? index : static_cast<size_t>(LangId::zh));
+}
+
+/// What stands before the last item of a list; none where the list's own separator does.
+QString lastListJoinOf(LangId id) {
+    switch (id) {
+    case LangId::en:
+        return QStringLiteral(" and ");
+    case LangId::id:
+        return QStringLiteral(" dan ");
+    case LangId::km:
+        return QStringLiteral(" និង ");
+    case LangId::th:
+        return QStringLiteral(" และ");
+    case LangId::vi:
+        return QStringLiteral(" và ");
+    default:
+        return {};
+    }
 }
 
 QString versioned(const QString& path) {
@@ -160,24 +179,41 @@ QString Language::withId(const QString& name, const QString& id) const {
     return fillPlaceholders(text("withid"), {{"name", name}, {"id", id}});
 }
 
+QString Language::bracketed(const QString& word) const {
+    return writesFullWidth() ? "（" + word + "）" : " (" + word + ')';
+}
+
 QString Language::aside(const QString& word) const {
-    return writesFullWidth() ? "【" + word + "】" : " [" + word + ']';
+    if (writesFullWidth())
+        return "【" + word + "】";
+    // Inside a sentence a common noun starts in small letters; a word such as "VIP" stays as it is.
+    const bool capitalised = word.size() > 1 && word[0].isUpper() && word[1].isLower();
+    return " (" + (capitalised ? word[0].toLower() + word.mid(1) : word) + ')';
 }
 
 QString Language::counted(const QString& key, double count) const {
     const QString one = count == 1 && writesOneApart() ? text(key + ".one") : QString();
-    return fillPlaceholder(one.isEmpty() ? text(key) : one, "count", numberText(count));
+    return fillPlaceholder(one.isEmpty() ? text(key) : one, "count", Globalization::formatCount(count));
 }
 
 QString Language::list(const QStringList& items) const {
     QStringList written = items;
     written.removeAll(QString());
-    if (current == LangId::th) {
-        // Thai separates with blanks, which its items hold too, so the last one is joined by "and".
-        const QString last = written.isEmpty() ? QString() : written.takeLast();
-        return written.isEmpty() ? last : written.join(u' ') + QStringLiteral(" และ") + last;
-    }
-    return written.join(writesFullWidth() ? QStringLiteral("、") : QStringLiteral(", "));
+    // Thai separates with blanks, which its items hold too, and writes "and" against the last item.
+    const QString separator = writesFullWidth()       ? QStringLiteral("、")
+                              : current == LangId::th ? QStringLiteral(" ")
+                                                      : QStringLiteral(", ");
+    const QString last = written.size() > 1 ? written.takeLast() : QString();
+    const QString lastJoin = lastListJoinOf(current);
+    return written.join(separator) + (last.isEmpty() ? QString() : (lastJoin.isEmpty() ? separator : lastJoin) + last);
+}
+
+QString Language::clauses(const QStringList& items) const {
+    // Thai ends a clause with a blank.
+    const QString separator = writesFullWidth()       ? QStringLiteral("；")
+                              : current == LangId::th ? QStringLiteral(" ")
+                                                      : QStringLiteral("; ");
+    return items.join(separator);
 }
 
 void Language::setTexts(LangId id, const QString& properties) {

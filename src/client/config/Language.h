@@ -73,14 +73,20 @@ public:
     QString labelled(const QString& word) const;
     /// A name with its number after it: "Lantern Cup (ID: 1)", "元宵杯（ID：1）".
     QString withId(const QString& name, const QString& id) const;
-    /// A word in brackets as it stands after a value: " [Cash wallet]", and in Chinese and Japanese "【现金钱包】".
+    /// A word in brackets as it stands after a name or a heading: "Dewi (B)", "Amount (RMB)", "金额（RMB）".
+    QString bracketed(const QString& word) const;
+    /// A word in brackets as it stands inside a sentence, after a value: " (cash wallet)", and in Chinese and Japanese
+    /// "【现金钱包】".
     QString aside(const QString& word) const;
-    /// The text of a count, with its `{count}` filled: "1 ticket", "2 tickets", "ตั๋ว 2 ใบ". A language that writes one
-    /// of a thing apart has the form `key.one` for it.
+    /// The text of a count, with its `{count}` filled: "1 ticket", "5,700 chips", "ตั๋ว 2 ใบ". A language that writes
+    /// one of a thing apart has the form `key.one` for it.
     QString counted(const QString& key, double count) const;
-    /// The items that are not empty, as the language writes a short list: "100 FPP, 2 tickets", "100 积分、2张门票",
+    /// The items that are not empty, as the language writes a short list: "100 FPP and 2 tickets", "100 积分、2张门票",
     /// "100 FPP และตั๋ว 2 ใบ".
     QString list(const QStringList& items) const;
+    /// Facts of one line, each complete in itself: "Min. bet: ¥ 2.00; Min. buy-in: ¥ 30.00",
+    /// "底注：¥ 2.00；最低带入：…".
+    QString clauses(const QStringList& items) const;
 
     /// Takes the content of a `lang.properties` as a language's texts. With the debug switch on, it throws for a key
     /// that occurs twice.

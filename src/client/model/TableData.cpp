@@ -145,7 +145,7 @@ QString RealTableData::fullDisplayName() const {
     const QString number = getTableId(actorId);
     const QString name = isTourTable() ? Language::Obj().withId(nameOr("tournament"), creator) + " - " +
                                              Language::Obj().text("table") + ' ' + number
-                                       : nameOr("table") + ' ' + creator + " (" + number + ')';
+                                       : nameOr("table") + ' ' + creator + Language::Obj().bracketed(number);
     return GameSetting::Obj().FOR_TESTER ? Runtime::get<TableStandIns>().standInFor(name) : name;
 }
 

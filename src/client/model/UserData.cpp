@@ -167,7 +167,7 @@ QString UserData::unitOf(const QString& feeType, double balance) const {
     if (isCash(feeType))
         return currency;
     if (feeType == RegisterOptionData::TYPE_BONUS_WALLET)
-        return GameSetting::Obj().GameCurrency() + " (" + language.text("bonuswallet") + ')';
+        return GameSetting::Obj().GameCurrency() + language.bracketed(language.text("bonuswallet"));
     if (feeType == RegisterOptionData::TYPE_PLAY_MONEY)
         return language.text("playmoney");
     if (feeType == RegisterOptionData::TYPE_TICKET)

@@ -42,7 +42,7 @@ public:
     bool quiteGameAfterGameFinish = false;
     bool waitForReBuyInSuccessToSendBackMsg = false;
     bool standUpButtonVisibility = false;
-    /// The log's greeting of each player, by user id.
+    /// The name by which the log greets each player when he joins, by user id.
     QHash<int, QString> welcomeMessages;
     Lifetime waitForNewGameTimer;
 

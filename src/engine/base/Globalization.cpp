@@ -40,6 +40,12 @@ QString Globalization::formatCurrency(const QString& value) {
     return formatCurrency(value.isNull() ? NOT_A_NUMBER : parseNumber(value));
 }
 
+QString Globalization::formatCount(double value) {
+    if (!std::isfinite(value) || value != std::trunc(value) || std::abs(value) >= 1e15)
+        return numberText(value);
+    return currentState().formatter.toString(qint64(value));
+}
+
 void Globalization::initialize(const QString& culture) {
     Runtime::get<GlobalizationState>().formatter = QLocale(culture);
 }

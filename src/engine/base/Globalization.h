@@ -14,6 +14,8 @@ public:
     static QString formatCurrency(double value, const QLocale& formatter);
     /// The same for an amount that is still a text.
     static QString formatCurrency(const QString& value);
+    /// A count of things: "5,700", and a fraction in its shortest form ("1.5").
+    static QString formatCount(double value);
 
     /// Takes the separators of another culture than "en_US".
     static void initialize(const QString& culture);

@@ -60,9 +60,9 @@ void GameGuide::declareParts(PartBinder& parts) {
         captioned("guide3", {{1, "niuniuspade"}, {2, "niuniuheart"}, {3, "niuniuclub"}, {4, "niuniudiamond"}}),
     };
     // clang-format off
-    payouts = captioned("guide4", {{2, "noniu"}, {3, "till"}, {4, "niu7"}, {5, "[x1]"},
-                                   {7, "niu8"}, {8, "and"}, {9, "niu9"}, {10, "[x2]"},
-                                   {12, "niuniu"}, {13, "[x3]"}});
+    payouts = captioned("guide4", {{2, "noniu"}, {3, "till"}, {4, "niu7"}, {5, "×1"},
+                                   {7, "niu8"}, {8, "and"}, {9, "niu9"}, {10, "×2"},
+                                   {12, "niuniu"}, {13, "×3"}});
     // clang-format on
 }
 

@@ -18,8 +18,8 @@ QString moneyText(double amount, bool isCash) {
 
 QString stakesText(const BlindInfoData& stakes, const QString& currencySymbol) {
     const Language& language = Language::Obj();
-    return language.label("minbet") + currencySymbol + twoDecimals(stakes.minBetAmount) + "; " +
-           language.label("minjoin") + currencySymbol + twoDecimals(stakes.minJoinAmount);
+    return language.clauses({language.label("minbet") + currencySymbol + twoDecimals(stakes.minBetAmount),
+                             language.label("minjoin") + currencySymbol + twoDecimals(stakes.minJoinAmount)});
 }
 
 void logBet(TableLog& log, const RealTableData& table, int userId, double amount) {

@@ -24,7 +24,7 @@ bool listsAt(const RealTableData& snapshot, int userId, int serverSeat) {
 
 void TableRoster::handlePlayerJoinTable(const PlayerJoinTableData& join) {
     if (addOrModifySeatedPlayerData(join))
-        log.appendSystemMessage(gameData.welcomeMessages.value(join.userId));
+        log.appendSystemMessage(gameData.welcomeMessages.value(join.userId), Language::Obj().text("jointable"));
 }
 
 void TableRoster::handlePlayerSitout(const PlayerSitoutData& sitOut) {
@@ -135,8 +135,7 @@ bool TableRoster::addOrModifySeatedPlayerData(const PlayerJoinTableData& join) {
 
     GameSetting::Obj().playerNameByIdDict[user.id] = user.nickName();
     if (!gameData.welcomeMessages.contains(user.id))
-        gameData.welcomeMessages[user.id] =
-            Language::Obj().labelled(TableLog::nameOf(user.id)) + Language::Obj().text("jointable");
+        gameData.welcomeMessages[user.id] = TableLog::nameOf(user.id);
     return true;
 }
 

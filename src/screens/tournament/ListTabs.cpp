@@ -27,7 +27,7 @@ QString rowLayoutOf(const QString& name, const QString& gameCode) {
 QStringList standingOf(const RegisteredPlayerData& player) {
     const QString who = (player.finalStanding > 0 ? numberText(player.finalStanding) + ". " : "- ") + player.nickName;
     if (!player.award)
-        return {who, numberText(player.chips) + ' ' + word("chips")};
+        return {who, Language::Obj().counted("chipcount", player.chips)};
     const int tickets = player.award->ticketAmount;
     return {who, player.award->getRewardStr(), tickets < 0 ? QString() : numberText(tickets)};
 }

@@ -141,7 +141,12 @@ TEST_F(Languages, AListIsJoinedAsTheLanguageJoinsOne) {
         QStringList items;
         QString list;
     } cases[] = {
-        {LangId::en, {"100 FPP", "", "2 tickets"}, "100 FPP, 2 tickets"},
+        {LangId::en, {"100 FPP", "", "2 tickets"}, "100 FPP and 2 tickets"},
+        {LangId::en, {"5 RMB", "100 FPP", "2 tickets"}, "5 RMB, 100 FPP and 2 tickets"},
+        {LangId::en, {"", "2 tickets"}, "2 tickets"},
+        {LangId::id, {"100 FPP", "2 tiket"}, "100 FPP dan 2 tiket"},
+        {LangId::vi, {"100 FPP", "2 vé"}, "100 FPP và 2 vé"},
+        {LangId::km, {"100 FPP", "សំបុត្រ 2 សន្លឹក"}, "100 FPP និង សំបុត្រ 2 សន្លឹក"},
         {LangId::ko, {"100 FPP", "티켓 2장"}, "100 FPP, 티켓 2장"},
         {LangId::zh, {"100 积分", "2张门票"}, "100 积分、2张门票"},
         {LangId::th, {"100 FPP", "ตั๋ว 2 ใบ"}, "100 FPP และตั๋ว 2 ใบ"},
@@ -155,6 +160,27 @@ TEST_F(Languages, AListIsJoinedAsTheLanguageJoinsOne) {
     }
 }
 
+TEST_F(Languages, BracketsAndSeparatorsAreTheLanguagesOwn) {
+    const struct {
+        LangId id;
+        QString bracketed, aside, clauses;
+    } cases[] = {
+        {LangId::en, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2; Min. buy-in: 30"},
+        {LangId::id, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2; Min. buy-in: 30"},
+        {LangId::th, "Dewi (B)", "5 RMB (cash wallet)", "Min. bet: 2 Min. buy-in: 30"},
+        {LangId::zh, "Dewi（B）", "5 RMB【Cash wallet】", "Min. bet: 2；Min. buy-in: 30"},
+        {LangId::ja, "Dewi（B）", "5 RMB【Cash wallet】", "Min. bet: 2；Min. buy-in: 30"},
+    };
+    for (const auto& [id, bracketed, aside, clauses] : cases) {
+        Language::setLangId(id);
+        EXPECT_EQ("Dewi" + language.bracketed("B"), bracketed);
+        EXPECT_EQ("5 RMB" + language.aside("Cash wallet"), aside);
+        EXPECT_EQ(language.clauses({"Min. bet: 2", "Min. buy-in: 30"}), clauses);
+    }
+    Language::setLangId(LangId::en);
+    EXPECT_EQ(language.aside("VIP wallet"), " (VIP wallet)");
+}
+
 TEST_F(Languages, OnlyExactlyOneTakesTheFormForOneAndOnlyWhereTheLanguageHasOne) {
     language.setTexts(LangId::en, "wins={count} wins\nwins.one={count} win");
     language.setTexts(LangId::th, "wins=ชนะ {count} ครั้ง\nwins.one=wrong");
@@ -165,7 +191,7 @@ TEST_F(Languages, OnlyExactlyOneTakesTheFormForOneAndOnlyWhereTheLanguageHasOne)
         QString text;
     } cases[] = {
         {LangId::en, "wins", 1, "1 win"},      {LangId::en, "wins", 0, "0 wins"},
-        {LangId::en, "wins", 1.5, "1.5 wins"}, {LangId::en, "wins", 21, "21 wins"},
+        {LangId::en, "wins", 1.5, "1.5 wins"}, {LangId::en, "wins", 5700, "5,700 wins"},
         {LangId::th, "wins", 1, "ชนะ 1 ครั้ง"},  {LangId::th, "wins", 2, "ชนะ 2 ครั้ง"},
     };
     for (const auto& [id, key, count, text] : cases) {

@@ -208,7 +208,7 @@ TEST_F(StartUp, TheOperatorsFileOverridesOneAuthenticationDomain) {
 TEST_F(StartUp, TheEditionDecidesTheCurrency) {
     Language::Obj().setTexts(LangId::en, "chips=Chips");
     const std::tuple<QString, QString, bool> cases[] = {
-        {"35", "¥ RMB", true}, {"ze2016", "", true}, {"VQD", "Chips", false}, {"glintrock", "¥ RMB", false}};
+        {"35", "¥\u00A0RMB", true}, {"ze2016", "", true}, {"VQD", "Chips", false}, {"glintrock", "¥\u00A0RMB", false}};
     for (const auto& [code, symbolAndName, isNormal] : cases) {
         startUp("?op=" + code);
         EXPECT_EQ(setting().GameCurrencySymbol() + setting().GameCurrency(), symbolAndName);

@@ -112,6 +112,10 @@ TEST_F(Tables, EachKindHasItsOwnDisplayName) {
     EXPECT_EQ(config.fullDisplayName(), "Table (ID: 160)");
     EXPECT_EQ(BaseTableData::getItemByActorId("NIUNIU_tourTable_13_2")->fullDisplayName(),
               "Tournament (ID: 13) - Table 2");
+    Language::setLangId(LangId::zh);
+    language.setTexts(LangId::zh, "");
+    EXPECT_EQ(table.fullDisplayName(), "Practice 160（1）");
+    Language::setLangId(LangId::en);
 
     settings.FOR_TESTER = true;
     EXPECT_THAT(table.fullDisplayName().toStdString(), testing::MatchesRegex("Table[0-9]{1,4}"));

@@ -27,10 +27,11 @@ TEST_F(Tournament, OptionsAreSortedAndSummedUp) {
                 option("CASH", "1000") + ',' + option("BONUS_WALLET", "2.2") + ',' + option("FPP", "7"));
 
     const auto reads = [](const char* text) { return Field(&RegisterOptionData::totalFeeStr, text); };
-    EXPECT_THAT(tournament.registerOptionsData, ElementsAre(reads("¥ 3.20"), reads("¥ 1,001.00"), reads("8.00 FPP"),
-                                                            reads("5.00 Play Money"), reads("1 ticket")));
+    EXPECT_THAT(tournament.registerOptionsData,
+                ElementsAre(reads("¥\u00A03.20"), reads("¥\u00A01,001.00"), reads("8.00 FPP"), reads("5.00 Play Money"),
+                            reads("1 ticket")));
     EXPECT_EQ(tournament.defaultJoininDisplayValue(),
-              "¥ 1001.00 / Ticket ID 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
+              "¥\u00A01001.00 / Ticket ID 6 / 8.00 Points / 5.00 Play Money / 3 BONUS_WALLET");
     EXPECT_TRUE(tournament.TourRegisterOptionsDisplayWithoutUnit().startsWith("1001.00 /"));
 
     UserData player;
@@ -115,10 +116,11 @@ using Awards = ModelTest;
 TEST_F(Awards, APlayersAwardReadsAsMoneyAndTickets) {
     const struct {
         const char *award, *text, *withoutUnit;
-    } cases[] = {{"{'reward': 300, 'moneyType': 'CASH', 'ticketAmount': 1}", "300 RMB, 1 ticket", "300, 1 ticket"},
-                 {"{'reward': 0, 'ticketAmount': 2}", "2 tickets", "2 tickets"},
-                 {"{'reward': '12.5', 'moneyType': 'PLAY_MONEY', 'ticketAmount': 0}", "12.5 Play Money", "12.5"},
-                 {"{}", "", ""}};
+    } cases[] = {
+        {"{'reward': 300, 'moneyType': 'CASH', 'ticketAmount': 1}", "300 RMB and 1 ticket", "300 and 1 ticket"},
+        {"{'reward': 0, 'ticketAmount': 2}", "2 tickets", "2 tickets"},
+        {"{'reward': '12.5', 'moneyType': 'PLAY_MONEY', 'ticketAmount': 0}", "12.5 Play Money", "12.5"},
+        {"{}", "", ""}};
     for (const auto& [award, text, withoutUnit] : cases) {
         EXPECT_EQ(loaded<PlayerAwardData>(award).toString(), text);
         EXPECT_EQ(loaded<PlayerAwardData>(award).toStringWithoutUnit(), withoutUnit);
@@ -135,7 +137,7 @@ TEST_F(Awards, APrizeRowReadsAsPlacesAndReward) {
     QStringList texts;
     for (int index = -1; index <= 3; ++index)
         texts << pool.getFullAwardText(index);
-    EXPECT_THAT(texts, ElementsAre("", "80, 2 tickets (ID: 6)", "", "1 ticket (ID: 6)", ""));
+    EXPECT_THAT(texts, ElementsAre("", "80 and 2 tickets (ID: 6)", "", "1 ticket (ID: 6)", ""));
 }
 
 } // namespace vx

@@ -134,7 +134,7 @@ TEST_F(Replies, AClaimedBonusNoLongerExpires) {
         'expireTime': ['2015-08-17T15:06:00.000+08:00'], 'fppCollected': 12.5, 'fppRequired': 100})");
     EXPECT_EQ(bonus.expireTime, "-");
     EXPECT_EQ(bonus.fppInfo, "12.5/100");
-    EXPECT_EQ(bonus.bonusAmountStr(), "¥ 1,500.00");
+    EXPECT_EQ(bonus.bonusAmountStr(), "¥\u00A01,500.00");
     EXPECT_TRUE(loaded<ClaimBonusWalletRolloverData>("{'bonusWalletBalance': 0}").succeeded);
     EXPECT_FALSE(loaded<ClaimBonusWalletRolloverData>("{}").succeeded);
 }
@@ -167,7 +167,7 @@ TEST_F(Replies, TheLinesOfAHandKnowItsDealerAndTheirAwards) {
     const auto detail = loaded<HistoryDetailOutData>(R"({'dealerId': 8, 'recordList': [{'player': 'Jun'},
         {'award': {}}, {'award': {'reward': 50, 'moneyType': 'CASH', 'ticketAmount': 2}}]})");
     const auto won = [](const char* text) { return Field(&PlayerWinLoseRecordData::award, text); };
-    ASSERT_THAT(detail.recordList, ElementsAre(won("-"), won(""), won("50 RMB, 2 tickets")));
+    ASSERT_THAT(detail.recordList, ElementsAre(won("-"), won(""), won("50 RMB and 2 tickets")));
     EXPECT_EQ(detail.recordList[0].playerName, "Jun");
     EXPECT_EQ(detail.recordList[2].dealerId, 8);
     EXPECT_EQ(detail.tournamentName, "Tournament");

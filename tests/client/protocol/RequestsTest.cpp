@@ -136,7 +136,7 @@ protected:
 
 TEST_F(Lobby, TheRoomListSaysWhichTablesAreForCash) {
     table.roomCategoryId = "VTRX_room3";
-    EXPECT_EQ(LobbyScreenData::getTableCurrencySymbol(table), "¥ ");
+    EXPECT_EQ(LobbyScreenData::getTableCurrencySymbol(table), "¥\u00A0");
 
     lobby.setRoomListData(loaded<RoomListData>("[{'id': 'N3', 'name': 'normal'}, {'id': 'N8', 'name': 'free'}]"));
     lobby.setRoomListData({});

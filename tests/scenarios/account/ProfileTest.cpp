@@ -168,7 +168,9 @@ TEST_F(Profile, ShowsTheWayToTheNextLevelAndFollowsThePlayersRecord) {
     updatePlayer({{"vipLevel", samples::vipLevel(1001)}, {"totalMonthlyVipPoint", 1.65}});
     EXPECT_EQ(textOf("levelLabel"), "EARTH DRAGON");
     EXPECT_EQ(textOf("vipLabel"), "1.65 / 750");
-    EXPECT_EQ(textOf("levelNoteTxt"), "Earn 748 more points within 20 days to reach the next level.");
+    EXPECT_EQ(textOf("levelNoteTxt"), "Earn 748\u00A0more points within 20\u00A0days to reach the next\u00A0level.");
+    updatePlayer({{"totalMonthlyVipPoint", 749}, {"remainEarnDaysForUpgrade", 1}});
+    EXPECT_EQ(textOf("levelNoteTxt"), "Earn 1\u00A0more point within 1\u00A0day to reach the next\u00A0level.");
 
     updatePlayer({{"vipLevel", samples::vipLevel(1003)}, {"totalMonthlyVipPoint", 5000}});
     EXPECT_NEAR(find<UIImage>("levelMaskedBlueBar").width() / find<UIImage>("innerBackground").width(), 2.0 / 3, 0.01);

@@ -302,15 +302,26 @@ TEST_F(Reports, SharingCopiesBothLinksAndSaysSo) {
     EXPECT_TRUE(isShown("copiedLabel"));
 }
 
-class SolvarraDealer : public Reports, public testing::WithParamInterface<const char*> {
-protected:
-    SolvarraDealer() : Reports(GetParam()) {}
+struct Brackets {
+    const char* language;
+    const char* dealer;
+    const char* currency;
 };
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraDealer,
-                         testing::Values("en", "id", "km", "ko", "th", "vi", "zh", "ja"));
+class ReportBrackets : public Reports, public testing::WithParamInterface<Brackets> {
+protected:
+    ReportBrackets() : Reports(GetParam().language) {}
+};
 
-TEST_P(SolvarraDealer, IsMarkedWithTheDiscsLetterNotTheBankersWord) {
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, ReportBrackets,
+                         testing::Values(Brackets{"en", "DEWI (D)", " (RMB)"}, Brackets{"id", "DEWI (D)", " (RMB)"},
+                                         Brackets{"km", "DEWI (D)", " (RMB)"}, Brackets{"ko", "DEWI (D)", " (RMB)"},
+                                         Brackets{"th", "DEWI (D)", " (RMB)"}, Brackets{"vi", "DEWI (D)", " (RMB)"},
+                                         Brackets{"zh", "DEWI（D）", "（RMB）"},
+                                         Brackets{"ja", "DEWI（D）", "（RMB）"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
+TEST_P(ReportBrackets, MarkTheSolvarraDealerWithTheDiscsLetterNotTheBankersWord) {
     QJsonObject game = handDetail(3);
     game["p2pGameCode"] = "VTRX";
     QJsonArray players = game["recordList"].toArray();
@@ -322,7 +333,13 @@ TEST_P(SolvarraDealer, IsMarkedWithTheDiscsLetterNotTheBankersWord) {
     game["recordList"] = players;
     UIHistoryDetailForm::Obj().requestHistoryDetail("Cash", 5, UIHistoryDetailForm::Backdrop::Screens);
     answer("historyDetail", game);
-    EXPECT_THAT(textsIn("UIHistoryDetailForm"), testing::Contains("DEWI (D)"));
+    EXPECT_THAT(textsIn("UIHistoryDetailForm"), testing::Contains(GetParam().dealer));
+}
+
+TEST_P(ReportBrackets, NameTheCurrencyOfTheAmounts) {
+    tap("settingButton");
+    tap("transactionButton");
+    EXPECT_THAT(textsIn("UITransactionForm"), testing::Contains(text("amount") + GetParam().currency));
 }
 
 } // namespace

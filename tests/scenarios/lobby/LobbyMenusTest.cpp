@@ -120,11 +120,11 @@ TEST_F(LobbyMenus, TheSoundSwitchIsStoredAndHeard) {
 
 TEST_F(LobbyMenus, TheBalanceBoxShowsTheRoomsMoneyAndFollowsThePlayer) {
     logIn();
-    EXPECT_THAT(textsIn("userBalance"), ElementsAre("¥ 200.00", "5,000.00"));
+    EXPECT_THAT(textsIn("userBalance"), ElementsAre("¥\u00A0200.00", "5,000.00"));
     updatePlayer({{"bonusWallet", 0}, {"cash", 35.5}});
     EXPECT_THAT(textsIn("userBalance"), ElementsAre("35.50"));
     updatePlayer({{"bonusWallet", 8}});
-    EXPECT_THAT(textsIn("userBalance"), ElementsAre("¥ 8.00", "35.50"));
+    EXPECT_THAT(textsIn("userBalance"), ElementsAre("¥\u00A08.00", "35.50"));
     tap("freeTableButton");
     EXPECT_THAT(textsIn("userBalance"), ElementsAre("10,000.00"));
 }

@@ -150,8 +150,8 @@ TEST_F(Rooms, EachUpdateOfASuspendedTournamentRaisesAnAlert) {
     for (const char* state : {"running", "SUSPENDING", "suspended", "suspended"})
         server.send("miniTableUpdate", miniUpdate(roomId("tournament"),
                                                   {QJsonObject{{"a", "NIUNIU_tournament_5"}, {"n", 9}, {"s", state}}}));
-    const auto suspended = hasText("(ID: 5) has been paused");
-    EXPECT_THAT(dialogs(), ElementsAre(hasText("(ID: 5) is about to be paused"), suspended, suspended));
+    const auto suspended = hasText("(ID:\u00A05) has been paused");
+    EXPECT_THAT(dialogs(), ElementsAre(hasText("(ID:\u00A05) is about to be paused"), suspended, suspended));
 }
 
 TEST_F(Rooms, MessagesThatComeTooEarlyOrEmptyChangeNothing) {

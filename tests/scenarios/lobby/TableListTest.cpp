@@ -61,8 +61,8 @@ protected:
 TEST_F(TableList, TheTabsChooseBetweenConfigurationsAndTablesAndHoldAcrossRooms) {
     logIn();
     list({listedConfig(lotus, 7), listedTable(lotus, 1, 4), listedConfig(amber), listedTable(amber, 3)});
-    EXPECT_THAT(names(), ElementsAre("AMBER HALL (ID: 160)", "LOTUS (ID: 161)"));
-    EXPECT_THAT(textsIn(*rows()[1]), ElementsAre("7", "LOTUS (ID: 161)", "¥ 10", "¥ 150", "JOIN"));
+    EXPECT_THAT(names(), ElementsAre("AMBER HALL (ID:\u00A0160)", "LOTUS (ID:\u00A0161)"));
+    EXPECT_THAT(textsIn(*rows()[1]), ElementsAre("7", "LOTUS (ID:\u00A0161)", "¥\u00A010", "¥\u00A0150", "JOIN"));
 
     tap("realTableFilterBtn");
     advance(20ms);
@@ -123,7 +123,7 @@ TEST_F(TableList, OnlyTheRowsInViewExistAndTheyShowWhatChangedOutOfView) {
 
     drag(*rows()[3], {0, -100'000});
     ASSERT_EQ(rows().size(), 5U);
-    EXPECT_EQ(names().last(), "T (ID: 500)");
+    EXPECT_EQ(names().last(), "T (ID:\u00A0500)");
     EXPECT_EQ(rows().back()->quickJoinPlayerCountLabel->text(), "42");
     EXPECT_NEAR(find("sliderThumb").bounds().bottom(), find("sliderTrack").bounds().bottom(), 0.01);
     join(4);
@@ -135,17 +135,17 @@ TEST_F(TableList, TheWheelMovesTheListByRowsOrByTheTouchpadsDistanceWithinItsEnd
     list(configs(30));
     const auto topOfFirstRow = [] { return rows().front()->boundsIn(stage()).top(); };
     turnWheel(*rows()[1]->joinButton, {0, -3});
-    EXPECT_EQ(names().first(), "T (ID: 4)");
+    EXPECT_EQ(names().first(), "T (ID:\u00A04)");
 
     const double top = topOfFirstRow();
     turnWheel(*rows()[1]->joinButton, {}, {0, -10});
     EXPECT_NEAR(topOfFirstRow(), top - 10, 0.01);
 
     turnWheel(*rows()[1], {0, 30});
-    EXPECT_EQ(names().first(), "T (ID: 1)");
+    EXPECT_EQ(names().first(), "T (ID:\u00A01)");
     for (int notch = 0; notch < 12; ++notch)
         turnWheel(*rows()[1]->joinButton, {0, -3});
-    EXPECT_EQ(names().last(), "T (ID: 30)");
+    EXPECT_EQ(names().last(), "T (ID:\u00A030)");
     EXPECT_NEAR(find("sliderThumb").bounds().bottom(), find("sliderTrack").bounds().bottom(), 0.01);
 
     Helpers::PopUpAlert("Over the list");
@@ -332,7 +332,7 @@ TEST_F(TableList, TournamentRowsCountDownAndChangeStateInPlace) {
 
     const QJsonObject started{{"a", "NIUNIU_tournament_3"}, {"n", 60}, {"s", "RUNNING"}};
     server.send("miniTableUpdate", miniUpdate(roomId("tournament"), {started}));
-    EXPECT_THAT(textsIn(*rows()[0]), ElementsAre("LANTERN CUP (ID: 3)", "¥ 11.00", "60", "00:00:00"));
+    EXPECT_THAT(textsIn(*rows()[0]), ElementsAre("LANTERN CUP (ID:\u00A03)", "¥\u00A011.00", "60", "00:00:00"));
     EXPECT_EQ(find<UISpriteClip>(*rows()[0]->childByName("stateClip")).currentFrame(), Row::FRAME_RUNNING);
 }
 
@@ -341,7 +341,7 @@ TEST_F(TableList, SolvarraRowsShowBothBlindsAndTheBuyInRange) {
     logIn();
     list({listedConfig({.gameCode = "VTRX"})});
     EXPECT_THAT(textsIn(*viewsOf<UILobbyTableRowMj>().at(0)),
-                ElementsAre("0", "AMBER HALL (ID: 160)", "¥ 2/4", "¥ 30/400", "JOIN"));
+                ElementsAre("0", "AMBER HALL (ID:\u00A0160)", "¥\u00A02/4", "¥\u00A030/400", "JOIN"));
 }
 
 } // namespace

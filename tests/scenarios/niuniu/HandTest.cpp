@@ -30,13 +30,13 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
 
     table.askForBets({2, 3});
     advance(1s);
-    EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥ 20.00", "¥ 30.00"));
+    EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥\u00A020.00", "¥\u00A030.00"));
     tap("x2");
     EXPECT_THAT(server.takeRequests(), ElementsAre(request("multiBetIn", table.id, 3)));
-    EXPECT_EQ(textOf("chipStack0"), "¥ 30.00");
+    EXPECT_EQ(textOf("chipStack0"), "¥\u00A030.00");
 
     table.deal();
-    EXPECT_EQ(textOf("seat0/balanceLabel"), "¥ 970.00");
+    EXPECT_EQ(textOf("seat0/balanceLabel"), "¥\u00A0970.00");
     EXPECT_THAT(ownCards(), ElementsAre(108, 203, 307, 312, 413));
     EXPECT_EQ(textOf("buttonHint"), text("hint"));
     for (const int card : {4, 2, 1})
@@ -49,9 +49,9 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
 
     table.finish({{PLAYER, Script::NIU_8, 57}, {CHAI, Script::NIU_3, -20}, {DEWI, Script::NO_NIU, -40}});
     advance(10s);
-    EXPECT_EQ(textOf("winOrLoseLabel0"), "¥ +57.00");
-    EXPECT_EQ(textOf("winOrLoseLabel1"), "¥ -40.00");
-    EXPECT_EQ(textOf("seat0/balanceLabel"), "¥ 1,057.00");
+    EXPECT_EQ(textOf("winOrLoseLabel0"), "¥\u00A0+57.00");
+    EXPECT_EQ(textOf("winOrLoseLabel1"), "¥\u00A0-40.00");
+    EXPECT_EQ(textOf("seat0/balanceLabel"), "¥\u00A01,057.00");
     EXPECT_THAT(textOf("lastHandLabel"), hasText("**81957"));
 
     table.send("newGameCountdown", 6);
@@ -122,8 +122,8 @@ TEST_F(NiuniuTable, HandsTurnOverFromTheLowestToTheDealersAndAreLoggedTheOtherWa
 
     advance(5s);
     EXPECT_THAT(table.logLines().last(6),
-                ElementsAre(text("endgame"), "Chai loses ¥ 100.00", "Dewi wins ¥ 120.00", "Eun-ji wins ¥ 5.00",
-                            "You (Ann) lose ¥ 0.00", "Fumio loses ¥ 25.00"));
+                ElementsAre(text("endgame"), "Chai loses ¥\u00A0100.00", "Dewi wins ¥\u00A0120.00",
+                            "Eun-ji wins ¥\u00A05.00", "You (Ann) lose ¥\u00A00.00", "Fumio loses ¥\u00A025.00"));
 }
 
 TEST_F(NiuniuTable, TheShowdownSurvivesAPlayerWhoLeavesButNotTheNextHand) {
@@ -252,24 +252,25 @@ protected:
     HandLogWords() : NiuniuTable(GetParam().language) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, HandLogWords,
-                         Values(LogWords{"en", "Eun-ji: joined the table", "You (Ann) win ¥ 60.00!",
-                                         "Chai loses ¥ 100.00", "Dewi wins ¥ 40.00", "You (Ann) lose ¥ 30.00"},
-                                LogWords{"id", "Eun-ji: bergabung ke meja", "Anda (Ann) menang ¥ 60.00!",
-                                         "Chai kalah ¥ 100.00", "Dewi menang ¥ 40.00", "Anda (Ann) kalah ¥ 30.00"},
-                                LogWords{"km", "Eun-ji: បានចូលតុ", "អ្នក (Ann) ឈ្នះ ¥ 60.00", "Chai ចាញ់ ¥ 100.00",
-                                         "Dewi ឈ្នះ ¥ 40.00", "អ្នក (Ann) ចាញ់ ¥ 30.00"},
-                                LogWords{"ko", "Eun-ji: 테이블에 참여했습니다", "나(Ann) ¥ 60.00 획득!",
-                                         "Chai 패배 ¥ 100.00", "Dewi 승리 ¥ 40.00", "나(Ann) 패배 ¥ 30.00"},
-                                LogWords{"th", "Eun-ji: เข้าร่วมโต๊ะ", "คุณ (Ann) ชนะ ¥ 60.00", "Chai แพ้ ¥ 100.00",
-                                         "Dewi ชนะ ¥ 40.00", "คุณ (Ann) แพ้ ¥ 30.00"},
-                                LogWords{"vi", "Eun-ji: đã vào bàn", "Bạn (Ann) thắng ¥ 60.00!", "Chai thua ¥ 100.00",
-                                         "Dewi thắng ¥ 40.00", "Bạn (Ann) thua ¥ 30.00"},
-                                LogWords{"zh", "Eun-ji：加入了牌桌", "您（Ann）赢得 ¥ 60.00！", "Chai 输 ¥ 100.00",
-                                         "Dewi 赢 ¥ 40.00", "您（Ann）输 ¥ 30.00"},
-                                LogWords{"ja", "Eun-ji：テーブルに参加しました", "あなた（Ann）が¥ 60.00を獲得！",
-                                         "Chai 負け ¥ 100.00", "Dewi 勝ち ¥ 40.00", "あなた（Ann）負け ¥ 30.00"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    InEveryLanguage, HandLogWords,
+    Values(LogWords{"en", "Eun-ji joined the table", "You (Ann) win ¥\u00A060.00!", "Chai loses ¥\u00A0100.00",
+                    "Dewi wins ¥\u00A040.00", "You (Ann) lose ¥\u00A030.00"},
+           LogWords{"id", "Eun-ji bergabung ke meja", "Anda (Ann) menang ¥\u00A060.00!", "Chai kalah ¥\u00A0100.00",
+                    "Dewi menang ¥\u00A040.00", "Anda (Ann) kalah ¥\u00A030.00"},
+           LogWords{"km", "Eun-ji បានចូលតុ", "អ្នក (Ann) ឈ្នះ ¥\u00A060.00", "Chai ចាញ់ ¥\u00A0100.00",
+                    "Dewi ឈ្នះ ¥\u00A040.00", "អ្នក (Ann) ចាញ់ ¥\u00A030.00"},
+           LogWords{"ko", "Eun-ji 테이블 입장", "나(Ann) ¥\u00A060.00 획득!", "Chai ¥\u00A0100.00 잃음",
+                    "Dewi ¥\u00A040.00 획득", "나(Ann) ¥\u00A030.00 잃음"},
+           LogWords{"th", "Eun-ji เข้าร่วมโต๊ะ", "คุณ (Ann) ชนะ ¥\u00A060.00", "Chai แพ้ ¥\u00A0100.00",
+                    "Dewi ชนะ ¥\u00A040.00", "คุณ (Ann) แพ้ ¥\u00A030.00"},
+           LogWords{"vi", "Eun-ji đã vào bàn", "Bạn (Ann) thắng ¥\u00A060.00!", "Chai thua ¥\u00A0100.00",
+                    "Dewi thắng ¥\u00A040.00", "Bạn (Ann) thua ¥\u00A030.00"},
+           LogWords{"zh", "Eun-ji 加入了牌桌", "您（Ann）赢得 ¥\u00A060.00！", "Chai 输 ¥\u00A0100.00",
+                    "Dewi 赢 ¥\u00A040.00", "您（Ann）输 ¥\u00A030.00"},
+           LogWords{"ja", "Eun-ji がテーブルに参加しました", "あなた（Ann）が¥\u00A060.00を獲得！",
+                    "Chai は¥\u00A0100.00の負け", "Dewi が¥\u00A040.00を獲得", "あなた（Ann）は¥\u00A030.00の負け"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_P(HandLogWords, TellTheHandInTheLanguagesOwnWords) {
     table.seatPlayer();

@@ -63,9 +63,9 @@ TEST_F(NiuniuTable, TheRosterIsLoggedWithNicknamesAsPlainText) {
     table.send("returnMoney", QJsonArray{0.2, 7});
     table.send("playerBack", 7);
 
-    EXPECT_EQ(textOf("seat3/balanceLabel"), "¥ 1,000.30");
+    EXPECT_EQ(textOf("seat3/balanceLabel"), "¥\u00A01,000.30");
     EXPECT_THAT(table.logLines(),
-                ElementsAre("<b>x</font>&: joined the table", "<b>x</font>& is sitting out", "<b>x</font>& is back"));
+                ElementsAre("<b>x</font>& joined the table", "<b>x</font>& is sitting out", "<b>x</font>& is back"));
 }
 
 TEST_F(NiuniuTable, ASeatSaysSitOutOnlyOnceTheHandItPlayedIsOffTheTable) {
@@ -126,8 +126,8 @@ TEST_F(NiuniuTable, ASnapshotShowsAnswersAndBetsEvenOnAFreshScreen) {
     table.seating[2] = seatedPlayer(PLAYER, {{"betTimes", 2}, {"state", "ingame"}});
     const QJsonObject choosing = table.snapshot({{"state", "choose_card"}, {"dealerUserId", CHAI}});
     table.send("tableReconnectMessage", QJsonArray{choosing, hand(NiuniuScript::DEALT)});
-    EXPECT_EQ(textOf("chipStack0"), "¥ 20.00");
-    EXPECT_EQ(textOf("chipStack1"), "¥ 40.00");
+    EXPECT_EQ(textOf("chipStack0"), "¥\u00A020.00");
+    EXPECT_EQ(textOf("chipStack1"), "¥\u00A040.00");
     EXPECT_TRUE(isShown("seat4/dealerHat"));
     EXPECT_TRUE(isShown("dealerCardsHighlight"));
 
@@ -145,7 +145,7 @@ TEST_F(NiuniuTable, ASnapshotLeavesThePlayerHisCardsHisOpenQuestionHisWishAndThe
     flipOption("sitoutNextGameButton");
     table.askForBets({1, 2});
     table.send("tableUpdate", with(table.snapshot({{"state", "multi_bet"}}), {{"tableInfo", QJsonValue::Undefined}}));
-    EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥ 10.00", "¥ 20.00"));
+    EXPECT_THAT(textsIn("panelSelectMultiplier"), ElementsAre("¥\u00A010.00", "¥\u00A020.00"));
 
     table.deal();
     table.seating[5] = table.seating.extract(0).mapped();

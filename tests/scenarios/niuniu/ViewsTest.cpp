@@ -259,7 +259,7 @@ TEST_F(NiuniuViews, TheGuidePagesBetweenItsEndsAndReopensAtTheFirstPage) {
     EXPECT_EQ(textOf("p2"), text("basicrule5"));
     tap("rightArrow");
     EXPECT_FALSE(isShown("rightArrow") || isShown("guide1"));
-    EXPECT_THAT(textsIn("guide4"), testing::Contains("[x3]"));
+    EXPECT_THAT(textsIn("guide4"), testing::Contains("×3"));
 
     tap("UIGameRules/closeButton");
     tap("gameRule");

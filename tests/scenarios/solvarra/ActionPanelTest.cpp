@@ -61,6 +61,23 @@ TEST_F(SolvarraActionPanel, TheRaiseButtonSendsWhatItShows) {
     EXPECT_THAT(server.requests(), ElementsAre(request("betIn", tableId, "113.33")));
 }
 
+class SolvarraAllIn : public SolvarraViewTest, public testing::WithParamInterface<const char*> {
+protected:
+    SolvarraAllIn() { options.language = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraAllIn,
+                         testing::Values("en", "id", "km", "ko", "th", "vi", "zh", "ja"));
+
+TEST_P(SolvarraAllIn, IsWrittenWholeOnTheSliderAndTheRaiseButton) {
+    table->startTurn(150, 20, 40, 60);
+    tap("maxButton");
+    for (const char* button : {"maxButton", "raiseButton"}) {
+        const TextField& label = *find<UILabel>(button).textField();
+        EXPECT_FALSE(label.isElided()) << button << " shows " << label.text().toStdString();
+    }
+}
+
 TEST_F(SolvarraActionPanel, TheTrackTakesTapsWithinAThumbsWidthOfItAlongItsLength) {
     table->startTurn(150, 20, 40);
     const auto& track = find<VxButton>("betSliderTrack");

@@ -77,7 +77,7 @@ TEST_F(SolvarraTable, AHandRunsFromTheBlindsToTheResults) {
     table.finish({{DEWI, Script::WINNING, 1500}, {CHAI, Script::DEALT, -5, true}, {PLAYER_ID, Script::DEALT, 0}});
     EXPECT_EQ(chipsOf(DEWI), 2500);
     EXPECT_THAT(revealedBy(CHAI), ElementsAre(Each(Tile::FACE_DOWN)));
-    EXPECT_THAT(lastLogLine(), hasText("lose ¥ 0.00"));
+    EXPECT_THAT(lastLogLine(), hasText("lose ¥\u00A00.00"));
     EXPECT_THAT(textOf("lastHandLabel"), hasText("**81957"));
     EXPECT_FALSE(isShown("dealerFlag0"));
 
@@ -546,16 +546,17 @@ protected:
     SolvarraLogWords() { options.language = GetParam().language; }
 };
 
-INSTANTIATE_TEST_SUITE_P(InEveryLanguage, SolvarraLogWords,
-                         Values(MoveWords{"en", "Dewi calls ¥ 10.00", "Dewi wins ¥ 1500.00", "Chai loses ¥ 5.00"},
-                                MoveWords{"id", "Dewi ikut ¥ 10.00", "Dewi menang ¥ 1500.00", "Chai kalah ¥ 5.00"},
-                                MoveWords{"km", "Dewi តាម ¥ 10.00", "Dewi ឈ្នះ ¥ 1500.00", "Chai ចាញ់ ¥ 5.00"},
-                                MoveWords{"ko", "Dewi 콜 ¥ 10.00", "Dewi 승리 ¥ 1500.00", "Chai 패배 ¥ 5.00"},
-                                MoveWords{"th", "Dewi ตาม ¥ 10.00", "Dewi ชนะ ¥ 1500.00", "Chai แพ้ ¥ 5.00"},
-                                MoveWords{"vi", "Dewi theo ¥ 10.00", "Dewi thắng ¥ 1500.00", "Chai thua ¥ 5.00"},
-                                MoveWords{"zh", "Dewi 跟注 ¥ 10.00", "Dewi 赢 ¥ 1500.00", "Chai 输 ¥ 5.00"},
-                                MoveWords{"ja", "Dewi コール ¥ 10.00", "Dewi 勝ち ¥ 1500.00", "Chai 負け ¥ 5.00"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    InEveryLanguage, SolvarraLogWords,
+    Values(MoveWords{"en", "Dewi calls ¥\u00A010.00", "Dewi wins ¥\u00A01500.00", "Chai loses ¥\u00A05.00"},
+           MoveWords{"id", "Dewi ikut ¥\u00A010.00", "Dewi menang ¥\u00A01500.00", "Chai kalah ¥\u00A05.00"},
+           MoveWords{"km", "Dewi តាម ¥\u00A010.00", "Dewi ឈ្នះ ¥\u00A01500.00", "Chai ចាញ់ ¥\u00A05.00"},
+           MoveWords{"ko", "Dewi 콜 ¥\u00A010.00", "Dewi ¥\u00A01500.00 획득", "Chai ¥\u00A05.00 잃음"},
+           MoveWords{"th", "Dewi ตาม ¥\u00A010.00", "Dewi ชนะ ¥\u00A01500.00", "Chai แพ้ ¥\u00A05.00"},
+           MoveWords{"vi", "Dewi theo ¥\u00A010.00", "Dewi thắng ¥\u00A01500.00", "Chai thua ¥\u00A05.00"},
+           MoveWords{"zh", "Dewi 跟注 ¥\u00A010.00", "Dewi 赢 ¥\u00A01500.00", "Chai 输 ¥\u00A05.00"},
+           MoveWords{"ja", "Dewi コール ¥\u00A010.00", "Dewi が¥\u00A01500.00を獲得", "Chai は¥\u00A05.00の負け"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 TEST_P(SolvarraLogWords, TellTheMovesAndTheResultsAsTheBetLinesDo) {
     table.deal();

@@ -78,7 +78,7 @@ protected:
         advance(0.6s);
     }
 
-    static QString money(double amount) { return "¥ " + Globalization::formatCurrency(amount); }
+    static QString money(double amount) { return "¥\u00A0" + Globalization::formatCurrency(amount); }
 };
 
 TEST_P(BothEditions, NoMessageAndNoTapReachesAnotherTable) {
@@ -139,7 +139,7 @@ TEST_F(SeveralTables, AnOpponentAtTwoTablesLeavesOnlyOne) {
     sitAt(2);
     tables[1].startHand();
     const QStringList before = shownTexts();
-    ASSERT_THAT(before, Contains("¥ 501.00"));
+    ASSERT_THAT(before, Contains("¥\u00A0501.00"));
 
     const int opponent = FiveTables::opponentAt(0);
     tables[0].send("playerChips", byUser({{opponent, 77}}));
@@ -149,7 +149,7 @@ TEST_F(SeveralTables, AnOpponentAtTwoTablesLeavesOnlyOne) {
 
     tables[1].finish({{opponent, NiuniuScript::NIU_8, 5}, {PLAYER_ID, NiuniuScript::NIU_3, -5}});
     advance(10s);
-    EXPECT_EQ(textOf("seat4/balanceLabel"), "¥ 1,005.00");
+    EXPECT_EQ(textOf("seat4/balanceLabel"), "¥\u00A01,005.00");
     tap("summaryButton");
     tap(row(1));
     EXPECT_FALSE(isShown("seat5"));

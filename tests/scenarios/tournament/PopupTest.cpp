@@ -118,8 +118,8 @@ TEST_F(TournamentPopup, TheRankingExistsOnceTheTournamentRuns) {
     server.send("tournamentRegisterList", tournamentField("NIUNIU_tournament_2"));
     EXPECT_THAT(lines(), IsEmpty());
     server.send("tournamentRegisterList", tournamentField(id));
-    EXPECT_THAT(lines(), ElementsAre("- <b>Zed</b>|5700 Chips", "- bo|900 Chips", "- Dao|900 Chips",
-                                     "4. 美玲|120 RMB|1", "5. Eve|0 Chips"));
+    EXPECT_THAT(lines(), ElementsAre("- <b>Zed</b>|5,700\u00A0chips", "- bo|900\u00A0chips", "- Dao|900\u00A0chips",
+                                     "4. 美玲|120 RMB|1", "5. Eve|0\u00A0chips"));
 }
 
 TEST_F(TournamentPopup, OnlyTheEditionsGameOpensAndTheTileGameHasBlinds) {

@@ -85,13 +85,13 @@ TEST_P(TournamentLife, FromRegistrationToThePrize) {
 
     finish(2, last.id);
     EXPECT_FALSE(last.isOpen());
-    const QString place = "You (Ann) finished Lantern Cup (ID: 1).\nYou finished in 2nd place.";
+    const QString place = "You (Ann) finished Lantern Cup (ID:\u00A01) in 2nd place.";
     EXPECT_THAT(dialogs(), ElementsAre(place));
     award({{"reward", 150}, {"moneyType", "CASH"}}, true);
-    EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You win 150 RMB [Bonus wallet].");
+    EXPECT_EQ(takeAlert(), place + "\n\nCongratulations! You won 150 RMB (bonus wallet).");
 
     openPopup();
-    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID: 1)");
+    EXPECT_EQ(textOf("TournamentLobby/title"), "LANTERN CUP (ID:\u00A01)");
     server.send("tournamentCompletelyFinish", "NIUNIU_tournament_2");
     EXPECT_TRUE(popupIsOpen());
     server.send("tournamentCompletelyFinish", id);
@@ -113,13 +113,13 @@ TEST_F(TournamentResult, ThePrizeNamesItsMoneyAndTickets) {
     logIn();
     const std::pair<QJsonObject, QString> cases[]{
         {{{"reward", 0}, {"ticketAmount", 2}}, "2\u00A0tickets"},
-        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money, 1\u00A0ticket"},
-        {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) [Cash wallet]"},
+        {{{"reward", 100}, {"moneyType", "PLAY_MONEY"}, {"ticketAmount", 1}}, "100 Play money and 1\u00A0ticket"},
+        {{{"reward", 30.5}, {"moneyType", "CASH"}}, "30.5 RMB (  = 15.25 USD ) (cash wallet)"},
     };
     for (int number = 1; const auto& [prize, expected] : cases) {
         details["actorId"] = QString("NIUNIU_tournament_%1").arg(number++);
         award(prize);
-        EXPECT_EQ(takeAlert(), "Congratulations! You win " + expected + '.');
+        EXPECT_EQ(takeAlert(), "Congratulations! You won " + expected + '.');
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(TournamentResult, EnglishWritesThePlaceAsAnOrdinal) {
                                               {12, "12th"}, {13, "13th"}, {21, "21st"}, {102, "102nd"}, {111, "111th"}};
     for (const auto& [place, ordinal] : cases) {
         finish(place);
-        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString("\nYou finished in %1 place.").arg(ordinal))));
+        EXPECT_THAT(dialogs(), ElementsAre(hasText(QString(") in %1 place.").arg(ordinal))));
     }
 }
 

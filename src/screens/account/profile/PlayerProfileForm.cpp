@@ -63,9 +63,11 @@ void PlayerProfileForm::refresh() {
     nameTxt->setText(player.nickName().toUpper());
     levelLabel->setText(player.vipLevel.levelName.toUpper());
     vipLabel->setText(numberText(points) + " / " + numberText(needed));
-    levelNoteTxt->setText(fillPlaceholders(Language::Obj().text("levelnotetxt"),
-                                           {{"points", numberText(std::round(std::max(0.0, needed - points)))},
-                                            {"days", numberText(player.remainEarnDaysForUpgrade)}}));
+    const Language& language = Language::Obj();
+    levelNoteTxt->setText(
+        fillPlaceholders(language.text("levelnotetxt"),
+                         {{"points", language.counted("morepointcount", std::round(std::max(0.0, needed - points)))},
+                          {"days", language.counted("daycount", player.remainEarnDaysForUpgrade)}}));
     vipButton->Refresh(player);
     levelProgressBar->Refresh();
     CurrentAvatar->Refresh(player);

@@ -71,7 +71,7 @@ void TransactionForm::show() {
     Director::instance().showMenuAndScreenLayers(false);
     refreshGrid(selectedReportType_);
     transactionTitle->column(AMOUNT_COLUMN)
-        .setText(Language::Obj().text("amount") + " (" + UserData::player().currency + ')');
+        .setText(Language::Obj().text("amount") + Language::Obj().bracketed(UserData::player().currency));
 }
 
 void TransactionForm::Close() {

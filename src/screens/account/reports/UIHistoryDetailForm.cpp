@@ -55,7 +55,7 @@ void UIRecordDetailRow::loadFrom(const PlayerWinLoseRecordData& record) {
     const QString name = record.playerName.toUpper();
     // Niuniu's dealer is its banker; Solvarra's only holds the disc.
     const auto named = [&](const char* dealerKey) {
-        return record.dealerId == record.playerId ? name + " (" + language.text(dealerKey) + ')' : name;
+        return record.dealerId == record.playerId ? name + language.bracketed(language.text(dealerKey)) : name;
     };
 
     handColumn->removeChildren();
