@@ -128,6 +128,24 @@ TEST_F(LocalStoreTest, AFileDamagedDuringTheRunIsKeptAsideAndGetsEveryValueOfThe
     EXPECT_EQ(aside.readAll(), R"({"lang": "th", "mus)");
 }
 
+TEST_F(LocalStoreTest, AFileThatIsGoneOrEmptiedDuringTheRunGetsEveryValueOfTheRun) {
+    // As another run leaves it that is killed after moving a damaged file aside, or a crash that leaves it empty.
+    const std::pair<const char*, std::function<bool()>> ends[] = {
+        {"gone", [this] { return QFile::remove(path); }},
+        {"empty", [this] { return QFile::resize(path, 0); }},
+    };
+    for (const auto& [end, bringAbout] : ends) {
+        SCOPED_TRACE(end);
+        writeFile(R"({"lang": "th", "musicOn": false})");
+        FileLocalStore store(path);
+        ASSERT_TRUE(bringAbout());
+
+        store.set("rememberLogin", true);
+        EXPECT_EQ(FileLocalStore(path).all(),
+                  (QJsonObject{{"lang", "th"}, {"musicOn", false}, {"rememberLogin", true}}));
+    }
+}
+
 TEST_F(LocalStoreTest, ARunThatReadTheFileBeforeAnotherBeganItAgainSavesEveryValueItHolds) {
     path = folder.filePath("store.json");
     writeFile(R"({"currentAuthJson": {"username": "Mei-Ling"}, "lang": "th", "rememberLogin": true})");
