@@ -187,8 +187,8 @@ FileLocalStore::Start FileLocalStore::begin(const QString& path, const Output& o
             stored = readStored(path);
         if (lock && needsRecovery(path, stored)) {
             if (stored.state != Stored::State::Damaged) {
-                Debug::report("A run ended before it could begin " + path + " again; the damaged values are kept in " +
-                              keptPathOf(path));
+                Debug::report("The stored values in " + path + " are missing, and damaged ones are kept in " +
+                              keptPathOf(path) + "; they begin again");
             } else if (const auto failure = setAside(path, stored.problem.reason)) {
                 Debug::report("The stored values in " + path + " are damaged, and " + failure->reason);
                 return {{}, true, {}};
