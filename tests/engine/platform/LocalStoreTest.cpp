@@ -306,8 +306,10 @@ std::unique_ptr<QProcess> startThisTestAgain(const QHash<QString, QString>& vari
 
 TEST_F(LocalStoreTest, DamageIsToldAtEachStartUntilSeenThoughARunIsKilledBeforeTheNewFileIsWritten) {
     if (const QString killed = qEnvironmentVariable("VX_STORE_KILLED"); !killed.isEmpty()) {
-        // A run of the client that is killed as it would write the file that takes the damaged one's place.
-        FileLocalStore store(killed, [](const QString&) -> std::unique_ptr<QSaveFile> {
+        // A run of the client that is killed as it would write the file that takes the damaged one's place. Nothing
+        // removes what it made after that.
+        FileLocalStore store(killed, [this](const QString&) -> std::unique_ptr<QSaveFile> {
+            folder.remove();
             ::raise(SIGKILL);
             return nullptr;
         });
