@@ -143,6 +143,38 @@ TEST_F(DesktopTest, ACutOffProfileIsKeptAsideAndThePlayerIsToldOnce) {
     EXPECT_EQ(client->output().count("were damaged"), 1) << client->output().toStdString();
 }
 
+bool writeTo(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+TEST_F(DesktopTest, AClientWhoseProfileAnotherBeganAgainSavesWhatItRemembers) {
+    ScriptedClient twin;
+    twin.start();
+    const QPointF korean = twin.middleOf("buttonKo");
+    const QString store = home.path() + "/vantorix/VantorixSO.json";
+    const QByteArray remembered = R"({"currentAuthJson": {"operatorCode": "35", "username": "Mei-Ling"}, )"
+                                  R"("lang": "en", "rememberLogin": true})";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(store).path()) && writeTo(store, remembered));
+
+    startServer();
+    Program& first = startClient();
+    ASSERT_TRUE(QFile::resize(store, 90));
+    Program& second = startSecondClient();
+    ASSERT_TRUE(second.output().contains("The stored values in " + store.toUtf8() + " were damaged"));
+
+    bringToFront(first);
+    click(korean);
+    const auto stored = [&] { return Json::parse(contentOf(store)).value_or(Json()); };
+    ASSERT_TRUE(waitUntil([&] { return stored()["lang"].text() == "ko"; })) << contentOf(store).toStdString();
+    EXPECT_EQ(stored()["currentAuthJson"]["username"].text(), "Mei-Ling") << contentOf(store).toStdString();
+    EXPECT_EQ(stored()["rememberLogin"].serialized(), "true");
+
+    EXPECT_EQ(second.terminate(), 0) << second.output().toStdString();
+    EXPECT_EQ(first.terminate(), 0) << first.output().toStdString();
+    EXPECT_EQ(contentOf(store + ".damaged"), remembered.left(90));
+}
+
 TEST_F(DesktopTest, TwoClientsOnOneHomeLoseNothingThatEitherSaved) {
     auto twin = std::make_unique<ScriptedClient>();
     twin->start();

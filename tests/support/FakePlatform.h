@@ -24,6 +24,7 @@ public:
     bool damaged = false;
 
     bool foundDamaged() const override { return damaged; }
+    void damageSeen() override { damaged = false; }
 
 private:
     std::optional<StoreFailure> save(const QJsonObject&, const std::set<QString>&) override { return failure; }

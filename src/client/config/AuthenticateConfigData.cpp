@@ -17,11 +17,24 @@ Json sectionOf(const Json& file, const char* name) {
     return file[name];
 }
 
+/// The entries of one of the section's lists of servers. Without an entry there is no server to ask, and a login would
+/// wait for ever for a reply to a request that was never sent, so the file is wrong.
+Json serversIn(const Json& section, const char* sectionName, const char* key, const char* entries) {
+    const Json list = section[key];
+    if (list.isAbsent())
+        throw UnacceptableJson({QString(sectionName)},
+                               QString("%1 is missing, where a list of one or more %2 belongs").arg(key, entries));
+    if (!list.isArray() || list.size() == 0)
+        throw UnacceptableJson({QString(sectionName), QString(key)},
+                               QString::fromUtf8(list.serialized()) + " is not a list of one or more " + entries);
+    return list;
+}
+
 /// The ports of the section's list. Each is a whole number from 1 to 65535, or the file is wrong: a port cut to 32 bits
 /// could become 0, which ends the rotation, or another port than the one written.
 std::vector<int> portsIn(const Json& section, const char* sectionName, const char* key) {
     std::vector<int> ports;
-    for (const Json& item : section[key].items()) {
+    for (const Json& item : serversIn(section, sectionName, key, "ports").items()) {
         const double port = item.isNumber() || item.isText() ? item.number() : NOT_A_NUMBER;
         if (!(port >= 1 && port <= HIGHEST_PORT && port == std::floor(port)))
             throw UnacceptableJson({QString(sectionName), QString(key), qsizetype(ports.size())},
@@ -44,8 +57,8 @@ bool OperatorConfigData::loadFrom(const Json& file) {
 bool AuthenticateConfigData::loadFrom(const Json& file) {
     const Json data = sectionOf(file, "AuthenticateConfig");
     httpPorts = portsIn(data, "AuthenticateConfig", "httpPorts");
-    domains = data["domains"].texts();
-    httpProtocols = data["httpProtocols"].texts();
+    domains = serversIn(data, "AuthenticateConfig", "domains", "host names").texts();
+    httpProtocols = serversIn(data, "AuthenticateConfig", "httpProtocols", "protocols").texts();
     selection.reset();
 
     QRNoperatorCode = data["QRNoperatorCode"].text();

@@ -19,6 +19,8 @@ public:
 /// authentication servers and builds every endpoint's address on it.
 class AuthenticateConfigData final : public IData {
 public:
+    /// Throws `UnacceptableJson` for a file that leaves the client no server to ask: a list of domains, ports or
+    /// protocols that is missing, empty or no list, or a port that is not one.
     bool loadFrom(const Json& file) override;
 
     /// Selects the first server, or the next: every protocol of a port, then every port of a domain, then the next

@@ -34,7 +34,7 @@ const char* notSavedTextKey(StoreFailure::Cause cause) {
 StorageAlerts::StorageAlerts() {
     LocalStore& store = LocalStore::Obj();
     if (store.foundDamaged())
-        tell(toldOfDamage, {"settingsdamaged"});
+        tell(toldOfDamage, {"settingsdamaged", {}, [] { LocalStore::Obj().damageSeen(); }});
     store.saveFailed.connect(lifetime, [this](const StoreFailure& failure) {
         tell(toldOfSettings, {notSavedTextKey(failure.cause), failure.reason});
     });
@@ -58,7 +58,7 @@ void StorageAlerts::show(const Alert& alert) {
     // A reason is the system's, in letters that the game's fonts may lack. What goes wrong at a login is heard of as
     // the lobby opens, which closes the alerts of the login.
     Helpers::PopUpAlert(fillPlaceholder(Language::Obj().text(alert.textKey), "reason", alert.reason),
-                        {.font = MessageFont::Device, .staysUntilRead = true});
+                        {.onClose = {lifetime, alert.onRead}, .font = MessageFont::Device, .staysUntilRead = true});
 }
 
 } // namespace vx

@@ -115,6 +115,46 @@ TEST_F(StartUp, APortIsAWholeNumberFrom1To65535AndAnyOtherIsNamedWhereItIs) {
     EXPECT_THAT(setting().authenticateConfigData.httpPorts, ElementsAre(33835, 1, 8080, 65535));
 }
 
+TEST_F(StartUp, EachListOfServersHoldsOneOrMoreEntriesAndAnyOtherIsNamedWhereItIs) {
+    // The file names the three lists on lines 2 to 4, of which a null one is left out.
+    const auto withLists = [](const char* domains, const char* ports, const char* protocols) {
+        QByteArray file = R"({"AuthenticateConfig": {"authURL": "/auth.mas")";
+        for (const auto& [key, list] :
+             {std::pair{"domains", domains}, {"httpPorts", ports}, {"httpProtocols", protocols}})
+            file += list ? QByteArray(",\n  \"") + key + "\": " + list : QByteArray(",\n  \"unused\": 0");
+        return file + "}}";
+    };
+    const std::tuple<const char*, const char*, const char*, QString> cases[] = {
+        {R"(["a"])", "[]", R"(["http://"])", "httpPorts at line 3, column 16: [] is not a list of one or more ports"},
+        {R"(["a"])", "37053", R"(["http://"])",
+         "httpPorts at line 3, column 16: 37053 is not a list of one or more ports"},
+        {R"(["a"])", nullptr, R"(["http://"])",
+         "AuthenticateConfig at line 1, column 24: httpPorts is missing, where a list of one or more ports belongs"},
+        {"[]", "[80]", R"(["http://"])", "domains at line 2, column 14: [] is not a list of one or more host names"},
+        {R"("a.example")", "[80]", R"(["http://"])",
+         R"(domains at line 2, column 14: "a.example" is not a list of one or more host names)"},
+        {nullptr, "[80]", R"(["http://"])",
+         "AuthenticateConfig at line 1, column 24: domains is missing, where a "
+         "list of one or more host names belongs"},
+        {R"(["a"])", "[80]", "null", "httpProtocols at line 4, column 20: null is not a list of one or more protocols"},
+        {R"(["a"])", "[80]", R"({"0": "http://"})",
+         R"(httpProtocols at line 4, column 20: {"0":"http://"} is not a list of one or more protocols)"},
+        {R"(["a"])", "[80]", nullptr,
+         "AuthenticateConfig at line 1, column 24: httpProtocols is missing, where a "
+         "list of one or more protocols belongs"},
+    };
+    for (const auto& [domains, ports, protocols, expected] : cases) {
+        overlay.write("authenticateConfig.json", withLists(domains, ports, protocols));
+        EXPECT_FALSE(startUp()) << expected.toStdString();
+        EXPECT_EQ(problem.value_or(""), "authenticateConfig.json: " + expected);
+    }
+
+    overlay.write("authenticateConfig.json", withLists(R"(["a"])", "[81]", R"(["http://"])"));
+    ASSERT_TRUE(startUp());
+    ASSERT_TRUE(setting().authenticateConfigData.SelectHttpDomain(true));
+    EXPECT_EQ(setting().authenticateConfigData.FullAuthUrl(), "http://a:81/auth.mas");
+}
+
 TEST_F(StartUp, AConfigurationFileMayHoldAFewMebibytesAndNoMore) {
     const QByteArray padding(Package::CONFIGURATION_SIZE_LIMIT - 100, ' ');
     overlay.write("setting_35.xml", "<Sets><urls/>" + padding + "</Sets>");

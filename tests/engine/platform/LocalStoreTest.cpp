@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace vx {
@@ -90,7 +91,10 @@ TEST_F(LocalStoreTest, ADamagedFileIsKeptAsideAndTheStoreBeginsAgain) {
         EXPECT_TRUE(store.all().isEmpty());
         store.set("lang", "ko");
 
-        EXPECT_EQ(FileLocalStore(path).get("lang").text(), "ko");
+        EXPECT_EQ(FileLocalStore(path).all(), (QJsonObject{{"lang", "ko"}}));
+        EXPECT_TRUE(FileLocalStore(path).foundDamaged()) << "told at each start until the player has seen it";
+        store.damageSeen();
+        EXPECT_FALSE(store.foundDamaged());
         EXPECT_FALSE(FileLocalStore(path).foundDamaged());
         QFile aside(kept);
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
@@ -122,6 +126,53 @@ TEST_F(LocalStoreTest, AFileDamagedDuringTheRunIsKeptAsideAndGetsEveryValueOfThe
     QFile aside(path + ".damaged");
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), R"({"lang": "th", "mus)");
+}
+
+TEST_F(LocalStoreTest, AFileThatIsGoneOrEmptiedDuringTheRunGetsEveryValueOfTheRun) {
+    // As another run leaves it that is killed after moving a damaged file aside, or a crash that leaves it empty.
+    const std::pair<const char*, std::function<bool()>> ends[] = {
+        {"gone", [this] { return QFile::remove(path); }},
+        {"empty", [this] { return QFile::resize(path, 0); }},
+    };
+    for (const auto& [end, bringAbout] : ends) {
+        SCOPED_TRACE(end);
+        writeFile(R"({"lang": "th", "musicOn": false})");
+        FileLocalStore store(path);
+        ASSERT_TRUE(bringAbout());
+
+        store.set("rememberLogin", true);
+        EXPECT_EQ(FileLocalStore(path).all(),
+                  (QJsonObject{{"lang", "th"}, {"musicOn", false}, {"rememberLogin", true}}));
+    }
+}
+
+TEST_F(LocalStoreTest, ARunThatReadTheFileBeforeAnotherBeganItAgainSavesEveryValueItHolds) {
+    path = folder.filePath("store.json");
+    writeFile(R"({"currentAuthJson": {"username": "Mei-Ling"}, "lang": "th", "rememberLogin": true})");
+    FileLocalStore first(path);
+    writeFile(R"({"currentAuthJson": {"username": "Mei-Ling"}, "la)");
+    FileLocalStore second(path);
+    ASSERT_TRUE(second.foundDamaged());
+    second.set("lang", "zh");
+    second.set("rememberLogin", false);
+
+    first.set("musicOn", false);
+    const QJsonObject everyValueOfTheFirst{{"currentAuthJson", QJsonObject{{"username", "Mei-Ling"}}},
+                                           {"lang", "th"},
+                                           {"rememberLogin", true},
+                                           {"musicOn", false}};
+    EXPECT_EQ(FileLocalStore(path).all(), everyValueOfTheFirst);
+    EXPECT_TRUE(FileLocalStore(path).foundDamaged()) << "the second has yet to tell its player";
+
+    // From then on, each saves only its own changes again.
+    second.set("lang", "ko");
+    first.set("musicOn", true);
+    second.damageSeen();
+    const FileLocalStore nextRun(path);
+    EXPECT_EQ(nextRun.get("lang").text(), "ko");
+    EXPECT_EQ(nextRun.get("musicOn").raw(), true);
+    EXPECT_EQ(nextRun.get("currentAuthJson")["username"].text(), "Mei-Ling");
+    EXPECT_FALSE(nextRun.foundDamaged());
 }
 
 TEST_F(LocalStoreTest, ADamagedFileThatCannotBeMovedAsideIsNeverWrittenOver) {
@@ -237,6 +288,57 @@ TEST_F(LocalStoreTest, ASaveThatCannotWriteEverythingLeavesTheOldFileWholeAndSay
     EXPECT_EQ(failures.size(), 1);
 }
 
+/// Runs the test that is running in a process of its own, with these variables, where it plays a run of the client.
+std::unique_ptr<QProcess> startThisTestAgain(const QHash<QString, QString>& variables) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    auto run = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables.asKeyValueRange())
+        environment.insert(name, value);
+    environment.remove("GTEST_TOTAL_SHARDS");
+    environment.remove("GTEST_SHARD_INDEX");
+    run->setProcessEnvironment(environment);
+    run->setProcessChannelMode(QProcess::MergedChannels);
+    run->start(QCoreApplication::applicationFilePath(),
+               {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    return run;
+}
+
+TEST_F(LocalStoreTest, DamageIsToldAtEachStartUntilSeenThoughARunIsKilledBeforeTheNewFileIsWritten) {
+    if (const QString killed = qEnvironmentVariable("VX_STORE_KILLED"); !killed.isEmpty()) {
+        // A run of the client that is killed as it would write the file that takes the damaged one's place. Nothing
+        // removes what it made after that.
+        FileLocalStore store(killed, [this](const QString&) -> std::unique_ptr<QSaveFile> {
+            folder.remove();
+            ::raise(SIGKILL);
+            return nullptr;
+        });
+        store.set("lang", "ko");
+        return;
+    }
+
+    path = folder.filePath("store.json");
+    const QByteArray cutOff = R"({"currentAuthJson": {"username": "Mei-Ling"}, "la)";
+    writeFile(cutOff);
+    const auto run = startThisTestAgain({{"VX_STORE_KILLED", path}});
+    ASSERT_TRUE(run->waitForFinished(60'000));
+    ASSERT_EQ(run->exitStatus(), QProcess::CrashExit) << run->readAll().toStdString();
+    ASSERT_FALSE(QFile::exists(path)) << "killed after the move aside";
+
+    for (const char* start : {"the first start after", "a start after one that did not tell the player"}) {
+        EXPECT_TRUE(FileLocalStore(path).foundDamaged()) << start;
+    }
+    FileLocalStore seen(path);
+    seen.damageSeen();
+    EXPECT_FALSE(seen.foundDamaged());
+    EXPECT_FALSE(FileLocalStore(path).foundDamaged());
+    EXPECT_EQ(QDir(folder.path()).entryList({"store.json*"}, QDir::Files),
+              QStringList({"store.json", "store.json.damaged"}));
+    QFile aside(path + ".damaged");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), cutOff);
+}
+
 TEST_F(LocalStoreTest, RunsThatShareTheFileLoseNothingThatAnyOfThemSaved) {
     constexpr int SAVES = 40;
     const QString writer = qEnvironmentVariable("VX_STORE_WRITER");
@@ -257,16 +359,7 @@ TEST_F(LocalStoreTest, RunsThatShareTheFileLoseNothingThatAnyOfThemSaved) {
     writeFile(R"({"lang": "th"})");
     std::vector<std::unique_ptr<QProcess>> runs;
     for (const QString name : {"a", "b"}) {
-        auto& run = *runs.emplace_back(std::make_unique<QProcess>());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("VX_STORE_WRITER", name);
-        environment.insert("VX_STORE_FOLDER", folder.path());
-        environment.remove("GTEST_TOTAL_SHARDS");
-        environment.remove("GTEST_SHARD_INDEX");
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {"--gtest_filter=LocalStoreTest.RunsThatShareTheFileLoseNothingThatAnyOfThemSaved"});
+        runs.push_back(startThisTestAgain({{"VX_STORE_WRITER", name}, {"VX_STORE_FOLDER", folder.path()}}));
     }
     for (const auto& run : runs) {
         ASSERT_TRUE(run->waitForFinished(60'000));

@@ -60,11 +60,14 @@ TEST_F(StoredProfile, AFailureOfNoKnownCauseIsToldWithTheSystemsReason) {
         << "the alert outlasts the screen's rebuilding in the new language";
 }
 
-TEST_F(StoredProfile, DamagedSettingsAreToldOnceAtTheStart) {
+TEST_F(StoredProfile, DamagedSettingsAreToldOnceAtTheStartAndForgottenOnlyOnceSeen) {
     platform.store.damaged = true;
     start();
     EXPECT_THAT(dialogs(), ElementsAre(text("settingsdamaged")));
+    advance(1s);
+    EXPECT_TRUE(platform.store.foundDamaged());
     tap("Alert/okButton");
+    EXPECT_FALSE(platform.store.foundDamaged());
     tap("buttonTh");
     advance(1s);
     EXPECT_THAT(dialogs(), IsEmpty());
