@@ -266,6 +266,31 @@ TEST_F(SolvarraTable, ATableUpdateAfterTheResultsLeavesTheDealerHidden) {
     EXPECT_TRUE(isShown("dealerFlag0"));
 }
 
+/// The player only watches the table.
+class SolvarraTableWatched : public Scenario {
+protected:
+    void SetUp() override {
+        options.deployment = Script::EDITION;
+        logIn();
+    }
+
+    Script table{*this};
+};
+
+TEST_F(SolvarraTableWatched, AWatcherWhoOpensTheTableInTheMiddleOfAHandSeesItsDealer) {
+    table.watch({{"gameRecordId", 20481957}, {"dealerUserId", DEWI}});
+    EXPECT_TRUE(isShown("dealerFlag3"));
+
+    // From then on the hand's own messages place the dealer, until the table is opened again.
+    table.send("tableUpdate", table.snapshot({{"dealerUserId", CHAI}}));
+    EXPECT_TRUE(isShown("dealerFlag3"));
+    EXPECT_FALSE(isShown("dealerFlag0"));
+    table.screen().Close();
+    table.watch({{"gameRecordId", 20481958}, {"dealerUserId", CHAI}});
+    EXPECT_TRUE(isShown("dealerFlag0"));
+    EXPECT_FALSE(isShown("dealerFlag3"));
+}
+
 TEST_F(SolvarraTable, ThePlayersDealerButtonStandsBesideHisSeat) {
     table.startHand();
     table.send("dealerNotice", QJsonArray{PLAYER_ID, 2, 8});
