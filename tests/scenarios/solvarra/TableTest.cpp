@@ -27,6 +27,7 @@ protected:
     double stackOf(int userId) const { return seats().findChipStackByUserId(userId)->amount(); }
     const Hand& revealedBy(int userId) const { return seats().seatOfUser(userId)->otherTileHolder->holding().revealed; }
     std::vector<int> ownTiles() const { return seats().playerTileHolder->getCurrentHandTileValues().at(0); }
+    int faceDownTilesOf(int userId) const { return seats().seatOfUser(userId)->otherTileHolder->tilesCount(); }
     QString lastLogLine() const { return table.screen().log.systemLines().back(); }
 
     void tapTile(int code) {
@@ -378,12 +379,42 @@ TEST_F(SolvarraTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhe
     table.seating[3] = seatedPlayer(DEWI, {{"away", true}, {"state", "inGame"}});
     table.send("tableUpdate", table.snapshot());
     EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+    EXPECT_EQ(faceDownTilesOf(DEWI), 7);
 
     table.send("tableLoserIdList", QJsonArray{DEWI});
     table.finish({{PLAYER_ID, Script::WINNING, 10}, {DEWI, Script::DEALT, -10}});
     EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
     advance(8.1s);
     EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("sitout").toUpper());
+}
+
+TEST_F(SolvarraTable, APlayerMarkedAwayInTheMiddleOfTheHandHoldsItsTilesUntilItLeavesTheTable) {
+    table.deal();
+    table.send("playerSitout", DEWI);
+    table.send("playerSitout", PLAYER_ID);
+    EXPECT_EQ(faceDownTilesOf(DEWI), 7);
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+
+    table.send("foldOut", DEWI);
+    EXPECT_EQ(faceDownTilesOf(DEWI), 0);
+    table.finish({{CHAI, Script::WINNING, 10}, {PLAYER_ID, Script::DEALT, -10}});
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+    advance(8.1s);
+    EXPECT_EQ(seats().playerTileHolder->tilesCount(), 0);
+    EXPECT_EQ(faceDownTilesOf(CHAI), 0);
+}
+
+TEST_F(SolvarraTable, ASnapshotAsksToWaitOnlyAPlayerWhomTheRunningHandDidNotDealIn) {
+    // The dice are still rolling, and the tiles have yet to come.
+    table.startHand();
+    table.send("dealerNotice", QJsonArray{DEWI, 2, 8});
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_FALSE(isShown("actionNotice"));
+
+    table.send("gameStart", QJsonArray{20481958, table.settings});
+    table.send("playerChips", byUser({{CHAI, 1000}, {DEWI, 1000}}));
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_EQ(textOf("actionNotice"), text("waitfornextround"));
 }
 
 TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {
