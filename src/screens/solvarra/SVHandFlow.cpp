@@ -137,7 +137,8 @@ void SVHandFlow::handleDealerNotice(const DealerNoticeData& dealer) {
 void SVHandFlow::handleInitHand(const InitHandData& deal) {
     seats.potPools->resetTotalBetAmt();
     seats.discardPile->reset();
-    seats.showOwnTiles(deal.handTileValues);
+    if (seats.playerSeat())
+        seats.playerTileHolder->dealTiles(deal.handTileValues);
     screen.log.appendSystemMessage(Language::Obj().text("newgame"));
     notice.hide();
 }

@@ -1,5 +1,6 @@
 #include "client/config/Language.h"
 #include "screens/solvarra/SVGameScreen.h"
+#include "screens/table/Landing.h"
 #include "support/Scenario.h"
 #include "support/scenario/SolvarraScript.h"
 
@@ -180,6 +181,20 @@ TEST_F(SolvarraTable, ThePanelOutlastsASnapshotButNotTheTurn) {
     table.askToBet(DEWI, 10, 20);
     EXPECT_FALSE(isShown("actionsPane"));
     EXPECT_TRUE(isShown("hl1"));
+}
+
+TEST_F(SolvarraTable, ATileTakesTapsOnceItHasLanded) {
+    table.deal();
+    table.askToBet(PLAYER_ID, 10, 20);
+    table.bet(PLAYER_ID, 10);
+    table.draw(13);
+    tapTile(13);
+    EXPECT_EQ(seats().playerTileHolder->selectedTile(), nullptr);
+
+    advance(Landing::FALL + Clock::FRAME);
+    tapTile(13);
+    ASSERT_NE(seats().playerTileHolder->selectedTile(), nullptr);
+    EXPECT_EQ(seats().playerTileHolder->selectedTile()->value, 13);
 }
 
 TEST_F(SolvarraTable, TheLastTileChosenIsSentASecondBeforeTheLimit) {
