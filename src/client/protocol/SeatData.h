@@ -36,6 +36,9 @@ public:
     bool userIsPlaying() const { return !IsAway() && read(&UserGameData::isPlaying); }
     /// Away, and no longer part of the hand that the table shows: neither dealt into it nor marked by its outcome.
     bool showsAway() const;
+    /// Dealt into the hand that the table shows and not folded, even when marked away since: what he holds of it stays
+    /// on show.
+    bool holdsHand() const { return read(&UserGameData::isDealtIn) && !IsFold(); }
 
     void setChipsOfExistingUser(double chips) { write(&UserGameData::chips, chips); }
     void setIsAway(bool away) { write(&UserGameData::isAway, away); }

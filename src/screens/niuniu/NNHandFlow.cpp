@@ -64,7 +64,10 @@ void NNHandFlow::connectMessages() {
                                         [this](const MultiBetListData& offer) { offerMultipliers(offer.list); });
     screen.onOwnTable<PlayerMultiBetData>(
         lifetime, [this](const PlayerMultiBetData& bet) { onPlayerMultiBet(bet.userId, bet.betTimes); });
-    screen.onOwnTable<InitHandData>(lifetime, [this](const InitHandData& deal) { showOwnCards(deal.handCardValues); });
+    screen.onOwnTable<InitHandData>(lifetime, [this](const InitHandData& deal) {
+        if (seats.playerSeat())
+            controls.playerTileHolder->dealTiles(deal.handCardValues);
+    });
     screen.onOwnTable<SuggestCardOutData>(lifetime, [this](const SuggestCardOutData& split) {
         seats.showFinishedTile(playerId(), split.handCardValues);
     });

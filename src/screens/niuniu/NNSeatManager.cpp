@@ -167,7 +167,7 @@ void NNSeatManager::occupantChanged(int localSeat) {
 
 void NNSeatManager::refreshSnatchDealerFlag(int userId, SnatchChoice choice) {
     NNPlace* place = placeOf(userId);
-    if (place && place->seat->seatData.userIsPlaying())
+    if (place && place->seat->seatData.holdsHand())
         place->showSnatchChoice(choice);
     else if (place)
         place->dealerFlag->setVisible(false);
@@ -198,7 +198,7 @@ void NNSeatManager::refreshDealerIcon() {
 
 void NNSeatManager::ShowChipOnTable(int userId, double amount) {
     const NNPlace* place = placeOf(userId);
-    if (!place || !place->seat->seatData.userIsPlaying())
+    if (!place || !place->seat->seatData.holdsHand())
         return;
     NNChipStack& bet = *place->chipStack;
     bet.setAmount(currencySymbol(), amount);
@@ -213,7 +213,7 @@ void NNSeatManager::ShowChipOnTable(int userId, double amount) {
 
 void NNSeatManager::showInitialOtherTiles() {
     for (const NNPlace& place : places) {
-        if (!holdsPlayer(place) && place.seat->seatData.userIsPlaying())
+        if (!holdsPlayer(place) && place.seat->seatData.holdsHand())
             place.otherTileHolder->ShowTiles(CARDS_PER_HAND);
     }
     refreshDealerCardsHighlight();

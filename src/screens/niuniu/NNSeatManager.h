@@ -52,9 +52,9 @@ public:
     void startSnatchingAnimations(const DealerNoticeData& notice);
     void refreshDealerIcon();
 
-    /// Shows the bet of a user who plays; the dealer's only lowers his chips.
+    /// Shows the bet of a user in the hand, though marked away since; the dealer's only lowers his chips.
     void ShowChipOnTable(int userId, double amount);
-    /// Five cards face down for every other user who plays.
+    /// Five cards face down for every other user in the hand, though marked away since.
     void showInitialOtherTiles();
     void showFinishedTile(int userId, const Hand& hand);
     /// The same with voice and animation. Gives the time that these take.

@@ -29,6 +29,7 @@ std::shared_ptr<NNTile> NNTile::Get(int value) {
     auto tile = Pool<NNTile>::take();
     tile->setValue(value);
     tile->setTouchable(true);
+    tile->landing.stop(*tile);
     tile->setTileBarPosition({});
     return tile;
 }
@@ -38,6 +39,7 @@ void NNTile::Dispose(const std::shared_ptr<NNTile>& tile) {
         return;
     Pool<NNTile>::give(tile);
     tile->lifetime().end();
+    tile->landing.stop(*tile);
     tile->removeFromParent();
 }
 

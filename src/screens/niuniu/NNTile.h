@@ -2,6 +2,7 @@
 
 #include "client/model/Card.h"
 #include "engine/layout/UIImage.h"
+#include "screens/table/Landing.h"
 
 namespace vx {
 
@@ -25,11 +26,15 @@ public:
     void setTileBarPosition(QPointF origin, double originScale = 1);
     /// Stops the card and puts it where it rests.
     void reset();
+    /// The card is being dealt, after the delay: it falls into where it rests.
+    void land(Seconds delay) { landing.start(*this, delay); }
+    bool hasLanded() const { return landing.isOver(); }
 
 private:
     int value_ = Card::FACE_DOWN;
     QPointF origin_;
     double originScale_ = 1;
+    Landing landing;
 };
 
 } // namespace vx

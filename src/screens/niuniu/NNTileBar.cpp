@@ -38,13 +38,22 @@ void NNTileBar::showTiles(const Hand& hand) {
     laidOut();
 }
 
+void NNTileBar::dealTiles(const Hand& hand) {
+    showTiles(hand);
+    Seconds delay{};
+    for (const auto& card : tiles()) {
+        card->land(delay);
+        delay += Landing::STAGGER;
+    }
+}
+
 void NNTileBar::removeAllTilesAndAnimations() {
     showTiles({});
 }
 
 void NNTileBar::toggle(const DisplayObject* touched) {
     const auto card = std::ranges::find_if(tiles(), [touched](const auto& tile) { return tile.get() == touched; });
-    if (card == tiles().end())
+    if (card == tiles().end() || !(*card)->hasLanded())
         return;
     choice.toggle(int(card - tiles().begin()));
     raiseChosenCards();

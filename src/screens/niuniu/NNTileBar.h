@@ -23,6 +23,8 @@ public:
     void setEnabled(bool enabled);
 
     void showTiles(const Hand& hand);
+    /// Shows a hand dealt now: its cards fall into their places one after the other, and each takes taps once there.
+    void dealTiles(const Hand& hand);
     void removeAllTilesAndAnimations();
     void hintFindNiuNiuAndAutoSelectTiles();
 

@@ -68,7 +68,12 @@ void SVHandFlow::connectTurns() {
     seats.playerTileHolder->changed.connect(lifetime, [this] { screen.status.ownHandChanged(); });
     screen.roster().playerSatOut.connect(lifetime, [this] {
         betting.withdrawPanel();
-        seats.clearCurrentPlayerTiles();
+        // Marked away in the middle of a hand, he still holds its tiles; the server plays them, and the choice of a
+        // discard is no longer his.
+        if (seats.playerSeat()->seatData.holdsHand())
+            seats.DisablePlayerToChooseDiscardTile();
+        else
+            seats.clearCurrentPlayerTiles();
     });
     countDowns.mergeIsDue.connect(lifetime, [this] {
         if (seats.playerSeat())
@@ -132,7 +137,8 @@ void SVHandFlow::handleDealerNotice(const DealerNoticeData& dealer) {
 void SVHandFlow::handleInitHand(const InitHandData& deal) {
     seats.potPools->resetTotalBetAmt();
     seats.discardPile->reset();
-    seats.showOwnTiles(deal.handTileValues);
+    if (seats.playerSeat())
+        seats.playerTileHolder->dealTiles(deal.handTileValues);
     screen.log.appendSystemMessage(Language::Obj().text("newgame"));
     notice.hide();
 }
@@ -276,7 +282,9 @@ void SVHandFlow::resume(const RealTableData& snapshot, TableScreen::SnapshotSour
 
     if (heldTiles)
         seats.showOwnTiles(hand);
-    asksToWait = seats.playerSeat() && ownTiles.tilesCount() == 0;
+    // A player dealt into the running hand plays it, whether or not its tiles have reached him yet.
+    const TableSeat* own = seats.playerSeat();
+    asksToWait = own && ownTiles.tilesCount() == 0 && !(gameData.gameStarted && own->seatData.holdsHand());
     if (asksToWait) {
         const bool isAlone = std::ssize(snapshot.seatedPlayersMap()) < PLAYERS_FOR_A_HAND;
         showNotice(isAlone ? "waitingforotherplayerstojoin" : "waitfornextround");

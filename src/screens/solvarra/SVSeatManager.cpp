@@ -11,8 +11,9 @@ namespace {
 constexpr int LOWER_LEFT = 1;
 constexpr int TOP = 3;
 
+/// Whose tiles lie face down: a player marked away in the middle of the hand still holds his.
 bool isStillInHand(const SeatData& seat) {
-    return seat.userIsPlaying() && !seat.IsFold() && !seat.IsWinner();
+    return seat.holdsHand() && !seat.IsWinner();
 }
 
 /// On a stage taller than the design the felt stretches: the bottom row keeps to the bottom edge, the middle column
@@ -137,7 +138,7 @@ void SVSeatManager::UpdateUserState(int userId, const QString& state) {
 
 void SVSeatManager::showInitialOtherTiles() {
     for (const auto& seat : seats) {
-        if (seat->seatData.userIsPlaying())
+        if (seat->seatData.holdsHand())
             seat->ShowNumberOfTiles(handSize());
     }
 }
@@ -285,10 +286,11 @@ QPointF SVSeatManager::flagOffset(int localSeat) const {
 
 void SVSeatManager::playingMarkSet(int localSeat) {
     SVSeat& seat = seatAt(localSeat);
-    if (!seat.seatData.userIsPlaying()) {
-        seat.stopCountDown();
+    if (seat.seatData.userIsPlaying())
+        return;
+    seat.stopCountDown();
+    if (!seat.seatData.holdsHand())
         seat.ShowNumberOfTiles(0);
-    }
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 
 #include "client/model/Tile.h"
 #include "engine/layout/UIImage.h"
+#include "screens/table/Landing.h"
 
 namespace vx {
 
@@ -25,9 +26,13 @@ public:
     void setTileBarPosition(QPointF place);
     /// Brings the tile to rest.
     void reset();
+    /// The tile is being dealt, after the delay: it falls into where it rests.
+    void land(Seconds delay = Seconds::zero()) { landing.start(*this, delay); }
+    bool hasLanded() const { return landing.isOver(); }
 
 private:
     QPointF restingPlace;
+    Landing landing;
 };
 
 } // namespace vx

@@ -34,9 +34,19 @@ void SVTileBar::showTiles(const Hand& hand) {
     refreshView();
 }
 
+void SVTileBar::dealTiles(const Hand& hand) {
+    showTiles(hand);
+    Seconds delay{};
+    for (const auto& tile : tiles_) {
+        tile->land(delay);
+        delay += Landing::STAGGER;
+    }
+}
+
 void SVTileBar::appendTile(int code) {
     tiles_.push_back(add<SVTile>(code));
     layOut();
+    tiles_.back()->land();
 }
 
 QPointF SVTileBar::remove(int code) {
@@ -89,7 +99,7 @@ void SVTileBar::layOut() {
 
 void SVTileBar::tapped(const DisplayObject* target) {
     const auto found = std::ranges::find(tiles_, target, [](const auto& tile) -> DisplayObject* { return tile.get(); });
-    if (found != tiles_.end() && (*found)->clickable() && found->get() != selected)
+    if (found != tiles_.end() && (*found)->clickable() && (*found)->hasLanded() && found->get() != selected)
         select(**found);
 }
 

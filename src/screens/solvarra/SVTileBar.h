@@ -21,7 +21,9 @@ public:
 
     /// A hand of one group is sorted; several groups keep their order and stand apart.
     void showTiles(const Hand& hand);
-    /// A drawn tile stands apart at the end until the next layout.
+    /// Shows a hand dealt now: its tiles fall into their places one after the other, and each takes taps once there.
+    void dealTiles(const Hand& hand);
+    /// A drawn tile falls into its place apart at the end, where it stands until the next layout.
     void appendTile(int code);
     /// Takes out the selected tile if it has this code, or else the first that has. Gives the place where it stood, in
     /// the parent's space: the bar's own when there is no such tile.

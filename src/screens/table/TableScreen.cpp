@@ -82,14 +82,19 @@ void TableScreen::connectMessages() {
     forward(&TableBuyIn::handleBuyinRange, buyIn());
     onOwnTable<PlayerQuitData>(&TableScreen::handlePlayerQuit);
     onOwnTable<PlayerQuitObserveData>(lifetime(), [this] { Close({.sendQuitObserveTable = false}); });
-    onOwnTable<TableUpdateData>(
-        lifetime(), [this](const TableUpdateData& snapshot) { applySnapshot(snapshot, SnapshotSource::Update); });
+    // Opening a table to watch it binds the screen, and the server answers with an update: that is the binding's
+    // snapshot, which knows the hand that the screen has missed.
+    onOwnTable<TableUpdateData>(lifetime(), [this](const TableUpdateData& snapshot) {
+        applySnapshot(snapshot,
+                      std::exchange(awaitsSnapshot, false) ? SnapshotSource::Binding : SnapshotSource::Update);
+    });
     onOwnTable<ErrorMessageData>(&TableScreen::handleErrorMessage);
     on<TournamentTableCloseData>(&TableScreen::handleTournamentTableClose);
 }
 
 void TableScreen::Initialise(RealTableData& table, const QString& uniqueViewName, const QString& title) {
     isBound = true;
+    awaitsSnapshot = true;
     screenTitle = title;
     setName(uniqueViewName);
     RenderEngine::Obj().keepDecoded(settings().textureSource.atlas, keepingPictures);
@@ -173,6 +178,7 @@ void TableScreen::RefreshUser(bool isRefreshLevel) {
 void TableScreen::refreshTableData(RealTableData& table) {
     if (!isBound || !data.IsThisTable(table.actorId))
         return;
+    awaitsSnapshot = false;
     applySnapshot(table, SnapshotSource::Binding);
     buyIn().tableBoundAgain();
 }

@@ -19,7 +19,8 @@ class TableScreen : public IGameScreen {
 
 public:
     /// Where a snapshot comes from: the server's update of a table the screen follows, or the binding of the screen to
-    /// its table (a join or a reconnection), after which the screen may know nothing of the hand.
+    /// its table (a join, a reconnection, or the first update after it opens to watch), after which the screen may know
+    /// nothing of the hand.
     enum class SnapshotSource { Update, Binding };
 
     TableOptions options{data};
@@ -140,6 +141,8 @@ private:
     std::optional<TableBuyIn> buyIn_;
     UIInteractiveObjectSignalSet touches{*this};
     bool isBound = false;
+    /// Bound, and no snapshot has come since.
+    bool awaitsSnapshot = false;
     /// The game's pictures, its own atlases with them, stay decoded while the table is open, so that it comes to the
     /// front at once.
     Lifetime keepingPictures;

@@ -1,6 +1,7 @@
 
 #include "scenarios/niuniu/NiuniuTable.h"
 #include "screens/niuniu/SparkClips.h"
+#include "screens/table/Landing.h"
 
 #include <random>
 
@@ -38,6 +39,7 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
     table.deal();
     EXPECT_EQ(textOf("seat0/balanceLabel"), "¥\u00A0970.00");
     EXPECT_THAT(ownCards(), ElementsAre(108, 203, 307, 312, 413));
+    advance(1s);
     EXPECT_EQ(textOf("buttonHint"), text("hint"));
     for (const int card : {4, 2, 1})
         tapCard(card);
@@ -65,6 +67,24 @@ TEST_F(NiuniuTable, AWholeHandSendsExactlyThePlayersThreeAnswers) {
     const double restingScale = find("lastHandLabel").scaleX();
     press("lastHandLabel");
     EXPECT_EQ(find("lastHandLabel").scaleX(), restingScale);
+}
+
+TEST_F(NiuniuTable, ATapMeantForABetDoesNotChooseTheCardDealtInItsPlace) {
+    table.seatPlayer();
+    table.startHand();
+    table.nameDealer(CHAI, {CHAI});
+    advance(2.2s);
+    table.askForBets();
+    advance(1s);
+    const QPointF aimed = middleOf("x3");
+    table.deal();
+    tapAt(aimed);
+    const NNTileBar& cards = *table.screen().seats->controls.playerTileHolder;
+    EXPECT_THAT(cards.leftHandCardIds(), IsEmpty());
+
+    advance(Landing::FALL + 4 * Landing::STAGGER + Clock::FRAME);
+    tapAt(aimed);
+    EXPECT_THAT(cards.leftHandCardIds(), SizeIs(1));
 }
 
 TEST_F(NiuniuTable, TheSparksOfANiuRestOnTheirLastFrameUntilTheNextHand) {

@@ -102,6 +102,7 @@ TEST_F(NiuniuTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhenT
     table.seating[3] = seatedPlayer(DEWI, {{"away", true}, {"state", "ingame"}});
     table.send("tableUpdate", table.snapshot({{"state", "choose_card"}}));
     EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+    EXPECT_EQ(countOf("otherTileHolder1/card"), 5);
 
     table.finish({{PLAYER, Script::NIU_8, 40}, {CHAI, Script::NIU_3, 0}, {DEWI, Script::NO_NIU, -40}});
     advance(10s);
@@ -109,6 +110,18 @@ TEST_F(NiuniuTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhenT
     table.send("newGameCountdown", 6);
     advance(4.1s);
     EXPECT_EQ(textOf("seat1/finalStateDisplay"), upper("sitout"));
+}
+
+TEST_F(NiuniuTable, APlayerMarkedAwayInTheMiddleOfTheHandKeepsHisBetAndHisCards) {
+    table.seatPlayer();
+    table.startHand();
+    table.send("playerSitout", DEWI);
+    table.nameDealer(CHAI, {CHAI});
+    advance(2.2s);
+    table.askForBets();
+    table.deal();
+    EXPECT_EQ(textOf("chipStack1"), "¥ 40.00");
+    EXPECT_EQ(countOf("otherTileHolder1/card"), 5);
 }
 
 TEST_F(NiuniuTable, ASnapshotShowsAnswersAndBetsEvenOnAFreshScreen) {

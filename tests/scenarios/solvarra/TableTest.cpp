@@ -1,5 +1,6 @@
 #include "client/config/Language.h"
 #include "screens/solvarra/SVGameScreen.h"
+#include "screens/table/Landing.h"
 #include "support/Scenario.h"
 #include "support/scenario/SolvarraScript.h"
 
@@ -27,6 +28,7 @@ protected:
     double stackOf(int userId) const { return seats().findChipStackByUserId(userId)->amount(); }
     const Hand& revealedBy(int userId) const { return seats().seatOfUser(userId)->otherTileHolder->holding().revealed; }
     std::vector<int> ownTiles() const { return seats().playerTileHolder->getCurrentHandTileValues().at(0); }
+    int faceDownTilesOf(int userId) const { return seats().seatOfUser(userId)->otherTileHolder->tilesCount(); }
     QString lastLogLine() const { return table.screen().log.systemLines().back(); }
 
     void tapTile(int code) {
@@ -181,6 +183,20 @@ TEST_F(SolvarraTable, ThePanelOutlastsASnapshotButNotTheTurn) {
     EXPECT_TRUE(isShown("hl1"));
 }
 
+TEST_F(SolvarraTable, ATileTakesTapsOnceItHasLanded) {
+    table.deal();
+    table.askToBet(PLAYER_ID, 10, 20);
+    table.bet(PLAYER_ID, 10);
+    table.draw(13);
+    tapTile(13);
+    EXPECT_EQ(seats().playerTileHolder->selectedTile(), nullptr);
+
+    advance(Landing::FALL + Clock::FRAME);
+    tapTile(13);
+    ASSERT_NE(seats().playerTileHolder->selectedTile(), nullptr);
+    EXPECT_EQ(seats().playerTileHolder->selectedTile()->value, 13);
+}
+
 TEST_F(SolvarraTable, TheLastTileChosenIsSentASecondBeforeTheLimit) {
     table.deal();
     table.draw(13);
@@ -264,6 +280,31 @@ TEST_F(SolvarraTable, ATableUpdateAfterTheResultsLeavesTheDealerHidden) {
     // Only a binding takes the dealer from the snapshot.
     table.send("tableJoinSuccess", table.snapshot({{"dealerUserId", PLAYER_ID}}));
     EXPECT_TRUE(isShown("dealerFlag0"));
+}
+
+/// The player only watches the table.
+class SolvarraTableWatched : public Scenario {
+protected:
+    void SetUp() override {
+        options.deployment = Script::EDITION;
+        logIn();
+    }
+
+    Script table{*this};
+};
+
+TEST_F(SolvarraTableWatched, AWatcherWhoOpensTheTableInTheMiddleOfAHandSeesItsDealer) {
+    table.watch({{"gameRecordId", 20481957}, {"dealerUserId", DEWI}});
+    EXPECT_TRUE(isShown("dealerFlag3"));
+
+    // From then on the hand's own messages place the dealer, until the table is opened again.
+    table.send("tableUpdate", table.snapshot({{"dealerUserId", CHAI}}));
+    EXPECT_TRUE(isShown("dealerFlag3"));
+    EXPECT_FALSE(isShown("dealerFlag0"));
+    table.screen().Close();
+    table.watch({{"gameRecordId", 20481958}, {"dealerUserId", CHAI}});
+    EXPECT_TRUE(isShown("dealerFlag0"));
+    EXPECT_FALSE(isShown("dealerFlag3"));
 }
 
 TEST_F(SolvarraTable, ThePlayersDealerButtonStandsBesideHisSeat) {
@@ -353,12 +394,42 @@ TEST_F(SolvarraTable, ASnapshotThatCallsAPlayerOfTheRunningHandAwaySitsHimOutWhe
     table.seating[3] = seatedPlayer(DEWI, {{"away", true}, {"state", "inGame"}});
     table.send("tableUpdate", table.snapshot());
     EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
+    EXPECT_EQ(faceDownTilesOf(DEWI), 7);
 
     table.send("tableLoserIdList", QJsonArray{DEWI});
     table.finish({{PLAYER_ID, Script::WINNING, 10}, {DEWI, Script::DEALT, -10}});
     EXPECT_FALSE(isShown("seat1/finalStateDisplay"));
     advance(8.1s);
     EXPECT_EQ(textOf("seat1/finalStateDisplay"), text("sitout").toUpper());
+}
+
+TEST_F(SolvarraTable, APlayerMarkedAwayInTheMiddleOfTheHandHoldsItsTilesUntilItLeavesTheTable) {
+    table.deal();
+    table.send("playerSitout", DEWI);
+    table.send("playerSitout", PLAYER_ID);
+    EXPECT_EQ(faceDownTilesOf(DEWI), 7);
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+
+    table.send("foldOut", DEWI);
+    EXPECT_EQ(faceDownTilesOf(DEWI), 0);
+    table.finish({{CHAI, Script::WINNING, 10}, {PLAYER_ID, Script::DEALT, -10}});
+    EXPECT_THAT(ownTiles(), SizeIs(7));
+    advance(8.1s);
+    EXPECT_EQ(seats().playerTileHolder->tilesCount(), 0);
+    EXPECT_EQ(faceDownTilesOf(CHAI), 0);
+}
+
+TEST_F(SolvarraTable, ASnapshotAsksToWaitOnlyAPlayerWhomTheRunningHandDidNotDealIn) {
+    // The dice are still rolling, and the tiles have yet to come.
+    table.startHand();
+    table.send("dealerNotice", QJsonArray{DEWI, 2, 8});
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_FALSE(isShown("actionNotice"));
+
+    table.send("gameStart", QJsonArray{20481958, table.settings});
+    table.send("playerChips", byUser({{CHAI, 1000}, {DEWI, 1000}}));
+    table.send("tableUpdate", table.snapshot());
+    EXPECT_EQ(textOf("actionNotice"), text("waitfornextround"));
 }
 
 TEST_F(SolvarraTable, APlayerWithoutChipsIsOfferedARebuyAtOnce) {

@@ -32,11 +32,11 @@ bool TableScript::isOpen() const {
     return ShareScreenHandler::GetExistingScreenByTableActorId(id) != nullptr;
 }
 
-void TableScript::watch() const {
+void TableScript::watch(const QJsonObject& changes) const {
     auto& table = BaseTableData::requireItem<RealTableData>(id);
     table.loadFrom(snapshot());
     ShareScreenHandler::GetGameScreenByTable(table);
-    send("tableUpdate", snapshot());
+    send("tableUpdate", snapshot(changes));
     client.server.clearRequests();
 }
 

@@ -21,8 +21,8 @@ public:
     /// The table log's lines, without their markup.
     QStringList logLines() const;
 
-    /// These two open the table, and clear the requests.
-    void watch() const;
+    /// These two open the table, and clear the requests. The server answers a watcher with a snapshot of the table.
+    void watch(const QJsonObject& changes = {}) const;
     void seatPlayer(int seat = 2, double chips = 1000);
     void fillSeats();
 
