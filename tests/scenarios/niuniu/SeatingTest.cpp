@@ -120,7 +120,7 @@ TEST_F(NiuniuTable, APlayerMarkedAwayInTheMiddleOfTheHandKeepsHisBetAndHisCards)
     advance(2.2s);
     table.askForBets();
     table.deal();
-    EXPECT_EQ(textOf("chipStack1"), "¥ 40.00");
+    EXPECT_EQ(textOf("chipStack1"), "¥\u00A040.00");
     EXPECT_EQ(countOf("otherTileHolder1/card"), 5);
 }
 
