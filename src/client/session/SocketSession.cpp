@@ -103,10 +103,7 @@ Milliseconds SocketSession::waitAfterLoss() {
     if (!settling.isInUse())
         return 0ms;
     settling.end();
-    const Milliseconds wait =
-        std::min(FIRST_WAIT_AFTER_BRIEF * (1 << std::min(briefConnections, 8)), LONGEST_WAIT_AFTER_BRIEF);
-    ++briefConnections;
-    return wait;
+    return std::exchange(waitAfterBrief, std::min(2 * waitAfterBrief, LONGEST_WAIT_AFTER_BRIEF));
 }
 
 void SocketSession::startRoundAfter(Milliseconds pause) {
@@ -134,7 +131,7 @@ void SocketSession::startGivingUp() {
 void SocketSession::settle() {
     settling.end();
     round = 0;
-    briefConnections = 0;
+    waitAfterBrief = FIRST_WAIT_AFTER_BRIEF;
     waitLeft = GIVE_UP_AFTER;
 }
 

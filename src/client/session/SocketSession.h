@@ -68,8 +68,8 @@ private:
     std::shared_ptr<ISocket> current;
     /// The number of the round of servers that the reconnection is on.
     int round = 0;
-    /// The brief connections of this reconnection so far.
-    int briefConnections = 0;
+    /// The wait after the next brief connection of this reconnection.
+    Milliseconds waitAfterBrief = FIRST_WAIT_AFTER_BRIEF;
     /// What is left of the give-up. The time that a brief connection was up does not count.
     Seconds waitLeft = GIVE_UP_AFTER;
     Milliseconds offlineSince{};
