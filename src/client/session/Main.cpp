@@ -160,10 +160,12 @@ void Main::openSession(const AuthenticateResponseData& response) {
 
 void Main::LoadLobbyScreen() {
     // Building the lobby takes a while, so it happens while the login screen's spinner is still on show.
-    if (auto* lobby = Runtime::find<ILobby>())
-        lobby->screen();
+    auto* lobby = Runtime::find<ILobby>();
+    const bool isShownAlready = lobby && Director::instance().contains(lobby->screen());
     Clock::Obj().after(handOver, LOBBY_DELAY, [this] { handOverToLobby(); });
-    host->OnMainAppLoaded();
+    // A reconnection shows nothing new, and a link that keeps breaking would have the version file fetched each time.
+    if (!isShownAlready)
+        host->OnMainAppLoaded();
 }
 
 void Main::handOverToLobby() {

@@ -24,7 +24,7 @@ bool SocketSession::createSocketAndStartConnecting() {
 void SocketSession::CloseCurrentSocket() {
     givingUp.end();
     nextRound.end();
-    round = 0;
+    settle();
     if (const auto socket = std::exchange(current, nullptr))
         socket->close();
 }
@@ -36,8 +36,10 @@ void SocketSession::CloseSocketHandler() {
 }
 
 void SocketSession::connectionProved() {
+    if (isReconnecting())
+        waitLeft -= Clock::Obj().elapsed() - offlineSince;
     givingUp.end();
-    round = 0;
+    Clock::Obj().after(settling, BRIEF_CONNECTION, [this] { settle(); });
 }
 
 void SocketSession::sendJson(const QJsonArray& request) {
@@ -76,30 +78,61 @@ void SocketSession::failOver(const QString& reason) {
     if (isTakenOver)
         return CloseSocketHandler();
     if (wasInSession)
-        return reconnect(0ms);
+        return winBack();
     if (connectToSelected(false))
         return;
 
     if (!isReconnecting())
         Director::instance().broadcastMessage(ConnFailData());
-    reconnect(ROUND_PAUSE);
+    startRoundAfter(ROUND_PAUSE);
 }
 
-void SocketSession::reconnect(Milliseconds pause) {
-    if (!isReconnecting())
-        Clock::Obj().after(givingUp, GIVE_UP_AFTER, [this] { CloseSocketHandler(); });
-    if (pause == 0ms)
-        startRound();
+void SocketSession::winBack() {
+    const Milliseconds wait = waitAfterLoss();
+    startGivingUp();
+    // The alert is up while the client waits, and requests are dropped meanwhile.
+    announceRound();
+    if (wait == 0ms)
+        connectToSelected(true);
     else
-        Clock::Obj().after(nextRound, pause, [this] { startRound(); });
+        Clock::Obj().after(nextRound, wait, [this] { connectToSelected(true); });
 }
 
-void SocketSession::startRound() {
+/// A link that lets each new connection die at once would otherwise be tried as fast as the server answers.
+Milliseconds SocketSession::waitAfterLoss() {
+    if (!settling.isInUse())
+        return 0ms;
+    settling.end();
+    return std::exchange(waitAfterBrief, std::min(2 * waitAfterBrief, LONGEST_WAIT_AFTER_BRIEF));
+}
+
+void SocketSession::startRoundAfter(Milliseconds pause) {
+    startGivingUp();
+    Clock::Obj().after(nextRound, pause, [this] {
+        announceRound();
+        connectToSelected(true);
+    });
+}
+
+void SocketSession::announceRound() {
     // The alert numbers the first tries; the rounds after them go on under the last number until the give-up.
     Director::instance().broadcastMessage(SocketInvalidCurrentTryData(std::min(++round, NUMBERED_TRIES)));
     if (Debug::DEBUG())
         Debug::log(">> TRYING TO RECONNECT " + QString::number(round));
-    connectToSelected(true);
+}
+
+void SocketSession::startGivingUp() {
+    if (isReconnecting())
+        return;
+    offlineSince = Clock::Obj().elapsed();
+    Clock::Obj().after(givingUp, waitLeft, [this] { CloseSocketHandler(); });
+}
+
+void SocketSession::settle() {
+    settling.end();
+    round = 0;
+    waitAfterBrief = FIRST_WAIT_AFTER_BRIEF;
+    waitLeft = GIVE_UP_AFTER;
 }
 
 } // namespace vx

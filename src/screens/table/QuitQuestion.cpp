@@ -9,40 +9,46 @@ namespace vx {
 
 namespace {
 
-std::vector<std::weak_ptr<TableScreen>> tablesInARunningHand() {
-    std::vector<std::weak_ptr<TableScreen>> tables;
+std::vector<std::shared_ptr<TableScreen>> openTables() {
+    std::vector<std::shared_ptr<TableScreen>> tables;
     for (const auto& screen : Director::instance().gameScreens()) {
-        if (auto table = std::dynamic_pointer_cast<TableScreen>(screen); table && table->playsRunningHand())
-            tables.push_back(table);
+        if (auto table = std::dynamic_pointer_cast<TableScreen>(screen))
+            tables.push_back(std::move(table));
     }
     return tables;
+}
+
+/// Whatever they are doing there: playing the hand, sitting out or waiting for the next. The tables are looked up as
+/// the player agrees, as they may have changed while the question was open.
+void giveUpEveryCashSeat() {
+    for (const auto& table : openTables()) {
+        if (table->holdsSeat())
+            table->leaveAsTheClientQuits();
+    }
 }
 
 } // namespace
 
 bool QuitQuestion::mayClose(std::function<void()> closeAfterAll) {
-    const std::vector<std::weak_ptr<TableScreen>> tables = tablesInARunningHand();
-    if (tables.empty())
+    std::vector<std::shared_ptr<TableScreen>> playing = openTables();
+    std::erase_if(playing, [](const auto& table) { return !table->playsRunningHand(); });
+    if (playing.empty())
         return true;
     if (!question.expired())
         return false;
 
     // Only a cash table takes the seat away; a tournament keeps it and plays on without him.
-    const bool givesUpASeat = std::ranges::any_of(tables, [](const auto& table) {
-        const auto screen = table.lock();
-        return screen && !screen->gameData().IsTourTable();
-    });
+    const bool givesUpSeats =
+        std::ranges::any_of(playing, [](const auto& table) { return !table->gameData().IsTourTable(); });
     answer.end();
-    const auto leave = [tables, closeAfterAll = std::move(closeAfterAll)] {
-        for (const auto& table : tables) {
-            if (const auto screen = table.lock())
-                screen->leaveAsTheClientQuits();
-        }
+    const auto quit = [givesUpSeats, closeAfterAll = std::move(closeAfterAll)] {
+        if (givesUpSeats)
+            giveUpEveryCashSeat();
         closeAfterAll();
     };
     question =
-        Helpers::PopUpConfirmation(Language::Obj().text(givesUpASeat ? "quitwithgame" : "quitwithtournamentgame"),
-                                   {.onOk = {answer, leave}, .font = MessageFont::Game});
+        Helpers::PopUpConfirmation(Language::Obj().text(givesUpSeats ? "quitwithgame" : "quitwithtournamentgame"),
+                                   {.onOk = {answer, quit}, .font = MessageFont::Game});
     return false;
 }
 

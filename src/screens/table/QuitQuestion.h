@@ -9,8 +9,9 @@ namespace vx {
 
 class ConfirmationForm;
 
-/// Asks a player who plays a running hand at any of his tables whether he means to quit. When he agrees, he leaves
-/// those tables as their leave button would have him, and the window closes. Without such a hand it closes at once.
+/// Asks a player who plays a running hand at any of his tables whether he means to quit. When he agrees to give up his
+/// seat, he leaves every cash table where he has one, as its leave button would have him, and the window closes. A
+/// tournament seat is kept. Without such a hand the window closes at once.
 class QuitQuestion final : public IWindowCloseGuard {
 public:
     bool mayClose(std::function<void()> closeAfterAll) override;

@@ -228,6 +228,10 @@ bool TableScreen::playsRunningHand() const {
     return data.gameStarted && isPlayMode() && seats().playerIsPlaying();
 }
 
+bool TableScreen::holdsSeat() const {
+    return isPlayMode() && seats().playerSeat();
+}
+
 QString TableScreen::standingWithoutHand() const {
     const TableSeat* seat = seats().playerSeat();
     if (!seat || !isPlayMode())

@@ -50,11 +50,13 @@ public:
     void setStandUpButtonVisible(bool visible);
     /// The player has a seat here and is dealt into the hand that runs.
     bool playsRunningHand() const;
+    /// The player has a seat here, whether he plays, sits out or waits for the next hand.
+    bool holdsSeat() const;
     /// Where the player stands while he holds no hand here: sitting out, waiting for the next hand, or, where he only
     /// watches, nothing.
     QString standingWithoutHand() const;
-    /// Leaves the table as its leave button would have the player do, when he quits in the middle of its hand: nothing
-    /// goes out for a tournament, nor for a winner of the hand, who may not leave.
+    /// Leaves the table as its leave button would have the player do, when he quits: nothing goes out for a tournament,
+    /// nor for a winner of the running hand, who may not leave.
     void leaveAsTheClientQuits();
 
     /// Raises or, with none, removes the turn notice. A player who is not in the hand has no turns.

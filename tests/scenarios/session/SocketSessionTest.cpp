@@ -1,3 +1,5 @@
+#include "client/session/SocketSession.h"
+
 #include "client/model/UserData.h"
 #include "client/protocol/SessionMessages.h"
 #include "client/session/Director.h"
@@ -46,6 +48,30 @@ protected:
     }
 
     static QString connectionFailed(const QString& attempt) { return text("connfail").replace("{count}", attempt); }
+
+    /// Each of the next connections is proved, and breaks when it has lived for the span.
+    void breakConnectionsAfter(Milliseconds life, int count = std::numeric_limits<int>::max()) {
+        breaksLeft = count;
+        server.respondTo("ping", [this, life](const Json&) {
+            server.post(ScriptedServer::envelope("pong"));
+            if (breaksLeft-- > 0)
+                clock.after(lifetime, life, [this] { server.breakConnection(); });
+        });
+    }
+    int breaksLeft = 0;
+
+    /// When the client tried to connect, and what the player read meanwhile.
+    struct Attempt {
+        Milliseconds at;
+        QStringList alerts;
+    };
+    void noteAttempts(bool accept = true) {
+        server.accepts = [this, accept](const QString&) {
+            attempts.push_back({clock.elapsed(), dialogs()});
+            return accept;
+        };
+    }
+    std::vector<Attempt> attempts;
 };
 
 TEST_F(Session, TriesEveryPortOfEveryHostRoundAfterRoundAndEndsCleanlyWhenNoneAnswers) {
@@ -107,6 +133,7 @@ TEST_F(Session, ASessionLostOnTheWayToTheLobbyNeverShowsIt) {
 TEST_F(Session, ABrokenOrRefusedConnectionIsWonBackInTheServersOrderAndLeavesTheScreensAsTheyAre) {
     offerLobbyServers({"a", "b"}, {1, 2});
     logIn();
+    advance(SocketSession::BRIEF_CONNECTION);
     const auto table = make<ShareScreenHandler>();
     Director::instance().push(*table);
     const auto stack = Director::instance().screens();
@@ -124,6 +151,58 @@ TEST_F(Session, ABrokenOrRefusedConnectionIsWonBackInTheServersOrderAndLeavesThe
     EXPECT_EQ(Director::instance().screens(), stack);
     EXPECT_TRUE(table->isShown());
     EXPECT_THAT(dialogs(), IsEmpty());
+}
+
+TEST_F(Session, ALinkThatBreaksEachNewConnectionAtOnceIsTriedLessAndLessOftenAndGivenUpAfterTenSeconds) {
+    offerLobbyServers({"a"}, {1});
+    logIn();
+    advance(1min);
+    const auto versionChecks = server.http.requests("android_current_version").size();
+    noteAttempts();
+    breakConnectionsAfter(50ms);
+    const Milliseconds cut = clock.elapsed();
+    server.breakConnection();
+    advanceUntil([this] { return !server.isConnected() && isShown("loginButton"); }, 14s);
+
+    // The first try is at once; each after a connection that broke so soon waits longer, up to two seconds.
+    const Milliseconds waits[] = {0ms, 500ms, 1000ms, 2000ms, 2000ms, 2000ms, 2000ms};
+    ASSERT_THAT(attempts, SizeIs(std::size(waits)));
+    Milliseconds last = cut;
+    for (std::size_t n = 0; n < attempts.size(); ++n) {
+        SCOPED_TRACE("try " + std::to_string(n + 1));
+        EXPECT_THAT(attempts[n].at - last, AllOf(Ge(waits[n]), Le(waits[n] + 100ms)));
+        EXPECT_THAT(attempts[n].alerts, ElementsAre(connectionFailed(QString::number(std::min<int>(n + 1, 3)))));
+        last = attempts[n].at;
+    }
+    EXPECT_THAT(clock.elapsed() - cut, AllOf(Ge(10s), Le(10.5s))) << "the time that the connections were up";
+    EXPECT_THAT(server.http.requests("android_current_version"), SizeIs(versionChecks));
+    expectSessionLost();
+}
+
+TEST_F(Session, AConnectionThatLastsEndsTheReconnectionAndTheNextBreakIsTriedAtOnceWithTheWholeWait) {
+    offerLobbyServers({"a"}, {1});
+    logIn();
+    advance(1min);
+    noteAttempts();
+    // The third connection lasts.
+    breakConnectionsAfter(1s, 2);
+    server.breakConnection();
+    advanceUntil([this] { return attempts.size() == 3; });
+    EXPECT_THAT(attempts.back().alerts, ElementsAre(connectionFailed("3")));
+    advance(SocketSession::BRIEF_CONNECTION + 1s);
+    EXPECT_THAT(dialogs(), IsEmpty());
+    const std::size_t lasting = attempts.size();
+    noteAttempts(false);
+    const Milliseconds cut = clock.elapsed();
+    server.breakConnection();
+    advance(9.9s);
+    ASSERT_THAT(attempts, SizeIs(Gt(lasting)));
+    EXPECT_EQ(attempts[lasting].at, cut);
+    EXPECT_THAT(attempts[lasting].alerts, ElementsAre(connectionFailed("1")));
+    EXPECT_THAT(dialogs(), ElementsAre(connectionFailed("3")));
+
+    advance(0.1s);
+    expectSessionLost();
 }
 
 TEST_F(Session, WhatTheClientAsksWhileItReconnectsIsDroppedAndNeverCutsTheTriesShort) {

@@ -29,9 +29,16 @@ protected:
     FiveTables tables{*this};
 };
 
-TEST_F(ClosingTheWindow, AsksAPlayerInARunningHandAndLeavesItsTableWhenHeAgrees) {
+TEST_F(ClosingTheWindow, AsksAPlayerInARunningHandAndGivesUpEveryCashSeatWhenHeAgrees) {
     tables.seatPlayer(3);
+    tables[0].send("playerSitout", PLAYER_ID);
     tables[1].startHand();
+    // Table 2 waits for its next hand, and table 3 is only watched.
+    tables[3].watch();
+    NiuniuScript tour(*this, "NIUNIU_tourTable_9_1");
+    tour.seatPlayer();
+    tour.startHand();
+
     EXPECT_FALSE(closeWindow());
     EXPECT_THAT(dialogs(), ElementsAre(text("quitwithgame")));
     tap("cancelButton");
@@ -42,7 +49,9 @@ TEST_F(ClosingTheWindow, AsksAPlayerInARunningHandAndLeavesItsTableWhenHeAgrees)
     EXPECT_THAT(dialogs(), ElementsAre(text("quitwithgame")));
     EXPECT_THAT(server.requests(), IsEmpty());
     tap("okButton");
-    EXPECT_THAT(server.requests(), ElementsAre(request("quitTableConfig", tables[1].id)));
+    EXPECT_THAT(server.requests(),
+                UnorderedElementsAre(request("quitTableConfig", tables[0].id), request("quitTableConfig", tables[1].id),
+                                     request("quitTableConfig", tables[2].id)));
     EXPECT_FALSE(isWindowOpen());
 }
 
