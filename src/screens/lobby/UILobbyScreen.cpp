@@ -33,6 +33,9 @@ constexpr double LIST_BOTTOM_GAP = 2;
 constexpr double SUMMARY_BUTTON_GAP = 8;
 /// Where the column is too short for the cards, they shrink alike and keep this much between them.
 constexpr double LEAST_ROOM_GAP = 12;
+constexpr double NOTICE_MARGIN = 10;
+/// The news keeps its icon and a few words in sight beside the turn notices.
+constexpr double LEAST_NEWS_WIDTH = 160;
 
 LobbyId lobbyOf(const QString& gameCode) {
     return LobbyId(LobbyScreenData::getFrameStyle(gameCode));
@@ -151,11 +154,30 @@ void UILobbyScreen::focus() {
 }
 
 NoticeRoom UILobbyScreen::noticeRoom() const {
-    constexpr double MARGIN = 10;
     const QRectF bar = topPanel->boundsIn(*this);
-    const double start = topPanel->userInfo->shownBounds(*this).right() + MARGIN;
-    return {.lanes = {{start, bar.top(), DeviceInfo::StageWidth() - start - MARGIN, bar.height()}},
-            .uncovered = {topPanel->userBalance.get()}};
+    const double start = topPanel->userInfo->shownBounds(*this).right() + NOTICE_MARGIN;
+    const double end = DeviceInfo::StageWidth() - NOTICE_MARGIN;
+    const UILobbyUserBalance& balance = *topPanel->userBalance;
+    NoticeRoom room{.reserved = {{&balance, balance.transformTo(*this).mapRect(balance.shownBounds())}}};
+    if (!topPanel->news->visible()) {
+        room.lanes = {{{start, bar.top(), end - start, bar.height()}, Qt::LeftEdge}};
+        return room;
+    }
+    const double newsStart = topPanel->news->boundsIn(*this).left();
+    const double afterNews = newsStart + LEAST_NEWS_WIDTH + NOTICE_MARGIN;
+    room.lanes = {{{afterNews, bar.top(), end - afterNews, bar.height()}, Qt::RightEdge},
+                  {{start, bar.top(), newsStart - NOTICE_MARGIN - start, bar.height()}, Qt::LeftEdge}};
+    return room;
+}
+
+void UILobbyScreen::noticesLaidOut(const std::vector<QRectF>& places) {
+    const double newsStart = topPanel->news->boundsIn(*this).left();
+    std::optional<double> first;
+    for (const QRectF& place : places) {
+        if (place.left() > newsStart)
+            first = std::min(first.value_or(place.left()), place.left());
+    }
+    topPanel->makeWayForNotices(first ? std::optional(*first - topPanel->x()) : std::nullopt);
 }
 
 void UILobbyScreen::Close(CloseOptions /*options*/) {

@@ -43,8 +43,10 @@ public:
     Part<UIAnnouncementNotice> notice;
 
     void focus() override;
-    /// Along the top bar, over the news but beside the player and his balances.
+    /// Along the top bar, beside the player, the news and his balances. The news makes way for them down to a part
+    /// that stays in sight.
     NoticeRoom noticeRoom() const override;
+    void noticesLaidOut(const std::vector<QRectF>& places) override;
     void Close(CloseOptions options = {}) override;
 
     /// Fades over to the skin, unless it is the one that shows.

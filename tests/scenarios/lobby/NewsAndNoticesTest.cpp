@@ -52,6 +52,22 @@ TEST_F(News, TheTickerRestsWhileAFormOrAnotherScreenCoversTheLobby) {
     EXPECT_NEAR(distanceInOneSecond(), 50, 1.5);
 }
 
+TEST_F(News, TurnNoticesLieBesideTheTickerAndUnderAnAlertsDimming) {
+    NiuniuScript table(*this);
+    table.seatPlayer();
+    table.startHand();
+    Director::instance().SwapScreen(UILobbyScreen::Obj());
+    announce();
+    ASSERT_TRUE(canTap("turnNotice"));
+    EXPECT_FALSE(find("turnNotice").boundsIn(stage()).intersects(find("news").boundsIn(stage())));
+
+    tap("news");
+    ASSERT_THAT(dialogs(), SizeIs(1));
+    EXPECT_FALSE(canTap("turnNotice"));
+    tap("okButton");
+    EXPECT_TRUE(canTap("turnNotice"));
+}
+
 TEST_F(News, ATesterIsShownNone) {
     GameSetting::Obj().FOR_TESTER = true;
     announce();

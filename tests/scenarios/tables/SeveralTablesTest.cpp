@@ -222,7 +222,8 @@ TEST_F(SeveralTables, NoticesStackUpwardForEveryTableButTheOneInFront) {
 
     server.send("gameStop", tables[2].id);
     tables[0].send("playerQuit", QJsonObject{{"userId", PLAYER_ID}});
-    EXPECT_THAT(notices(), ElementsAre(notice(1, "inbet")));
+    // It keeps the size that it got while four tables might call, which leaves room only for the table's id.
+    EXPECT_THAT(notices(), ElementsAre("(161)"));
 
     tables[1].send("betNotice", 10);
     advance(5s);
@@ -331,6 +332,48 @@ TEST_P(NoticesBeside, StayWhereTheyAppearedWhileTheButtonsInFrontComeAndGo) {
             tap(*notice);
     }
     EXPECT_EQ(tables.inFront(), 2);
+}
+
+TEST_P(NoticesBeside, EachKeepsItsPlaceAndSizeWhileOthersComeAndGo) {
+    sitAt(5);
+    // By the table's creator id, whatever the notice says of the turn.
+    const auto places = [] {
+        std::map<QString, QRectF> bounds;
+        for (const NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>())
+            bounds[notice->text().section(' ', 0, 0)] = notice->boundsIn(stage());
+        return bounds;
+    };
+    const auto expectKept = [&](const std::map<QString, QRectF>& before, const char* when) {
+        const auto now = places();
+        for (const auto& [table, place] : before) {
+            if (now.contains(table))
+                EXPECT_EQ(now.at(table), place) << table.toStdString() << " when " << when;
+        }
+        EXPECT_THAT(coverings(), IsEmpty()) << when;
+    };
+
+    for (const int n : {0, 1, 2, 3}) {
+        const auto before = places();
+        tables[n].startHand();
+        ASSERT_THAT(places(), SizeIs(n + 1));
+        expectKept(before, "another table calls");
+    }
+    auto before = places();
+    tables[1].askForBets();
+    expectKept(before, "a table asks for something else");
+    server.send("gameStop", tables[0].id);
+    server.send("gameStop", tables[2].id);
+    ASSERT_THAT(places(), SizeIs(2));
+    expectKept(before, "two tables stop calling");
+
+    before = places();
+    tables[2].startHand();
+    expectKept(before, "a table calls again");
+    ASSERT_THAT(places(), SizeIs(3));
+    before = places();
+    tapText(notice(1, "inbet"));
+    ASSERT_EQ(tables.inFront(), 1);
+    expectKept(before, "another table comes to the front");
 }
 
 TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {
