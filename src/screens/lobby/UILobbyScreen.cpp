@@ -30,6 +30,7 @@ constexpr double FADED_ALPHA = 0.4;
 constexpr Seconds FADE_OUT{0.3};
 constexpr Seconds FADE_IN{0.4};
 constexpr double LIST_BOTTOM_GAP = 2;
+constexpr double START_NOTICE_GAP = 8;
 constexpr double SUMMARY_BUTTON_GAP = 8;
 /// Where the column is too short for the cards, they shrink alike and keep this much between them.
 constexpr double LEAST_ROOM_GAP = 12;
@@ -113,6 +114,7 @@ void UILobbyScreen::built() {
     connectButtons();
     waitForPlayer();
     Director::instance().MenuLayer().addChild(notice);
+    notice->shownOrHidden.connect(lifetime(), [this] { makeRoomForStartNotice(); });
     applyLobby(lobbyOf(Deployment::Obj().lobbyGame));
     answerLobbyMessages(*this);
 }
@@ -120,6 +122,13 @@ void UILobbyScreen::built() {
 void UILobbyScreen::fitToStage() {
     lobbyBackground->strechFullScreenOpaque();
     bottomPanel->setY(DeviceInfo::StageHeight() - bottomPanel->barHeight());
+    listTop = holder->y();
+    makeRoomForStartNotice();
+}
+
+void UILobbyScreen::makeRoomForStartNotice() {
+    // The banner lies where the list begins, so the list begins below it while it shows.
+    holder->setY(notice->visible() ? notice->bounds().bottom() + START_NOTICE_GAP : listTop);
     holder->setMaxHeight(bottomPanel->y() - holder->y() - LIST_BOTTOM_GAP);
 }
 
@@ -255,7 +264,7 @@ void UILobbyScreen::refreshRoomButtonY() {
         stackRooms(shown, summaryButton->bounds().bottom(), bottomPanel->y(), Gaps::AtTheEdgesToo);
     } else {
         // Beside the list, from its top to its bottom.
-        stackRooms(shown, holder->y(), holder->y() + holder->actualHeight(), Gaps::OnlyBetween);
+        stackRooms(shown, listTop, bottomPanel->y() - LIST_BOTTOM_GAP, Gaps::OnlyBetween);
     }
 }
 

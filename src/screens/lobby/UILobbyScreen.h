@@ -83,6 +83,7 @@ private:
     void built() override;
 
     void fitToStage();
+    void makeRoomForStartNotice();
     void connectButtons();
     void waitForPlayer();
     void applyLobby(LobbyId lobbyId);
@@ -98,6 +99,8 @@ private:
     Part<UITourRoomButton> tournamentButton;
     Part<UIRoomButton> freeTableButton;
 
+    /// Where the list begins while no tournament start banner shows.
+    double listTop = 0;
     LobbyId currentLobbyId = LobbyId::Niuniu;
     bool playerIsKnown = false;
     bool firstRoomIsDue = true;
