@@ -478,6 +478,53 @@ TEST_F(SeveralTables, ARowShowsWhatHappenedWhileThePanelWasClosed) {
     EXPECT_EQ(hand.numChildren(), 0);
 }
 
+TEST_F(SeveralTables, EachRowShowsItsTableAsItIsNow) {
+    sitAt(4);
+    tap("summaryButton");
+    const auto rowOf = [](int table) -> UISummaryTableButton& {
+        for (UISummaryTableButton* each : fromTheTop<UISummaryTableButton>()) {
+            if (partOf<UILabel>(*each, "tableLabel").text().contains(QString::number(160 + table)))
+                return *each;
+        }
+        throw std::runtime_error("no row for the table");
+    };
+    const auto cardsIn = [&](int table) { return partOf<UIHolder>(rowOf(table), "tileHolder").numChildren(); };
+    // The table's actions stand side by side in the middle of the panel, with no gap where one is not offered.
+    const auto actionsAreCentred = [] {
+        QRectF shown;
+        for (const char* name : {"backToLobbyButton", "quitTableButton", "standupButton"}) {
+            if (isShown(name))
+                shown |= find(name).boundsIn(stage());
+        }
+        const QRectF panel = find("TMobileSummaryForm/background").boundsIn(stage());
+        return std::abs(shown.center().x() - panel.center().x()) < 1;
+    };
+    for (int hand = 0; hand < 2; ++hand) {
+        SCOPED_TRACE(testing::Message() << "hand " << hand);
+        for (const int n : {0, 1, 2, 3})
+            tables[n].playUntilChoosing(FiveTables::opponentAt(n));
+        EXPECT_FALSE(isShown("standupButton"));
+        EXPECT_TRUE(actionsAreCentred());
+        for (const int n : {0, 1, 2, 3})
+            tables[n].finish(
+                {{PLAYER_ID, NiuniuScript::NIU_8, 5}, {FiveTables::opponentAt(n), NiuniuScript::NIU_3, -5}});
+        advance(3s);
+        EXPECT_THAT(textsIn(rowOf(0)), Contains(text("finished")));
+        EXPECT_EQ(cardsIn(0), 1) << "The hand's result is still on the table.";
+        EXPECT_TRUE(isShown("standupButton"));
+        EXPECT_TRUE(actionsAreCentred());
+
+        // One table waits for its next hand at once, the others after the usual pause.
+        tables[1].send("newGameCountdown", 5);
+        advance(1s);
+        EXPECT_THAT(textsIn(rowOf(1)), ElementsAre(hasText("Lotus Court"), text("idle")));
+        EXPECT_EQ(cardsIn(1), 0);
+        advance(15s);
+        for (const int n : {0, 2})
+            EXPECT_THAT(textsIn(rowOf(n)), AllOf(Not(Contains(text("finished"))), SizeIs(2))) << n;
+    }
+}
+
 TEST_F(SeveralTables, ARowHangsASmallCopyOfTheCardsFromTheMiddleOfItsTop) {
     sitAt(1);
     tables[0].playUntilChoosing(1);
