@@ -250,13 +250,11 @@ class NoticesBeside : public SeveralTables, public WithParamInterface<QSize> {
 protected:
     NoticesBeside() { options.windowSize = GetParam(); }
 
-    /// Lists each notice that lies over a button, a bet or a balance.
+    /// Lists each notice that lies over a button, a bet, a balance or another notice.
     static QStringList coverings() {
         std::vector<const DisplayObject*> beneath;
-        for (const VxButton* button : viewsOf<VxButton>()) {
-            if (!dynamic_cast<const NotifyBetDiscardButton*>(button))
-                beneath.push_back(button);
-        }
+        for (const VxButton* button : viewsOf<VxButton>())
+            beneath.push_back(button);
         for (const NNChipStack* bet : viewsOf<NNChipStack>())
             beneath.push_back(bet);
         for (const UILobbyUserBalance* balance : viewsOf<UILobbyUserBalance>())
@@ -264,7 +262,7 @@ protected:
         QStringList found;
         for (const NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>()) {
             for (const DisplayObject* object : beneath) {
-                if (notice->boundsIn(stage()).intersects(object->boundsIn(stage())))
+                if (object != notice && notice->boundsIn(stage()).intersects(object->boundsIn(stage())))
                     found << notice->text() + " over " + object->name();
             }
         }

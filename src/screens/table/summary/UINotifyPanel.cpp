@@ -148,21 +148,32 @@ void UINotifyPanel::refreshView() {
     // A notice keeps its place and its size, also over another screen that leaves it that place and would give it
     // that size.
     const auto waiting = std::ranges::count_if(buttons, [&](const auto& button) { return waits(*button, *focused); });
-    if (std::exchange(placedFor, focused) != focused && waiting > 0) {
+    const bool sameScreen = std::exchange(placedFor, focused) == focused;
+    if (!sameScreen && waiting > 0) {
         const Style fresh = chooseStyle(*focused, room, obstacles, std::size_t(waiting));
         if (std::exchange(style, fresh) != fresh)
             placed.clear();
     }
     std::vector<QRectF> taken = obstacles;
+    bool displaced = false;
     std::erase_if(placed, [&](const Placed& each) {
         const auto button = std::ranges::find(buttons, each.button, &std::shared_ptr<NotifyBetDiscardButton>::get);
+        if (button == buttons.end() || !waits(**button, *focused))
+            return true;
         const bool inLane =
             std::ranges::any_of(room.lanes, [&](const auto& lane) { return liesIn(lane.area, each.place); });
-        if (button == buttons.end() || !waits(**button, *focused) || !inLane || !isClear(each.place, taken))
+        if (!inLane || !isClear(each.place, taken)) {
+            displaced = true;
             return true;
+        }
         taken.push_back(each.place);
         return false;
     });
+    // Where the screen in front has changed what it shows, they are laid out anew together, not around the rest.
+    if (displaced && sameScreen) {
+        placed.clear();
+        taken = obstacles;
+    }
     if (placed.empty() && waiting > 0)
         style = chooseStyle(*focused, room, obstacles, std::size_t(waiting));
 
@@ -172,7 +183,7 @@ void UINotifyPanel::refreshView() {
         if (isPlaced || !waits(*button, *focused) || placed.size() >= NUM_ROWS)
             continue;
         button->setCompact(style.compact);
-        const QSizeF size = QSizeF(button->width(), button->layoutSize().height()) * style.scale;
+        const QSizeF size = QSizeF(button->localBounds().width(), button->layoutSize().height()) * style.scale;
         if (const auto place = freePlace(room, taken, size)) {
             placed.push_back({button.get(), *place});
             taken.push_back(*place);
@@ -200,7 +211,7 @@ QSizeF UINotifyPanel::sizeOf(Style of) const {
     QSizeF size;
     for (const auto& button : buttons) {
         button->setCompact(of.compact);
-        size = size.expandedTo({button->width(), button->layoutSize().height()});
+        size = size.expandedTo({button->localBounds().width(), button->layoutSize().height()});
     }
     return size * of.scale;
 }
