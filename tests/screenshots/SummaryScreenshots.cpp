@@ -36,4 +36,18 @@ TEST_F(Screenshots, SummaryBeforeTheFirstHand) {
     shoot("summary-waiting");
 }
 
+/// The table in front plays a hand, so it offers no standing up; the other one waits for its next hand.
+TEST_F(Screenshots, SummaryDuringAHand) {
+    options.deployment = {{"showTableSummaryButton", true}};
+    logIn();
+    FiveTables tables(*this);
+    tables.seatPlayer(2);
+    tables[0].playUntilChoosing(1);
+    tables[0].finish({{samples::PLAYER_ID, NiuniuScript::NIU_8, 5}, {1, NiuniuScript::NIU_3, -5}});
+    tables[0].send("newGameCountdown", 5);
+    tables[1].playUntilChoosing(1);
+    tap("summaryButton");
+    shoot("summary-in-hand");
+}
+
 } // namespace vx

@@ -6,7 +6,7 @@
 namespace vx {
 
 /// Four tables wait for the player while the fifth, which is full, is in front, before and after he has chosen his
-/// cards; then a question is open there, and then the lobby is in front.
+/// cards; then a question is open there; then the lobby is in front with its news, and then with the news in full.
 TEST_F(Screenshots, TurnNoticesOverATableADialogAndTheLobby) {
     options.deployment = {{"showTableSummaryButton", true}};
     logIn();
@@ -38,8 +38,13 @@ TEST_F(Screenshots, TurnNoticesOverATableADialogAndTheLobby) {
     for (samples::Stakes stakes{.creatorId = 170}; stakes.creatorId < 176; ++stakes.creatorId)
         rows.append(samples::listedConfig(stakes, stakes.creatorId % 9));
     server.send("tableListOut", samples::tableList(rows));
+    const QJsonObject news{{"content", "Lunar New Year Cup starts tonight at 20:00. Good luck!"}};
+    server.send("announcementMessage", QJsonObject{{"announcementMap", QJsonObject{{"NORMAL", QJsonArray{news}}}}});
     advance(1s);
     shoot("turn-notices-lobby");
+    tap("news");
+    advance(1s);
+    shoot("turn-notices-lobby-alert");
 }
 
 /// The tile game's table in front asks for a bet, and so does another one behind it; then the player has called.

@@ -17,9 +17,15 @@ struct CloseOptions {
 
 /// Where the turn notices may lie over a screen, in its own space.
 struct NoticeRoom {
-    /// Strips along the edges, filled in this order: one taller than wide upward from its bottom, one wider than tall
-    /// from its left.
-    std::vector<QRectF> lanes;
+    /// A strip along an edge. The first notice lies at its start and the next ones follow away from it; in a strip
+    /// that is filled upward on the right of the stage, they keep to its right side.
+    struct Lane {
+        QRectF area;
+        /// The bottom, the left or the right edge.
+        Qt::Edge start = Qt::BottomEdge;
+    };
+    /// Filled in this order.
+    std::vector<Lane> lanes;
     /// What the notices must leave uncovered besides the screen's buttons.
     std::vector<const DisplayObject*> uncovered;
     /// Where panels that come and go stand when they show, which the notices leave free all the time. The buttons in
@@ -52,6 +58,8 @@ public:
     virtual void Close(CloseOptions /*options*/ = {}) {}
     /// None keeps the notices off the screen.
     virtual NoticeRoom noticeRoom() const { return {}; }
+    /// Where the notices lie over the screen now, in its space, for a part that makes way for them.
+    virtual void noticesLaidOut(const std::vector<QRectF>& /*places*/) {}
 
     /// Lets a sub-state take the messages in this screen's place.
     void changeState(std::shared_ptr<Screen> next);

@@ -54,7 +54,10 @@ void UIAnnouncementNotice::Close() {
 
 void UIAnnouncementNotice::LoadContentNotice() {
     nextSecond.end();
+    const bool wasShown = visible();
     setVisible(shownIndex < notices.size());
+    if (wasShown != visible())
+        shownOrHidden();
     if (!visible())
         return;
 

@@ -12,6 +12,9 @@ class UIAnnouncementNotice : public UILabel {
 public:
     explicit UIAnnouncementNotice(const UISettings& settings);
 
+    /// The banner has come or gone.
+    Signal<> shownOrHidden;
+
     /// Adds or updates the tournament's notice, and starts again from the soonest.
     void Refresh(const TournamentNoticeData& data);
     /// Moves on to the next notice, or hides the banner after the last.

@@ -30,9 +30,13 @@ constexpr double FADED_ALPHA = 0.4;
 constexpr Seconds FADE_OUT{0.3};
 constexpr Seconds FADE_IN{0.4};
 constexpr double LIST_BOTTOM_GAP = 2;
+constexpr double START_NOTICE_GAP = 8;
 constexpr double SUMMARY_BUTTON_GAP = 8;
 /// Where the column is too short for the cards, they shrink alike and keep this much between them.
 constexpr double LEAST_ROOM_GAP = 12;
+constexpr double NOTICE_MARGIN = 10;
+/// The news keeps its icon and a few words in sight beside the turn notices.
+constexpr double LEAST_NEWS_WIDTH = 160;
 
 LobbyId lobbyOf(const QString& gameCode) {
     return LobbyId(LobbyScreenData::getFrameStyle(gameCode));
@@ -110,6 +114,7 @@ void UILobbyScreen::built() {
     connectButtons();
     waitForPlayer();
     Director::instance().MenuLayer().addChild(notice);
+    notice->shownOrHidden.connect(lifetime(), [this] { makeRoomForStartNotice(); });
     applyLobby(lobbyOf(Deployment::Obj().lobbyGame));
     answerLobbyMessages(*this);
 }
@@ -117,6 +122,13 @@ void UILobbyScreen::built() {
 void UILobbyScreen::fitToStage() {
     lobbyBackground->strechFullScreenOpaque();
     bottomPanel->setY(DeviceInfo::StageHeight() - bottomPanel->barHeight());
+    listTop = holder->y();
+    makeRoomForStartNotice();
+}
+
+void UILobbyScreen::makeRoomForStartNotice() {
+    // The banner lies where the list begins, so the list begins below it while it shows.
+    holder->setY(notice->visible() ? notice->bounds().bottom() + START_NOTICE_GAP : listTop);
     holder->setMaxHeight(bottomPanel->y() - holder->y() - LIST_BOTTOM_GAP);
 }
 
@@ -151,11 +163,30 @@ void UILobbyScreen::focus() {
 }
 
 NoticeRoom UILobbyScreen::noticeRoom() const {
-    constexpr double MARGIN = 10;
     const QRectF bar = topPanel->boundsIn(*this);
-    const double start = topPanel->userInfo->shownBounds(*this).right() + MARGIN;
-    return {.lanes = {{start, bar.top(), DeviceInfo::StageWidth() - start - MARGIN, bar.height()}},
-            .uncovered = {topPanel->userBalance.get()}};
+    const double start = topPanel->userInfo->shownBounds(*this).right() + NOTICE_MARGIN;
+    const double end = DeviceInfo::StageWidth() - NOTICE_MARGIN;
+    const UILobbyUserBalance& balance = *topPanel->userBalance;
+    NoticeRoom room{.reserved = {{&balance, balance.transformTo(*this).mapRect(balance.shownBounds())}}};
+    if (!topPanel->news->visible()) {
+        room.lanes = {{{start, bar.top(), end - start, bar.height()}, Qt::LeftEdge}};
+        return room;
+    }
+    const double newsStart = topPanel->news->boundsIn(*this).left();
+    const double afterNews = newsStart + LEAST_NEWS_WIDTH + NOTICE_MARGIN;
+    room.lanes = {{{afterNews, bar.top(), end - afterNews, bar.height()}, Qt::RightEdge},
+                  {{start, bar.top(), newsStart - NOTICE_MARGIN - start, bar.height()}, Qt::LeftEdge}};
+    return room;
+}
+
+void UILobbyScreen::noticesLaidOut(const std::vector<QRectF>& places) {
+    const double newsStart = topPanel->news->boundsIn(*this).left();
+    std::optional<double> first;
+    for (const QRectF& place : places) {
+        if (place.left() > newsStart)
+            first = std::min(first.value_or(place.left()), place.left());
+    }
+    topPanel->makeWayForNotices(first ? std::optional(*first - topPanel->x()) : std::nullopt);
 }
 
 void UILobbyScreen::Close(CloseOptions /*options*/) {
@@ -233,7 +264,7 @@ void UILobbyScreen::refreshRoomButtonY() {
         stackRooms(shown, summaryButton->bounds().bottom(), bottomPanel->y(), Gaps::AtTheEdgesToo);
     } else {
         // Beside the list, from its top to its bottom.
-        stackRooms(shown, holder->y(), holder->y() + holder->actualHeight(), Gaps::OnlyBetween);
+        stackRooms(shown, listTop, bottomPanel->y() - LIST_BOTTOM_GAP, Gaps::OnlyBetween);
     }
 }
 

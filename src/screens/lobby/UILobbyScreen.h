@@ -43,8 +43,10 @@ public:
     Part<UIAnnouncementNotice> notice;
 
     void focus() override;
-    /// Along the top bar, over the news but beside the player and his balances.
+    /// Along the top bar, beside the player, the news and his balances. The news makes way for them down to a part
+    /// that stays in sight.
     NoticeRoom noticeRoom() const override;
+    void noticesLaidOut(const std::vector<QRectF>& places) override;
     void Close(CloseOptions options = {}) override;
 
     /// Fades over to the skin, unless it is the one that shows.
@@ -81,6 +83,7 @@ private:
     void built() override;
 
     void fitToStage();
+    void makeRoomForStartNotice();
     void connectButtons();
     void waitForPlayer();
     void applyLobby(LobbyId lobbyId);
@@ -96,6 +99,8 @@ private:
     Part<UITourRoomButton> tournamentButton;
     Part<UIRoomButton> freeTableButton;
 
+    /// Where the list begins while no tournament start banner shows.
+    double listTop = 0;
     LobbyId currentLobbyId = LobbyId::Niuniu;
     bool playerIsKnown = false;
     bool firstRoomIsDue = true;

@@ -38,9 +38,21 @@ void UITopPanelMenu::refresh() {
 
 void UITopPanelMenu::showBalanceForRoom(const QString& roomId) {
     userBalance->showRoom(roomId);
+    fitNews();
+}
+
+void UITopPanelMenu::makeWayForNotices(std::optional<double> start) {
+    if (std::exchange(noticesStart, start) != start)
+        fitNews();
+}
+
+void UITopPanelMenu::fitNews() {
     const double centredEnd = DeviceInfo::StageWidth() - news->x();
     const double balanceStart = userBalance->x() + userBalance->shownBounds().left();
-    news->setWidth(std::min(centredEnd, balanceStart - NEWS_GAP) - news->x());
+    double end = std::min(centredEnd, balanceStart - NEWS_GAP);
+    if (noticesStart)
+        end = std::min(end, *noticesStart - NEWS_GAP);
+    news->setWidth(end - news->x());
 }
 
 } // namespace vx

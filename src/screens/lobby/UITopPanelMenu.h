@@ -21,12 +21,17 @@ public:
     void refresh();
     void showBalanceForRoom(const QString& roomId);
     double barHeight() const { return bg->bounds().bottom(); }
+    /// The news ends before that x, in the bar's space; none gives it all its room again.
+    void makeWayForNotices(std::optional<double> noticesStart);
 
 private:
     void declareParts(PartBinder& parts) override;
     void built() override;
 
+    void fitNews();
+
     Part<UIBackgroundClip2> bg;
+    std::optional<double> noticesStart;
 };
 
 } // namespace vx

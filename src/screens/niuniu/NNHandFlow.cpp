@@ -227,6 +227,9 @@ void NNHandFlow::handleGameFinish(const GameFinishData& finish) {
 
 void NNHandFlow::waitForNewGameTimeUp() {
     seats.CleanupEverything(Keep::CountDown);
+    // Nothing of the finished hand is left to show.
+    screen.setTurn(std::nullopt);
+    screen.status.endHand();
     if (gameData.quiteGameAfterGameFinish)
         screen.Close();
 }
@@ -307,6 +310,7 @@ void NNHandFlow::onGameStateChangeTo(Phase phase) {
     switch (phase) {
     case Phase::Idle:
         endTurns("idle");
+        screen.status.endHand();
         announce("waitfornewgame");
         break;
     case Phase::SnatchDealer:

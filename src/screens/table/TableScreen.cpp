@@ -162,9 +162,10 @@ NoticeRoom TableScreen::noticeRoom() const {
     const double width = DeviceInfo::StageWidth();
     const double below = corner.bottom() + MARGIN;
     const double tall = DeviceInfo::StageHeight() - below - MARGIN;
-    return {.lanes = {{width - MARGIN - LANE_WIDTH, below, LANE_WIDTH, tall},
-                      {MARGIN, below, LANE_WIDTH, tall},
-                      {corner.right() + MARGIN, MARGIN / 2, width - corner.right() - 2 * MARGIN, BAND_HEIGHT}},
+    return {.lanes = {{{width - MARGIN - LANE_WIDTH, below, LANE_WIDTH, tall}, Qt::BottomEdge},
+                      {{MARGIN, below, LANE_WIDTH, tall}, Qt::BottomEdge},
+                      {{corner.right() + MARGIN, MARGIN / 2, width - corner.right() - 2 * MARGIN, BAND_HEIGHT},
+                       Qt::LeftEdge}},
             .uncovered = uncoveredParts(),
             .reserved = reservedPlaces()};
 }

@@ -6,7 +6,10 @@ namespace vx {
 
 void TableStatus::setTurn(std::optional<Turn> turn) {
     turn_ = turn;
+    const bool handBegins = turn && std::exchange(betweenHands, false);
     showPassingState(turn ? textOf(*turn) : lastingState);
+    if (handBegins)
+        ownHandChanged();
 }
 
 QString TableStatus::textOf(Turn turn) {
@@ -22,6 +25,12 @@ void TableStatus::showPassingState(const QString& text) {
 void TableStatus::setLastingState(const QString& text) {
     lastingState = text;
     showPassingState(text);
+}
+
+void TableStatus::endHand() {
+    betweenHands = true;
+    changed();
+    ownHandChanged();
 }
 
 void TableStatus::startCountDown(Seconds duration) {
@@ -43,6 +52,7 @@ std::optional<double> TableStatus::countDownProgress() const {
 }
 
 void TableStatus::reset() {
+    betweenHands = false;
     lastingState.clear();
     countDownLength.reset();
     setTurn(std::nullopt);

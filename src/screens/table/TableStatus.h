@@ -30,6 +30,9 @@ public:
     void showPassingState(const QString& text);
     /// Shown now, and again whenever a turn ends.
     void setLastingState(const QString& text);
+    /// The table waits for its next hand: what the last one showed is past, until a turn of the next one.
+    void endHand();
+    bool isBetweenHands() const { return betweenHands; }
 
     void startCountDown(Seconds duration);
     void stopCountDown();
@@ -40,6 +43,7 @@ public:
 
 private:
     std::optional<Turn> turn_;
+    bool betweenHands = false;
     QString shownState;
     QString lastingState;
     Milliseconds countDownStart{};

@@ -2,8 +2,10 @@
 #include "client/session/Director.h"
 #include "client/session/ILobby.h"
 #include "screens/lobby/UILobbyScreen.h"
+#include "screens/lobby/list/LobbyTableRow.h"
 #include "support/Scenario.h"
 #include "support/scenario/NiuniuScript.h"
+#include "support/scenario/RoomSamples.h"
 
 namespace vx {
 namespace {
@@ -52,6 +54,22 @@ TEST_F(News, TheTickerRestsWhileAFormOrAnotherScreenCoversTheLobby) {
     EXPECT_NEAR(distanceInOneSecond(), 50, 1.5);
 }
 
+TEST_F(News, TurnNoticesLieBesideTheTickerAndUnderAnAlertsDimming) {
+    NiuniuScript table(*this);
+    table.seatPlayer();
+    table.startHand();
+    Director::instance().SwapScreen(UILobbyScreen::Obj());
+    announce();
+    ASSERT_TRUE(canTap("turnNotice"));
+    EXPECT_FALSE(find("turnNotice").boundsIn(stage()).intersects(find("news").boundsIn(stage())));
+
+    tap("news");
+    ASSERT_THAT(dialogs(), SizeIs(1));
+    EXPECT_FALSE(canTap("turnNotice"));
+    tap("okButton");
+    EXPECT_TRUE(canTap("turnNotice"));
+}
+
 TEST_F(News, ATesterIsShownNone) {
     GameSetting::Obj().FOR_TESTER = true;
     announce();
@@ -60,7 +78,14 @@ TEST_F(News, ATesterIsShownNone) {
 
 class StartNotices : public Scenario {
 protected:
-    StartNotices() { logIn(); }
+    /// With the tournament room, and the player registered for tournament 1.
+    explicit StartNotices(bool withTournamentRoom = false) {
+        if (withTournamentRoom) {
+            options.deployment = {{"showTournamentRoom", true}};
+            playerInfo["registeredTourInfos"] = QJsonArray{QJsonObject{{"tourId", 1}}};
+        }
+        logIn();
+    }
 
     void notify(int id, const QString& name, int seconds) {
         server.send("tournamentNotice",
@@ -109,6 +134,51 @@ TEST_F(StartNotices, LieClearOfTheTopBarsWalletNewsAndTurnNotices) {
     for (const char* part : {"bonusWalletMoneyLabel", "cashLabel", "news", "turnNotice"})
         EXPECT_FALSE(banner.intersects(find(part).boundsIn(stage()))) << part;
     EXPECT_TRUE(canTap("notice/closeButton"));
+}
+
+/// The tournament's row in its room, and the tabs of the cash room, which the lobby had shown before.
+class StartNoticeBesideTheList : public StartNotices {
+protected:
+    StartNoticeBesideTheList() : StartNotices(true) {}
+
+    /// Each button, and each name of a row, that lies under the banner.
+    static QStringList covered() {
+        const QRectF banner = find("notice").boundsIn(stage());
+        QStringList found;
+        for (const VxButton* button : viewsOf<VxButton>()) {
+            if (button->name() != "closeButton" && button->boundsIn(stage()).intersects(banner))
+                found << button->name();
+        }
+        for (const UILobbyTableRowBase* row : viewsOf<UILobbyTableRowBase>()) {
+            for (const UILabel* name : {row->tourName.get(), row->normalTableName.get()}) {
+                if (name->isShown() && name->boundsIn(stage()).intersects(banner))
+                    found << name->text();
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(StartNoticeBesideTheList, CoversNoControlAndNotTheRowItAnnounces) {
+    tap("tournamentButton");
+    server.send("tableListOut",
+                samples::tableList({samples::listedTournament(1, "registering", clock.now().addSecs(90))}));
+    advance(1s);
+    notify(1, "Lantern Cup", 90);
+    ASSERT_TRUE(isShown("notice"));
+    EXPECT_THAT(covered(), IsEmpty());
+
+    tap("cashGameButton");
+    server.send("tableListOut", samples::tableList({samples::listedConfig({})}));
+    advance(1s);
+    EXPECT_THAT(covered(), IsEmpty());
+    tap("realTableFilterBtn");
+    tap("generalFilterBtn");
+
+    // Without the banner the list takes its room again.
+    const double tabsWithBanner = find("generalFilterBtn").boundsIn(stage()).top();
+    tap("notice/closeButton");
+    EXPECT_LT(find("generalFilterBtn").boundsIn(stage()).top(), tabsWithBanner);
 }
 
 using NoticeNames = Scenario;

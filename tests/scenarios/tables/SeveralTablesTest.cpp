@@ -222,7 +222,8 @@ TEST_F(SeveralTables, NoticesStackUpwardForEveryTableButTheOneInFront) {
 
     server.send("gameStop", tables[2].id);
     tables[0].send("playerQuit", QJsonObject{{"userId", PLAYER_ID}});
-    EXPECT_THAT(notices(), ElementsAre(notice(1, "inbet")));
+    // It keeps the size that it got while four tables might call, which leaves room only for the table's id.
+    EXPECT_THAT(notices(), ElementsAre("(161)"));
 
     tables[1].send("betNotice", 10);
     advance(5s);
@@ -249,13 +250,11 @@ class NoticesBeside : public SeveralTables, public WithParamInterface<QSize> {
 protected:
     NoticesBeside() { options.windowSize = GetParam(); }
 
-    /// Lists each notice that lies over a button, a bet or a balance.
+    /// Lists each notice that lies over a button, a bet, a balance or another notice.
     static QStringList coverings() {
         std::vector<const DisplayObject*> beneath;
-        for (const VxButton* button : viewsOf<VxButton>()) {
-            if (!dynamic_cast<const NotifyBetDiscardButton*>(button))
-                beneath.push_back(button);
-        }
+        for (const VxButton* button : viewsOf<VxButton>())
+            beneath.push_back(button);
         for (const NNChipStack* bet : viewsOf<NNChipStack>())
             beneath.push_back(bet);
         for (const UILobbyUserBalance* balance : viewsOf<UILobbyUserBalance>())
@@ -263,7 +262,7 @@ protected:
         QStringList found;
         for (const NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>()) {
             for (const DisplayObject* object : beneath) {
-                if (notice->boundsIn(stage()).intersects(object->boundsIn(stage())))
+                if (object != notice && notice->boundsIn(stage()).intersects(object->boundsIn(stage())))
                     found << notice->text() + " over " + object->name();
             }
         }
@@ -331,6 +330,48 @@ TEST_P(NoticesBeside, StayWhereTheyAppearedWhileTheButtonsInFrontComeAndGo) {
             tap(*notice);
     }
     EXPECT_EQ(tables.inFront(), 2);
+}
+
+TEST_P(NoticesBeside, EachKeepsItsPlaceAndSizeWhileOthersComeAndGo) {
+    sitAt(5);
+    // By the table's creator id, whatever the notice says of the turn.
+    const auto places = [] {
+        std::map<QString, QRectF> bounds;
+        for (const NotifyBetDiscardButton* notice : viewsOf<NotifyBetDiscardButton>())
+            bounds[notice->text().section(' ', 0, 0)] = notice->boundsIn(stage());
+        return bounds;
+    };
+    const auto expectKept = [&](const std::map<QString, QRectF>& before, const char* when) {
+        const auto now = places();
+        for (const auto& [table, place] : before) {
+            if (now.contains(table))
+                EXPECT_EQ(now.at(table), place) << table.toStdString() << " when " << when;
+        }
+        EXPECT_THAT(coverings(), IsEmpty()) << when;
+    };
+
+    for (const int n : {0, 1, 2, 3}) {
+        const auto before = places();
+        tables[n].startHand();
+        ASSERT_THAT(places(), SizeIs(n + 1));
+        expectKept(before, "another table calls");
+    }
+    auto before = places();
+    tables[1].askForBets();
+    expectKept(before, "a table asks for something else");
+    server.send("gameStop", tables[0].id);
+    server.send("gameStop", tables[2].id);
+    ASSERT_THAT(places(), SizeIs(2));
+    expectKept(before, "two tables stop calling");
+
+    before = places();
+    tables[2].startHand();
+    expectKept(before, "a table calls again");
+    ASSERT_THAT(places(), SizeIs(3));
+    before = places();
+    tapText(notice(1, "inbet"));
+    ASSERT_EQ(tables.inFront(), 1);
+    expectKept(before, "another table comes to the front");
 }
 
 TEST_F(SeveralTables, RowsTradePlacesWithTheTableInFront) {
@@ -433,6 +474,53 @@ TEST_F(SeveralTables, ARowShowsWhatHappenedWhileThePanelWasClosed) {
     server.send("gameStop", tables[0].id);
     EXPECT_FALSE(countDown.isShown());
     EXPECT_EQ(hand.numChildren(), 0);
+}
+
+TEST_F(SeveralTables, EachRowShowsItsTableAsItIsNow) {
+    sitAt(4);
+    tap("summaryButton");
+    const auto rowOf = [](int table) -> UISummaryTableButton& {
+        for (UISummaryTableButton* each : fromTheTop<UISummaryTableButton>()) {
+            if (partOf<UILabel>(*each, "tableLabel").text().contains(QString::number(160 + table)))
+                return *each;
+        }
+        throw std::runtime_error("no row for the table");
+    };
+    const auto cardsIn = [&](int table) { return partOf<UIHolder>(rowOf(table), "tileHolder").numChildren(); };
+    // The table's actions stand side by side in the middle of the panel, with no gap where one is not offered.
+    const auto actionsAreCentred = [] {
+        QRectF shown;
+        for (const char* name : {"backToLobbyButton", "quitTableButton", "standupButton"}) {
+            if (isShown(name))
+                shown |= find(name).boundsIn(stage());
+        }
+        const QRectF panel = find("TMobileSummaryForm/background").boundsIn(stage());
+        return std::abs(shown.center().x() - panel.center().x()) < 1;
+    };
+    for (int hand = 0; hand < 2; ++hand) {
+        SCOPED_TRACE(testing::Message() << "hand " << hand);
+        for (const int n : {0, 1, 2, 3})
+            tables[n].playUntilChoosing(FiveTables::opponentAt(n));
+        EXPECT_FALSE(isShown("standupButton"));
+        EXPECT_TRUE(actionsAreCentred());
+        for (const int n : {0, 1, 2, 3})
+            tables[n].finish(
+                {{PLAYER_ID, NiuniuScript::NIU_8, 5}, {FiveTables::opponentAt(n), NiuniuScript::NIU_3, -5}});
+        advance(3s);
+        EXPECT_THAT(textsIn(rowOf(0)), Contains(text("finished")));
+        EXPECT_EQ(cardsIn(0), 1) << "The hand's result is still on the table.";
+        EXPECT_TRUE(isShown("standupButton"));
+        EXPECT_TRUE(actionsAreCentred());
+
+        // One table waits for its next hand at once, the others after the usual pause.
+        tables[1].send("newGameCountdown", 5);
+        advance(1s);
+        EXPECT_THAT(textsIn(rowOf(1)), ElementsAre(hasText("Lotus Court"), text("idle")));
+        EXPECT_EQ(cardsIn(1), 0);
+        advance(15s);
+        for (const int n : {0, 2})
+            EXPECT_THAT(textsIn(rowOf(n)), AllOf(Not(Contains(text("finished"))), SizeIs(2))) << n;
+    }
 }
 
 TEST_F(SeveralTables, ARowHangsASmallCopyOfTheCardsFromTheMiddleOfItsTop) {

@@ -8,6 +8,7 @@
 #include "screens/lobby/UITopPanelMenu.h"
 #include "screens/lobby/handlers/LobbyHandlers.h"
 #include "screens/lobby/list/UILobbyTableListHolder.h"
+#include "screens/table/summary/UINotifyPanel.h"
 
 namespace vx {
 
@@ -55,8 +56,12 @@ void handleInstantMessage(UILobbyScreen&, const InstantMessageData& message) {
 }
 
 void handleAnnouncementMessage(UILobbyScreen& lobby, const AnnouncementMessageData& news) {
-    if (!GameSetting::Obj().FOR_TESTER)
-        lobby.topPanel->news->UpdateMsg(news.items);
+    if (GameSetting::Obj().FOR_TESTER)
+        return;
+    lobby.topPanel->news->UpdateMsg(news.items);
+    // The turn notices lie beside the news only while it shows.
+    if (UINotifyPanel::IsCreated())
+        UINotifyPanel::Obj().refreshView();
 }
 
 void handleTournamentNotice(UILobbyScreen& lobby, const TournamentNoticeData& notice) {

@@ -5,6 +5,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "screens/table/TableScreen.h"
 #include "screens/table/summary/NotifyBetDiscardButton.h"
+#include "screens/table/summary/UISummaryForm.h"
 
 namespace vx {
 
@@ -14,6 +15,8 @@ constexpr std::size_t NUM_ROWS = 5;
 constexpr double GAP = 4;
 /// The smallest keeps the text at the least size that the look allows.
 constexpr std::array SCALES{1.0, 0.875};
+/// Against the rounding of places that were measured through transforms.
+constexpr double SLACK = 0.01;
 
 /// Adds the places of the buttons at or below the object, shown or not, for a notice must not come to lie over one that
 /// shows after it. Dialogs lie above the notices, the notices' own panel is skipped, and so are the reserved panels,
@@ -32,8 +35,16 @@ void addButtons(const DisplayObject& object, const DisplayObject& space, const D
     }
 }
 
-/// Up to `count` places of that size in the lanes, clear of the obstacles and of each other.
-std::vector<QRectF> findPlaces(const NoticeRoom& room, const std::vector<QRectF>& obstacles, QSizeF size,
+bool liesIn(const QRectF& area, const QRectF& place) {
+    return area.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(place);
+}
+
+bool isClear(const QRectF& place, const std::vector<QRectF>& obstacles) {
+    return std::ranges::none_of(obstacles, [&](const QRectF& obstacle) { return obstacle.intersects(place); });
+}
+
+/// Up to `count` places of that size in the lane, clear of the obstacles and of each other, from its start.
+std::vector<QRectF> findPlaces(const NoticeRoom::Lane& lane, const std::vector<QRectF>& obstacles, QSizeF size,
                                std::size_t count) {
     std::vector<QRectF> found;
     const auto blockerOf = [&](const QRectF& spot) -> std::optional<QRectF> {
@@ -45,21 +56,56 @@ std::vector<QRectF> findPlaces(const NoticeRoom& room, const std::vector<QRectF>
         }
         return std::nullopt;
     };
-    for (const QRectF& lane : room.lanes) {
-        const bool up = lane.height() >= lane.width();
-        const bool onTheRight = 2 * lane.center().x() > DeviceInfo::StageWidth();
-        const double across = up && onTheRight ? lane.right() - size.width() : lane.left();
-        QRectF spot({across, up ? lane.bottom() - size.height() : lane.center().y() - size.height() / 2}, size);
-        while (found.size() < count && spot.right() <= lane.right() && spot.top() >= lane.top()) {
-            if (const auto blocker = blockerOf(spot)) {
-                up ? spot.moveBottom(blocker->top() - GAP) : spot.moveLeft(blocker->right() + GAP);
-                continue;
-            }
-            found.push_back(spot);
-            up ? spot.moveBottom(spot.top() - GAP) : spot.moveLeft(spot.right() + GAP);
+    QRectF spot({}, size);
+    const auto moveOn = [&spot, start = lane.start](const QRectF& past) {
+        if (start == Qt::BottomEdge)
+            spot.moveBottom(past.top() - GAP);
+        else if (start == Qt::RightEdge)
+            spot.moveRight(past.left() - GAP);
+        else
+            spot.moveLeft(past.right() + GAP);
+    };
+    if (lane.start == Qt::BottomEdge) {
+        const bool onTheRight = 2 * lane.area.center().x() > DeviceInfo::StageWidth();
+        spot.moveBottomLeft({onTheRight ? lane.area.right() - size.width() : lane.area.left(), lane.area.bottom()});
+    } else {
+        spot.moveCenter(lane.area.center());
+        lane.start == Qt::RightEdge ? spot.moveRight(lane.area.right()) : spot.moveLeft(lane.area.left());
+    }
+    while (found.size() < count && liesIn(lane.area, spot)) {
+        if (const auto blocker = blockerOf(spot)) {
+            moveOn(*blocker);
+            continue;
         }
+        found.push_back(spot);
+        moveOn(spot);
     }
     return found;
+}
+
+/// Whether that many notices of that size find room, one lane after another.
+bool haveRoom(const NoticeRoom& room, std::vector<QRectF> obstacles, QSizeF size, std::size_t count) {
+    for (const NoticeRoom::Lane& lane : room.lanes) {
+        for (const QRectF& place : findPlaces(lane, obstacles, size, count)) {
+            obstacles.push_back(place);
+            --count;
+        }
+    }
+    return count == 0;
+}
+
+/// The first free place of each lane; of those the lowest, so that they stack upward, and of two at one height the one
+/// nearer the right edge.
+std::optional<QRectF> freePlace(const NoticeRoom& room, const std::vector<QRectF>& obstacles, QSizeF size) {
+    std::optional<QRectF> chosen;
+    const auto key = [](const QRectF& place) { return std::pair(place.bottom(), place.x()); };
+    for (const NoticeRoom::Lane& lane : room.lanes) {
+        for (const QRectF& place : findPlaces(lane, obstacles, size, 1)) {
+            if (!chosen || key(place) > key(*chosen))
+                chosen = place;
+        }
+    }
+    return chosen;
 }
 
 } // namespace
@@ -71,6 +117,7 @@ void UINotifyPanel::inAction(TableScreen& screen) {
             button = buttons.insert(button, NotifyBetDiscardButton::create(screen));
         (*button)->inAction(*turn);
     } else if (button != buttons.end()) {
+        std::erase_if(placed, [&](const Placed& each) { return each.button == button->get(); });
         NotifyBetDiscardButton::dispose(*button);
         buttons.erase(button);
     }
@@ -81,15 +128,11 @@ void UINotifyPanel::refreshView() {
     Screen* focused = Director::instance().GetFocusScreen();
     for (const auto& button : buttons)
         button->removeFromParent();
-    keepPlaces(focused);
-    if (!focused || slots.empty())
+    if (!focused) {
+        placed.clear();
         return removeFromParent();
-
-    std::vector<NotifyBetDiscardButton*> shown(slots.size(), nullptr);
-    for (const auto& button : buttons) {
-        if (const auto slot = std::ranges::find(slots, button->gameScreen()); slot != slots.end())
-            shown[std::size_t(slot - slots.begin())] = button.get();
     }
+
     // The places follow from what the screen may show, not from what it shows now: so a notice does not move while the
     // player's own buttons come and go.
     const NoticeRoom room = focused->noticeRoom();
@@ -101,60 +144,92 @@ void UINotifyPanel::refreshView() {
     }
     for (const QRectF& place : room.reserved | std::views::values)
         obstacles.push_back(place);
-    // Those that find no place at the smallest size wait until there is room, or until the player sees their tables.
-    std::vector<QRectF> places;
-    double scale = 1;
-    for (const bool compact : {false, true}) {
-        QSizeF size;
-        for (NotifyBetDiscardButton* button : shown) {
-            if (!button)
-                continue;
-            button->setCompact(compact);
-            size = size.expandedTo({button->width(), button->layoutSize().height()});
-        }
-        for (const double each : SCALES) {
-            scale = each;
-            places = findPlaces(room, obstacles, size * scale, shown.size());
-            if (places.size() == shown.size())
-                break;
-        }
-        if (places.size() == shown.size())
-            break;
+
+    // A notice keeps its place and its size, also over another screen that leaves it that place and would give it
+    // that size.
+    const auto waiting = std::ranges::count_if(buttons, [&](const auto& button) { return waits(*button, *focused); });
+    const bool sameScreen = std::exchange(placedFor, focused) == focused;
+    if (!sameScreen && waiting > 0) {
+        const Style fresh = chooseStyle(*focused, room, obstacles, std::size_t(waiting));
+        if (std::exchange(style, fresh) != fresh)
+            placed.clear();
     }
-    // The first is the lowest, as they stack upward; of two at one height, the one nearer the right edge.
-    std::ranges::sort(places, std::greater{}, [](const QRectF& place) { return std::pair(place.bottom(), place.x()); });
-    for (std::size_t index = 0; index < places.size(); ++index) {
-        if (!shown[index])
+    std::vector<QRectF> taken = obstacles;
+    bool displaced = false;
+    std::erase_if(placed, [&](const Placed& each) {
+        const auto button = std::ranges::find(buttons, each.button, &std::shared_ptr<NotifyBetDiscardButton>::get);
+        if (button == buttons.end() || !waits(**button, *focused))
+            return true;
+        const bool inLane =
+            std::ranges::any_of(room.lanes, [&](const auto& lane) { return liesIn(lane.area, each.place); });
+        if (!inLane || !isClear(each.place, taken)) {
+            displaced = true;
+            return true;
+        }
+        taken.push_back(each.place);
+        return false;
+    });
+    // Where the screen in front has changed what it shows, they are laid out anew together, not around the rest.
+    if (displaced && sameScreen) {
+        placed.clear();
+        taken = obstacles;
+    }
+    if (placed.empty() && waiting > 0)
+        style = chooseStyle(*focused, room, obstacles, std::size_t(waiting));
+
+    for (const auto& button : buttons) {
+        const bool isPlaced =
+            std::ranges::any_of(placed, [&](const Placed& each) { return each.button == button.get(); });
+        if (isPlaced || !waits(*button, *focused) || placed.size() >= NUM_ROWS)
             continue;
-        shown[index]->setScale(scale);
-        shown[index]->setPosition(places[index].topLeft());
-        addChild(shared(shown[index]));
+        button->setCompact(style.compact);
+        const QSizeF size = QSizeF(button->localBounds().width(), button->layoutSize().height()) * style.scale;
+        if (const auto place = freePlace(room, taken, size)) {
+            placed.push_back({button.get(), *place});
+            taken.push_back(*place);
+        }
     }
-    lieBelowDialogsOf(*focused);
+
+    std::vector<QRectF> places;
+    for (const auto& [button, place] : placed) {
+        const auto shown = *std::ranges::find(buttons, button, &std::shared_ptr<NotifyBetDiscardButton>::get);
+        shown->setCompact(style.compact);
+        shown->setScale(style.scale);
+        shown->setPosition(place.topLeft());
+        addChild(shown);
+        places.push_back(place);
+    }
+    places.empty() ? removeFromParent() : lieBelowDialogsOf(*focused);
+    focused->noticesLaidOut(places);
 }
 
-void UINotifyPanel::keepPlaces(const Screen* focused) {
-    if (std::exchange(slotsFor, focused) != focused)
-        slots.clear();
-    const auto waits = [&](const TableScreen* table) {
-        return table && table != focused &&
-               std::ranges::find(buttons, table, &NotifyBetDiscardButton::gameScreen) != buttons.end();
-    };
-    for (const TableScreen*& table : slots) {
-        if (!waits(table))
-            table = nullptr;
-    }
+bool UINotifyPanel::waits(const NotifyBetDiscardButton& button, const Screen& focused) const {
+    return button.gameScreen() && button.gameScreen() != &focused;
+}
+
+QSizeF UINotifyPanel::sizeOf(Style of) const {
+    QSizeF size;
     for (const auto& button : buttons) {
-        const TableScreen* table = button->gameScreen();
-        if (!waits(table) || std::ranges::find(slots, table) != slots.end())
-            continue;
-        if (const auto free = std::ranges::find(slots, nullptr); free != slots.end())
-            *free = table;
-        else if (slots.size() < NUM_ROWS)
-            slots.push_back(table);
+        button->setCompact(of.compact);
+        size = size.expandedTo({button->localBounds().width(), button->layoutSize().height()});
     }
-    while (!slots.empty() && !slots.back())
-        slots.pop_back();
+    return size * of.scale;
+}
+
+UINotifyPanel::Style UINotifyPanel::chooseStyle(const Screen& focused, const NoticeRoom& room,
+                                                const std::vector<QRectF>& obstacles, std::size_t waiting) const {
+    // Every open table but the one in front may call.
+    const int others = UISummaryForm::tableCount() - (dynamic_cast<const TableScreen*>(&focused) ? 1 : 0);
+    const std::size_t count = std::min(std::max(std::size_t(std::max(others, 0)), waiting), NUM_ROWS);
+    Style chosen;
+    for (const bool compact : {false, true}) {
+        for (const double scale : SCALES) {
+            chosen = {compact, scale};
+            if (haveRoom(room, obstacles, sizeOf(chosen), count))
+                return chosen;
+        }
+    }
+    return chosen;
 }
 
 void UINotifyPanel::lieBelowDialogsOf(Screen& screen) {

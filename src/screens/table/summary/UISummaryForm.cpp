@@ -63,6 +63,8 @@ void UISummaryForm::built() {
     standupButton->setText(language.text("standup"));
     imBackButton->setText(language.text("imback"));
     shareFontSize({backToLobbyButton, quitTableButton, standupButton}, standupButton->fontSize());
+    actionsStart = backToLobbyButton->x();
+    actionPitch = quitTableButton->x() - backToLobbyButton->x();
 
     closeButton->setHitArea(CLOSE_HIT_SIZE, CLOSE_HIT_SIZE);
     closeButton->clickTap.connect(lifetime(), [this] { Close(); });
@@ -175,6 +177,23 @@ void UISummaryForm::refreshButtonsVisibility() {
     imBackButton->setVisible(table && table->offersImBack());
     backToLobbyButton->setVisible(table != nullptr);
     hintLabel->setVisible(table == nullptr);
+    closeRanks();
+}
+
+void UISummaryForm::closeRanks() {
+    // The row of the table's actions stays centred, whichever of them the table offers now.
+    std::vector<VxButton*> shown;
+    for (VxButton* button : {backToLobbyButton.get(), quitTableButton.get(), standupButton.get()}) {
+        if (button->visible())
+            shown.push_back(button);
+    }
+    if (shown.empty())
+        return;
+    const double gap = actionPitch - backToLobbyButton->layoutSize().width();
+    const auto lengthOf = [&](std::size_t count) { return double(count) * actionPitch - gap; };
+    double x = actionsStart + (lengthOf(3) - lengthOf(shown.size())) / 2;
+    for (VxButton* button : shown)
+        button->setX(std::exchange(x, x + actionPitch));
 }
 
 } // namespace vx

@@ -42,6 +42,7 @@ private:
     /// False for a table that has no row.
     bool placeRow(const QString& tableActorId, DisplayObjectContainer& holder, double y);
     void refreshButtonsVisibility();
+    void closeRanks();
 
     Part<UILabel> titleLabel;
     Part<UILabel> hintLabel;
@@ -56,6 +57,9 @@ private:
     Part<UIImage> tableThumb;
     std::shared_ptr<ScrollWindow> slider;
 
+    /// Where the layout puts the first of the table's actions, and how far apart.
+    double actionsStart = 0;
+    double actionPitch = 0;
     SummaryOrder order;
     std::map<QString, std::shared_ptr<UISummaryTableButton>> rows;
     Lifetime shown;

@@ -55,7 +55,7 @@ void UISummaryTableButton::setActive(bool isActive) {
     actionLabel->setVisible(!active);
     summaryButton_up->setVisible(!active);
     summaryButton_active->setVisible(active);
-    refreshStateInPlaceOfHand();
+    refreshAction();
 }
 
 void UISummaryTableButton::follow() {
@@ -66,16 +66,12 @@ void UISummaryTableButton::follow() {
     RefreshTiles();
 }
 
-void UISummaryTableButton::refreshAction() {
-    actionLabel->setText(screen->status.stateText());
-    refreshStateInPlaceOfHand();
-}
-
 void UISummaryTableButton::RefreshTiles() {
     tileHolder->removeChildren();
-    const auto hand = screen->copyOwnHand();
+    // Between hands the table still shows the last one for a while, but that hand is over.
+    const auto hand = screen->status.isBetweenHands() ? nullptr : screen->copyOwnHand();
     if (!hand || hand->localBounds().isEmpty())
-        return refreshStateInPlaceOfHand();
+        return refreshAction();
     // The copy hangs from the middle of the holder's top edge. A hand of many tiles is narrowed to the row.
     const QRectF drawn = hand->localBounds();
     const double room = tileHolder->layoutSize().width();
@@ -84,16 +80,18 @@ void UISummaryTableButton::RefreshTiles() {
     hand->setScale(std::min(isSolvarra() ? TILE_COPY_SCALE : CARD_COPY_SCALE, room / drawn.width()));
     hand->setPosition(room / 2, 0);
     tileHolder->addChild(hand);
-    refreshStateInPlaceOfHand();
+    refreshAction();
 }
 
-void UISummaryTableButton::refreshStateInPlaceOfHand() {
-    const bool shown = active && tileHolder->numChildren() == 0;
-    stateInPlaceOfHand->setVisible(shown);
-    if (shown) {
-        const QString& state = screen->status.stateText();
-        stateInPlaceOfHand->setText(state.isEmpty() ? screen->standingWithoutHand() : state);
-    }
+void UISummaryTableButton::refreshAction() {
+    // Without a hand to show, the row says where the player stands there.
+    const bool holdsNoHand = tileHolder->numChildren() == 0;
+    const QString& state = screen->status.stateText();
+    const QString standing = state.isEmpty() && holdsNoHand ? screen->standingWithoutHand() : state;
+    actionLabel->setText(standing);
+    stateInPlaceOfHand->setVisible(active && holdsNoHand);
+    if (stateInPlaceOfHand->visible())
+        stateInPlaceOfHand->setText(standing);
 }
 
 } // namespace vx

@@ -25,10 +25,9 @@ private:
 
     bool isSolvarra() const;
     void follow();
+    /// The card in front has no room for the state beside its title, so it says it where the hand would be.
     void refreshAction();
     void RefreshTiles();
-    /// The card in front has no room for the state beside its title, so it says it where the hand would be.
-    void refreshStateInPlaceOfHand();
 
     std::shared_ptr<TableScreen> screen;
     Part<UISpriteClip> summaryButton_up;
