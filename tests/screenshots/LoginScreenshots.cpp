@@ -67,7 +67,7 @@ TEST_F(Screenshots, Dialogs) {
     Helpers::PopUpAlert(text("wronglogin"), {.font = MessageFont::Game});
     shoot("alert");
     tap("okButton");
-    Helpers::PopUpConfirmation("MOBILE GUEST \n" + text("authenticationfailed") + "(0)\n\n" +
+    Helpers::PopUpConfirmation("MOBILE GUEST \n" + text("authenticationfailed") + " (0)\n\n" +
                                text("clickoktologinagain"));
     shoot("confirmation");
     tap("okButton");

@@ -42,7 +42,7 @@ QString headingOf(const AuthenticateData* login) {
 
 QString refusalTextOf(int errorCode, const AuthenticateData* login) {
     const Language& language = Language::Obj();
-    const QString code = '(' + numberText(errorCode) + ')';
+    const QString code = language.bracketed(numberText(errorCode));
     if (errorCode == UNDER_MAINTENANCE)
         return language.text("mainternancealert") + code;
     const char* const key = meansWrongLogin(errorCode)         ? "wronglogin"

@@ -139,10 +139,10 @@ TEST_F(Authentication, ARefusalIsExplainedAndOnlyAWrongLoginClearsTheCache) {
         QString message;
         bool clearsCache;
     } cases[] = {
-        {"-1", text("mainternancealert") + "(-1)", false},
-        {7, "QRN Games \n\n" + text("authenticationfailed") + "(7)", false},
-        {104, "QRN Games \n\n" + text("wronglogin") + "(104)", true},
-        {1001, "QRN Games \n\n" + text("wronglogin") + "(1001)", true},
+        {"-1", text("mainternancealert") + " (-1)", false},
+        {7, "QRN Games \n\n" + text("authenticationfailed") + " (7)", false},
+        {104, "QRN Games \n\n" + text("wronglogin") + " (104)", true},
+        {1001, "QRN Games \n\n" + text("wronglogin") + " (1001)", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.message.toStdString());
@@ -166,7 +166,7 @@ TEST_F(Authentication, RetriesThreeTimesWithWhatWasTypedAndThenAsks) {
     submitAndWait();
 
     EXPECT_THAT(logins(), SizeIs(4));
-    EXPECT_THAT(dialogs(), ElementsAre(text("authenticationfailed") + "(0)\n\n" + text("clickoktologinagain")));
+    EXPECT_THAT(dialogs(), ElementsAre(text("authenticationfailed") + " (0)\n\n" + text("clickoktologinagain")));
 
     tap("okButton");
     advance(1s);
@@ -193,7 +193,7 @@ TEST_F(Authentication, ARefusedGuestIsNeverRetriedAsTheRememberedMember) {
     ASSERT_THAT(logins(), SizeIs(4));
     for (const auto& login : logins())
         EXPECT_FALSE(login.data().contains("username"));
-    EXPECT_THAT(dialogs(), ElementsAre(hasText("MOBILE GUEST \n" + text("error103mobile") + "(103)")));
+    EXPECT_THAT(dialogs(), ElementsAre(hasText("MOBILE GUEST \n" + text("error103mobile") + " (103)")));
 }
 
 TEST_F(Authentication, WithNobodyRememberedARefusedGuestIsRetriedFromTheFields) {

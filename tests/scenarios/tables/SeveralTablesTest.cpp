@@ -231,6 +231,14 @@ TEST_F(SeveralTables, NoticesStackUpwardForEveryTableButTheOneInFront) {
     EXPECT_NEAR(ring.currentFrame(), ring.totalFrames() / 2, 1);
 }
 
+TEST_F(SeveralTables, ANoticeInChineseBracketsItsTableInFullWidth) {
+    options.language = "zh";
+    sitAt(2);
+    for (const int n : {0, 1})
+        tables[n].startHand();
+    EXPECT_THAT(notices(), ElementsAre("（160）" + text("insnatchingdealer")));
+}
+
 TEST_F(SeveralTables, APhaseResumedFromASnapshotCountsDownInItsNoticeAndItsRow) {
     sitAt(2);
     for (const char* phase : {"snatch_dealer", "multi_bet"}) {

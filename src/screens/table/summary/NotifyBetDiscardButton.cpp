@@ -1,5 +1,6 @@
 #include "screens/table/summary/NotifyBetDiscardButton.h"
 
+#include "client/config/Language.h"
 #include "client/model/TableData.h"
 #include "client/widgets/ViewSettings.h"
 #include "engine/base/Pool.h"
@@ -72,8 +73,11 @@ void NotifyBetDiscardButton::setCompact(bool isCompact) {
 }
 
 void NotifyBetDiscardButton::showText() {
-    const QString table = '(' + BaseTableData::getCreatorId(gameScreen()->tableActorId()) + ')';
-    setText(compact ? table : table + ' ' + TableStatus::textOf(*turn));
+    // The number leads, so the blank that a bracket after a word takes in most languages goes after it instead, and
+    // none follows a full-width bracket.
+    const QString table = Language::Obj().bracketed(BaseTableData::getCreatorId(gameScreen()->tableActorId()));
+    const QString number = table.trimmed();
+    setText(compact ? number : number + (table.startsWith(' ') ? " " : "") + TableStatus::textOf(*turn));
     // The face is a nine-slice in each frame, and the text's box runs from the ring to the right end.
     const double width = compact ? TEXT_LEFT + textWidth() + TEXT_RIGHT : layoutSize().width();
     const int shown = currentFrame();
