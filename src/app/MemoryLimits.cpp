@@ -28,8 +28,8 @@ constexpr rlim_t LEAST_ADDRESS_SPACE = rlim_t(512) << 20;
 constexpr int MOST_DRAWING_THREADS = 4;
 constexpr int THREAD_START_PATIENCE_MS = 2000;
 
-/// Whether the system has room for two more threads at once: the first of the pool and the one that it makes for
-/// D-Bus, which Qt would wait for without end.
+/// Whether the system has room for two more threads at once: the one of D-Bus, which Qt would wait for without end,
+/// and the first of the pool.
 bool canStartTwoThreads() {
     std::promise<void> mayEnd;
     std::thread first;
@@ -85,8 +85,10 @@ QtThreadStart::QtThreadStart() {
     progress->count = std::clamp(QThread::idealThreadCount(), 1, MOST_DRAWING_THREADS);
     pool.setMaxThreadCount(progress->count);
     pool.setExpiryTimeout(-1);
-    // The first makes the others once D-Bus has its thread, so that the system's room goes to that one first. The
-    // keyring and the accessibility of the window speak D-Bus.
+    // Asking for a connection by a name that none has makes the thread of D-Bus at once, and nothing more. The first
+    // of the pool then connects to the session bus, which the keyring and the accessibility of the window speak, and
+    // makes the others.
+    QDBusConnection(QStringLiteral("vantorix"));
     pool.start([progress = progress, &pool] {
         QDBusConnection::sessionBus();
         for (int index = 1; index < progress->count; ++index)

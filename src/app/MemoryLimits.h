@@ -26,8 +26,8 @@ enum class QtThreads {
     Missing,
 };
 
-/// Qt's threads, made on one of the pool's own, so that the window's thread waits neither for D-Bus nor for the
-/// system to schedule each of them.
+/// Qt's threads, of which the pool's first connects to D-Bus and makes the others, so that the window's thread waits
+/// neither for the session bus nor for the system to schedule each of them.
 class QtThreadStart {
 public:
     /// Makes them, or finds at once that the system has no room for them.

@@ -176,6 +176,11 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     const std::future<void> fontsRead = fonts.readFamilies();
     QtThreadStart threads;
+    if (threads.hasNoRoom()) {
+        // The thread that reads the fonts may hold the last place, which it gives up once they are read.
+        fontsRead.wait();
+        threads = QtThreadStart();
+    }
     if (threads.hasNoRoom())
         endForLackOfMemory();
     if (isVerbose)
