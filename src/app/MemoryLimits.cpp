@@ -88,7 +88,7 @@ QtThreadStart::QtThreadStart() {
     // Asking for a connection by a name that none has makes the thread of D-Bus at once, and nothing more. The first
     // of the pool then connects to the session bus, which the keyring and the accessibility of the window speak, and
     // makes the others.
-    QDBusConnection(QStringLiteral("vantorix"));
+    [[maybe_unused]] const QDBusConnection none(QStringLiteral("vantorix"));
     pool.start([progress = progress, &pool] {
         QDBusConnection::sessionBus();
         for (int index = 1; index < progress->count; ++index)
