@@ -67,12 +67,12 @@ struct QtThreadStart::Progress {
     QSemaphore mayEnd;
     std::atomic<int> running = 0;
 
-    void holdThread() {
+    void arrive() {
         started.release();
         if (++running == count)
             mayEnd.release(count);
-        mayEnd.tryAcquire(1, THREAD_START_PATIENCE_MS);
     }
+    void holdThread() { mayEnd.tryAcquire(1, THREAD_START_PATIENCE_MS); }
 };
 
 QtThreadStart::QtThreadStart() {
@@ -86,13 +86,18 @@ QtThreadStart::QtThreadStart() {
     pool.setMaxThreadCount(progress->count);
     pool.setExpiryTimeout(-1);
     // Asking for a connection by a name that none has makes the thread of D-Bus at once, and nothing more. The first
-    // of the pool then connects to the session bus, which the keyring and the accessibility of the window speak, and
-    // makes the others.
+    // of the pool makes the others and then connects to the session bus, which the keyring and the accessibility of
+    // the window speak, and which may be slow to answer.
     [[maybe_unused]] const QDBusConnection none(QStringLiteral("vantorix"));
     pool.start([progress = progress, &pool] {
+        progress->arrive();
+        for (int index = 1; index < progress->count; ++index) {
+            pool.start([progress] {
+                progress->arrive();
+                progress->holdThread();
+            });
+        }
         QDBusConnection::sessionBus();
-        for (int index = 1; index < progress->count; ++index)
-            pool.start([progress] { progress->holdThread(); });
         progress->holdThread();
     });
 }
