@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -26,13 +28,23 @@ constexpr rlim_t LEAST_ADDRESS_SPACE = rlim_t(512) << 20;
 constexpr int MOST_DRAWING_THREADS = 4;
 constexpr int THREAD_START_PATIENCE_MS = 2000;
 
-bool canStartThread() {
+/// Whether the system has room for two more threads at once: the one of D-Bus, which Qt would wait for without end,
+/// and the first of the pool.
+bool canStartTwoThreads() {
+    std::promise<void> mayEnd;
+    std::thread first;
+    bool hasRoom = false;
     try {
+        first = std::thread([waiting = mayEnd.get_future()] { waiting.wait(); });
         std::thread([] {}).join();
-        return true;
+        hasRoom = true;
     } catch (const std::system_error&) {
-        return false;
+        hasRoom = false;
     }
+    mayEnd.set_value();
+    if (first.joinable())
+        first.join();
+    return hasRoom;
 }
 
 } // namespace
@@ -46,37 +58,58 @@ std::optional<QString> prepareForTheMemoryLimit() {
            mebibytes(qint64(LEAST_ADDRESS_SPACE)) + " (see ulimit -v)";
 }
 
-QtThreads startQtThreads() {
-    if (!canStartThread())
-        return QtThreads::Missing;
-    // The keyring and the accessibility of the window speak D-Bus, whose thread Qt starts on first use and then waits
-    // for.
-    QDBusConnection::sessionBus();
+// Each task holds its thread until all have one, so that every task has a thread of its own, or until the patience
+// runs out. A thread that the system could not make never runs its task, and keeps its place in the pool: the others
+// still do the work. A task that starts late must still find the semaphores, so they are shared.
+struct QtThreadStart::Progress {
+    int count = 0;
+    QSemaphore started;
+    QSemaphore mayEnd;
+    std::atomic<int> running = 0;
 
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int count = std::clamp(QThread::idealThreadCount(), 1, MOST_DRAWING_THREADS);
-    pool.setMaxThreadCount(count);
-    pool.setExpiryTimeout(-1);
-    // Each task holds its thread until all have one, so that every task has a thread of its own. A thread that the
-    // system could not make never runs its task, and keeps its place in the pool: the others still do the work. A task
-    // that starts late must still find the semaphores, so they are shared.
-    struct Start {
-        QSemaphore started;
-        QSemaphore mayEnd;
-    };
-    const auto start = std::make_shared<Start>();
-    for (int index = 0; index < count; ++index) {
-        pool.start([start] {
-            start->started.release();
-            start->mayEnd.acquire();
-        });
+    void arrive() {
+        started.release();
+        if (++running == count)
+            mayEnd.release(count);
     }
-    const bool hasAll = start->started.tryAcquire(count, THREAD_START_PATIENCE_MS);
-    const bool hasAny = hasAll || start->started.available() > 0;
-    start->mayEnd.release(count);
-    if (hasAll)
-        return QtThreads::Started;
-    return hasAny ? QtThreads::StartedSome : QtThreads::Missing;
+    void holdThread() { mayEnd.tryAcquire(1, THREAD_START_PATIENCE_MS); }
+};
+
+QtThreadStart::QtThreadStart() {
+    if (!canStartTwoThreads()) {
+        known = QtThreads::Missing;
+        return;
+    }
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    progress = std::make_shared<Progress>();
+    progress->count = std::clamp(QThread::idealThreadCount(), 1, MOST_DRAWING_THREADS);
+    pool.setMaxThreadCount(progress->count);
+    pool.setExpiryTimeout(-1);
+    // Asking for a connection by a name that none has makes the thread of D-Bus at once, and nothing more. The first
+    // of the pool makes the others and then connects to the session bus, which the keyring and the accessibility of
+    // the window speak, and which may be slow to answer.
+    [[maybe_unused]] const QDBusConnection none(QStringLiteral("vantorix"));
+    pool.start([progress = progress, &pool] {
+        progress->arrive();
+        for (int index = 1; index < progress->count; ++index) {
+            pool.start([progress] {
+                progress->arrive();
+                progress->holdThread();
+            });
+        }
+        QDBusConnection::sessionBus();
+        progress->holdThread();
+    });
+}
+
+QtThreads QtThreadStart::outcome() {
+    if (known)
+        return *known;
+    const bool hasAll = progress->started.tryAcquire(progress->count, THREAD_START_PATIENCE_MS);
+    const bool hasAny = hasAll || progress->started.available() > 0;
+    progress->mayEnd.release(progress->count);
+    known = hasAll ? QtThreads::Started : hasAny ? QtThreads::StartedSome : QtThreads::Missing;
+    return *known;
 }
 
 QString lackOfMemory() {

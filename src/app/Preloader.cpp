@@ -25,6 +25,7 @@ void Preloader::start() {
     DeviceInfo::Initialise();
     GameSetting::Obj().preloader = this;
     RenderEngine::Obj().setUpRender();
+    readOperatorConfig();
     PreloaderAssets::Obj().initialise(lifetime, [this] {
         getStage().activated.connect(lifetime, [this] { handleActivation(); });
         getStage().deactivated.connect(lifetime, [this] { handleDeactivation(); });
@@ -50,18 +51,37 @@ void Preloader::Initialise(IDesktopClient* /*desktopClient*/, const QJsonObject&
     loadConfiguration();
 }
 
-void Preloader::loadConfiguration() {
-    const auto stop = [this](const QString& problem) { stopStartUp(problem); };
+/// The first file of the configuration is read beside the loading screen's assets. What it holds waits in the
+/// settings until the next step, which reads it, and a problem with it waits for the loading screen.
+void Preloader::readOperatorConfig() {
     GameSetting::Obj().LoadOperatorConfig(
         lifetime,
+        [this] {
+            operatorConfigProblem = QString();
+            loadConfigurationWhenReady();
+        },
+        [this](const QString& problem) {
+            operatorConfigProblem = problem;
+            loadConfigurationWhenReady();
+        });
+}
+
+void Preloader::loadConfiguration() {
+    isLoadingConfiguration = true;
+    loadConfigurationWhenReady();
+}
+
+void Preloader::loadConfigurationWhenReady() {
+    if (!isLoadingConfiguration || !operatorConfigProblem)
+        return;
+    if (!operatorConfigProblem->isEmpty())
+        return stopStartUp(*operatorConfigProblem);
+    const auto stop = [this](const QString& problem) { stopStartUp(problem); };
+    GameSetting::Obj().LoadAuthConfigAndSettings(
+        lifetime,
         [this, stop] {
-            GameSetting::Obj().LoadAuthConfigAndSettings(
-                lifetime,
-                [this, stop] {
-                    GameSetting::Obj().CheckHttpDomainOverriden();
-                    GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); }, stop);
-                },
-                stop);
+            GameSetting::Obj().CheckHttpDomainOverriden();
+            GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); }, stop);
         },
         stop);
 }

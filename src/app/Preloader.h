@@ -67,7 +67,9 @@ private:
     static void openInBrowser(const QString& address);
     void openWebView(const QString& address, Callback<> onClose = {});
 
+    void readOperatorConfig();
     void loadConfiguration();
+    void loadConfigurationWhenReady();
     void stopStartUp(const QString& problem);
     void recoverFromLackOfMemoryLater();
     void recoverFromLackOfMemory();
@@ -87,6 +89,9 @@ private:
     /// A date, since a steady clock stands still while the device sleeps.
     std::optional<QDateTime> inBackgroundSince;
     bool hasDrawnFirstScreen = false;
+    bool isLoadingConfiguration = false;
+    /// Empty once the operator's file has been read, and what is wrong with it when it could not be.
+    std::optional<QString> operatorConfigProblem;
     Lifetime checkingOnReturn;
     Lifetime awaitingFrame;
     Lifetime lackOfMemoryRecovery;

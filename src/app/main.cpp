@@ -10,6 +10,7 @@
 #include "engine/base/Guard.h"
 #include "engine/base/RunAhead.h"
 #include "engine/base/Runtime.h"
+#include "engine/base/Secrets.h"
 #include "engine/base/SystemClock.h"
 #include "engine/display/Png.h"
 #include "engine/display/PngDecoder.h"
@@ -95,8 +96,32 @@ void restart(const QString& pageQuery) {
     std::_Exit(EXIT_FAILURE);
 }
 
-int run(const CommandLine& options) {
-    const WarmUp warmUp;
+/// Short of threads, the client ends, or goes without the system's proxy library, which starts helpers of its own and
+/// crashes when it cannot; and so without a proxy that only the desktop's settings name.
+void settle(QtThreadStart& threads) {
+    switch (threads.outcome()) {
+    case QtThreads::Missing:
+        endForLackOfMemory();
+    case QtThreads::StartedSome:
+        QNetworkProxyFactory::setUseSystemConfiguration(false);
+        break;
+    case QtThreads::Started:
+        break;
+    }
+}
+
+/// Qt's threads are counted once the window has drawn, or has had its first event, whichever comes first: by then
+/// they have long been running, and the first frame does not wait for them.
+void settleWhenShown(QtThreadStart& threads, Lifetime& lifetime) {
+    const auto count = [&threads, &lifetime] {
+        lifetime.end();
+        settle(threads);
+    };
+    RenderEngine::Obj().frameDrawn.connect(lifetime, count);
+    Clock::Obj().after(lifetime, 0ms, count);
+}
+
+int run(const CommandLine& options, QtThreadStart& threads) {
     const TerminationSignals terminationSignals;
     const Runtime runtime;
     installSurroundings(options);
@@ -112,6 +137,8 @@ int run(const CommandLine& options) {
     host.restartRequested.connect(running, [&] { restart(options.pageQuery); });
     host.quitRequested.connect(running, [] { QCoreApplication::exit(EXIT_FAILURE); });
     window.show();
+    Lifetime countingThreads;
+    settleWhenShown(threads, countingThreads);
     return QGuiApplication::exec();
 }
 
@@ -145,18 +172,23 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("vantorix");
     QGuiApplication::setDesktopFileName("vantorix");
     prepareGraphics();
+    WarmUp fonts;
     const QGuiApplication application(argc, argv);
-    const QtThreads threads = startQtThreads();
-    if (threads == QtThreads::Missing)
+    const std::future<void> fontsRead = fonts.readFamilies();
+    QtThreadStart threads;
+    if (threads.hasNoRoom()) {
+        // The thread that reads the fonts may hold the last place, which it gives up once they are read.
+        fontsRead.wait();
+        threads = QtThreadStart();
+    }
+    if (threads.hasNoRoom())
         endForLackOfMemory();
-    // The system's proxy library starts helpers of its own, and crashes when it cannot. At the system's limit the
-    // client goes without it, and so without a proxy that only the desktop's settings name.
-    if (threads == QtThreads::StartedSome)
-        QNetworkProxyFactory::setUseSystemConfiguration(false);
+    if (isVerbose)
+        Secrets::compileAhead();
     try {
-        const int status = run(options);
+        const int status = run(options, threads);
         // Qt's end would wait for the threads that never started.
-        if (threads == QtThreads::StartedSome)
+        if (threads.outcome() == QtThreads::StartedSome)
             std::_Exit(status);
         return status;
     } catch (const std::bad_alloc&) {

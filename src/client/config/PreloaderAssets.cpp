@@ -39,9 +39,10 @@ void PreloaderAssets::loadLayout() {
     DataLoader::load({LAYOUT_FILE, ResponseType::Binary}, loading, [this](const DataLoaderResponse& response) {
         if (response.failed())
             return reportUnusableLayout(response.error);
-        const auto read = [file = response.bytes] { return Layout::readDefinitions(NAME, file); };
-        // In a window it is read on another thread while the atlas and the sound load and the first frame is drawn.
-        layout = RenderEngine::Obj().isShownInWindow() ? runAhead(read) : std::async(std::launch::deferred, read);
+        const auto build = [file = response.bytes] { return Layout::buildDefinitions(NAME, file); };
+        // In a window it is read and its nodes built on another thread while the atlas and the sound load and the
+        // first frame is drawn. The future hands the nodes over, and that thread keeps none of them.
+        layout = RenderEngine::Obj().isShownInWindow() ? runAhead(build) : std::async(std::launch::deferred, build);
         completeWhenReady();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/config/AssetSet.h"
-#include "engine/layout/DataTree.h"
+#include "engine/layout/Layout.h"
 
 #include <future>
 
@@ -26,7 +26,7 @@ private:
     static void reportUnusableLayout(const QString& reason);
 
     AssetSet set;
-    std::future<DataTree> layout;
+    std::future<QHash<QString, LayoutPtr>> layout;
     bool isQueueLoaded = false;
     Callback<> onLoaded;
     Lifetime loading;

@@ -1,11 +1,13 @@
 #include "engine/base/Secrets.h"
 
+#include "engine/base/RunAhead.h"
 #include "engine/base/Runtime.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
+#include <future>
 
 namespace vx {
 namespace {
@@ -39,8 +41,23 @@ auto makeSecretPatterns() {
 
 using SecretPatterns = decltype(makeSecretPatterns());
 
+/// Qt would compile each at its first match.
+SecretPatterns compiledSecretPatterns() {
+    SecretPatterns patterns = makeSecretPatterns();
+    for (const QRegularExpression& pattern : patterns)
+        pattern.optimize();
+    return patterns;
+}
+
+/// Being compiled on another thread, which hands them over through the future and keeps none of them.
+std::future<SecretPatterns>& patternsAhead() {
+    static std::future<SecretPatterns> patterns;
+    return patterns;
+}
+
+/// Only for the window's thread.
 const SecretPatterns& secretPatterns() {
-    static const SecretPatterns patterns = makeSecretPatterns();
+    static const SecretPatterns patterns = patternsAhead().valid() ? patternsAhead().get() : compiledSecretPatterns();
     return patterns;
 }
 
@@ -59,6 +76,11 @@ struct Remembered {
 bool Secrets::isSecretName(const QString& name) {
     static const QRegularExpression pattern = patternWithName("^NAME$");
     return pattern.match(name).hasMatch();
+}
+
+void Secrets::compileAhead() {
+    if (!patternsAhead().valid())
+        patternsAhead() = runAhead(compiledSecretPatterns);
 }
 
 void Secrets::remember(const QString& value) {

@@ -12,6 +12,9 @@ public:
     /// Whether a JSON member or query variable of this name holds a secret.
     static bool isSecretName(const QString& name);
 
+    /// Compiles the patterns of `redact` on another thread, for a run that is going to log from its start.
+    static void compileAhead();
+
     /// Has `redact` hide this value wherever it stands, also where no name gives it away.
     static void remember(const QString& value);
 

@@ -28,6 +28,10 @@ DataTree Layout::readDefinitions(const QString& domain, const QByteArray& file) 
     return symbols;
 }
 
+LayoutSymbols Layout::buildDefinitions(const QString& domain, const QByteArray& file) {
+    return LayoutBuilder(domain, readDefinitions(domain, file), {}).build();
+}
+
 void Layout::appendDefinitions(const QString& domain, const QByteArray& file) {
     appendDefinitions(domain, readDefinitions(domain, file));
 }
@@ -50,8 +54,12 @@ void Layout::setDefinitions(const QString& domain, const QJsonObject& symbols) {
 }
 
 void Layout::setDefinitions(const QString& domain, const DataTree& symbols) {
+    setDefinitions(domain, LayoutBuilder(domain, symbols, {}).build());
+}
+
+void Layout::setDefinitions(const QString& domain, LayoutSymbols built) {
     Runtime::drop<LayoutRegistry>();
-    appendDefinitions(domain, symbols);
+    Runtime::get<LayoutRegistry>().domains.insert(domain, std::move(built));
 }
 
 LayoutPtr Layout::getDefinitions(const QString& domain, const QString& linkage) {

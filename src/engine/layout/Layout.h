@@ -28,10 +28,14 @@ public:
     static void appendDefinitions(const QString& domain, const DataTree& symbols);
     /// The symbols of a layout file, read on any thread.
     static DataTree readDefinitions(const QString& domain, const QByteArray& file);
+    /// The nodes of a layout file's symbols, read and built on any thread for `setDefinitions`. A file that is
+    /// damaged, cyclic or too large throws. The nodes go to the window's thread once, and are used only there.
+    static QHash<QString, LayoutPtr> buildDefinitions(const QString& domain, const QByteArray& file);
     /// The same as `appendDefinitions`, after forgetting every domain.
     static void setDefinitions(const QString& domain, const QByteArray& file);
     static void setDefinitions(const QString& domain, const QJsonObject& symbols);
     static void setDefinitions(const QString& domain, const DataTree& symbols);
+    static void setDefinitions(const QString& domain, QHash<QString, LayoutPtr> built);
 
     /// Null when there is no such symbol.
     static LayoutPtr getDefinitions(const QString& domain, const QString& linkage);

@@ -4,6 +4,7 @@
 #include "engine/base/HostPage.h"
 #include "engine/base/Json.h"
 #include "engine/base/Secrets.h"
+#include "support/ChildTest.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -92,6 +93,15 @@ TEST_F(DebugLog, SecretsAreMaskedInEveryFormThatTheyTravelIn) {
     };
     for (const auto& [text, redacted] : cases)
         EXPECT_EQ(Secrets::redact(text), redacted);
+}
+
+TEST_F(DebugLog, PatternsCompiledAheadOnAnotherThreadMaskAsTheOthersDo) {
+    // A process of its own, whose first line comes after them.
+    if (ranInChild({}))
+        return;
+    Secrets::compileAhead();
+    EXPECT_EQ(Secrets::redact(R"({"password":"x","data":"{\"httpToken\":\"y\"}"})"),
+              R"({"password":"***","data":"{\"httpToken\":\"***\"}"})");
 }
 
 TEST_F(DebugLog, ARememberedValueIsMaskedWhereNoNameGivesItAway) {

@@ -7,6 +7,8 @@
 #include "support/EngineTest.h"
 #include "support/LayoutNodes.h"
 
+#include <future>
+
 namespace vx {
 namespace {
 
@@ -38,6 +40,23 @@ TEST_F(Layouts, TheFirstSymbolOfANameStaysUntilAllAreReplaced) {
     EXPECT_EQ(Layout::from("other/S")->alpha(), 1);
     EXPECT_THROW(Layout::from("d/S"), std::exception);
     EXPECT_THROW(Layout::appendDefinitions("d", file.chopped(6)), std::exception);
+}
+
+TEST_F(Layouts, NodesBuiltOnAnotherThreadTakeThePlaceOfEveryDomainOnlyOnceRegistered) {
+    // {"S": {"alpha": 0}}
+    const QByteArray file = zlibDeflate(QByteArray::fromHex("0a0b01 0353 0a01 0b616c706861 0400 01 01"));
+    Layout::appendDefinitions("d", QJsonObject{{"S", bitmap("")}});
+    const auto build = [](QByteArray bytes) {
+        return std::async(std::launch::async, [bytes] { return Layout::buildDefinitions("other", bytes); });
+    };
+    auto built = build(file);
+    EXPECT_THROW(build(file.chopped(6)).get(), std::exception);
+    ASSERT_TRUE(Layout::getDefinitions("d", "S"));
+
+    Layout::setDefinitions("other", built.get());
+    EXPECT_EQ(Layout::from("other/S")->domain(), "other");
+    EXPECT_EQ(Layout::from("other/S")->alpha(), 1);
+    EXPECT_FALSE(Layout::getDefinitions("d", "S"));
 }
 
 TEST_F(Layouts, RefusesSymbolsThatUnfoldWithoutBoundsAndRegistersNoneOfTheirFile) {
