@@ -187,7 +187,7 @@ TEST_F(DesktopTest, AProgramThatCanMakeFewThreadsDrawsOrSaysItLacksMemoryButNeve
                                                QFileDevice::ExeOwner);
     }
     if (const auto refusal = refusalOf(wrapper))
-        GTEST_SKIP() << "The client needs a user of its own, and " << refusal->toStdString();
+        GTEST_SKIP() << "The client needs a user of its own, which the system refuses: " << refusal->toStdString();
     wrapper << "prlimit";
     // The leak check at the end needs a thread of its own.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");

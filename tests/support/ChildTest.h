@@ -57,16 +57,16 @@ inline bool ranInChild(const QStringList& wrapper, const QStringList& variables 
     return true;
 }
 
-/// Why the system does not run a program behind the wrapper command, or nothing when it does.
+/// What the wrapper command says when the system refuses it what it asks for, or nothing when it runs a program.
 inline std::optional<QString> refusalOf(const QStringList& wrapper) {
     QProcess probe;
     probe.setProcessChannelMode(QProcess::MergedChannels);
     probe.start(wrapper.first(), wrapper.sliced(1) + QStringList{"true"});
     if (!probe.waitForFinished())
-        return wrapper.first() + " does not run: " + probe.errorString();
+        return wrapper.first() + ": " + probe.errorString();
     if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
         return std::nullopt;
-    return wrapper.join(' ') + " fails: " + QString::fromLocal8Bit(probe.readAll()).trimmed();
+    return QString::fromLocal8Bit(probe.readAll()).trimmed();
 }
 
 /// What a test may have of its own, as root of a user namespace of its own, where no administrator has to let it.
@@ -100,7 +100,7 @@ inline bool ranInNamespaceOfItsOwn(OwnNamespace kind) {
         return false;
     const QStringList wrapper = inNamespaceOfItsOwn(kind);
     if (const auto refusal = refusalOf(wrapper)) {
-        skipTest("This test needs namespaces of its own, and " + *refusal);
+        skipTest("This test needs namespaces of its own, which the system refuses: " + *refusal);
         return true;
     }
     return ranInChild(wrapper);
