@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <span>
 
 using namespace vx;
@@ -88,6 +89,16 @@ void restart(const QString& pageQuery) {
     qputenv(QUERY_VARIABLE, pageQuery.toUtf8());
     if (QProcess::startDetached(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)))
         QCoreApplication::exit(EXIT_SUCCESS);
+}
+
+/// Qt aborts, and leaves a core, when it finds no display to connect to. A platform that the user names, such as the
+/// offscreen one of the tests, is Qt's to judge.
+std::optional<QString> lackOfDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return std::nullopt;
+    }
+    return "no display to show Vantorix on: DISPLAY and WAYLAND_DISPLAY are unset";
 }
 
 /// Ends at once: a pool with a thread that never started would wait for it at the end.
@@ -163,6 +174,11 @@ int main(int argc, char** argv) {
     if (options.wantsHelp) {
         std::cout << CommandLine::usage().toStdString();
         return EXIT_SUCCESS;
+    }
+
+    if (const auto problem = lackOfDisplay()) {
+        std::cerr << "vantorix: " << problem->toStdString() << '\n';
+        return EXIT_FAILURE;
     }
 
     // The query may hold a token, which a browser that the client starts has no business inheriting.

@@ -35,13 +35,16 @@ DesktopTest::DesktopTest() {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("QT_SCALE_FACTOR", "1");
     environment.insert("no_proxy", "*");
+    // Whatever the programs keep for a while, such as the sound system's runtime folder, goes with the test.
+    environment.insert("TMPDIR", home.path());
 
-    // Xvfb picks a free display and prints its number when it is ready.
+    // Xvfb picks a free display and prints its number when it is ready. It keeps a lock and a socket in /tmp, which it
+    // removes as it ends when it is asked to.
     display.emplace(
         "sh",
         QStringList{"-c",
                     "exec Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 1024x768x24 -fbdir \"$HOME\" 2>/dev/null"},
-        environment);
+        environment, Program::Orphaned::Terminated);
     environment.insert("DISPLAY", ':' + display->awaitOutput(""));
 }
 
@@ -128,13 +131,22 @@ void DesktopTest::setWindowShown(bool shown) {
 
 void DesktopTest::cutClientsConnection() {
     static const QRegularExpression socketPort(R"(socket port (\d+))");
+    static const QRegularExpression socketCookie(R"(\bsk:(\w+))");
     const QString port = socketPort.match(QString::fromUtf8(server->output())).captured(1);
-    // The filter finds the client's end alone: the server's has the port as its source.
-    Program ss("ss", {"--kill", "--tcp", "--numeric", "state", "established", "dst", "127.0.0.1", "dport", "=", port},
-               environment);
-    // Killed sockets are listed under a heading.
-    if (ss.exitCode() != 0 || ss.output().count('\n') < 2)
-        throw Error("ss could not cut the connection to port " + port + ": " + ss.output());
+    // The filter finds the client's end alone: the server's has the port as its source. Each socket is listed with a
+    // cookie that no later one gets, not even the one that the client may open at once to mend the cut.
+    const QStringList clientsEnd{"--tcp", "--numeric", "--no-header", "--extended", "state", "established",
+                                 "dst",   "127.0.0.1", "dport",       "=",          port};
+    Program killing("ss", QStringList{"--kill"} + clientsEnd, environment);
+    const bool hasRun = killing.exitCode() == 0;
+    const QByteArray killed = killing.output();
+    const QByteArray cookie = socketCookie.match(QString::fromUtf8(killed)).captured(1).toUtf8();
+    // ss lists what it is to kill also where it may not, and may say nothing of that: the cut is made when the
+    // socket is gone.
+    Program listing("ss", clientsEnd, environment);
+    if (!hasRun || cookie.isEmpty() || listing.exitCode() != 0 || listing.output().contains("sk:" + cookie + ' '))
+        throw Error("ss did not cut the client's connection to port " + port +
+                    ", which takes an administrator or a network of the test's own:\n" + killed + listing.output());
 }
 
 void DesktopTest::cutClientsConnectionAndAwaitTheTable() {

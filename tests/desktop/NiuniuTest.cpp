@@ -1,5 +1,6 @@
 #include "client/widgets/RadioButton.h"
 #include "desktop/DesktopTest.h"
+#include "support/ChildTest.h"
 #include "support/EventLoop.h"
 #include "support/scenario/NiuniuScript.h"
 #include "support/scenario/RoomSamples.h"
@@ -95,6 +96,9 @@ TEST_F(NiuniuTable, AGuestBuysInPlaysTwoHandsOfNiuniuAndLeaves) {
 }
 
 TEST_F(NiuniuTable, AConnectionCutInTheMiddleOfAHandIsMendedWithoutALogin) {
+    // Where the test may cut connections without being an administrator.
+    if (ranInNamespaceOfItsOwn(OwnNamespace::Network))
+        return;
     buyInAsGuest();
     client->awaitOutput(received("initHand"));
     const qsizetype logins = client->output().count("auth.mas");
@@ -111,6 +115,9 @@ TEST_F(NiuniuTable, AConnectionCutInTheMiddleOfAHandIsMendedWithoutALogin) {
 }
 
 TEST_F(NiuniuTable, AConnectionCutWhenTheServerNoLongerAnswersEndsAtTheLoginScreen) {
+    // Where the test may cut connections without being an administrator.
+    if (ranInNamespaceOfItsOwn(OwnNamespace::Network))
+        return;
     buyInAsGuest();
     client->awaitOutput(received("initHand"));
     server->setPaused(true);

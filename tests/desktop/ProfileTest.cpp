@@ -1,6 +1,7 @@
 #include "client/config/GameSetting.h"
 #include "desktop/DesktopTest.h"
 #include "engine/display/Painter.h"
+#include "support/ChildTest.h"
 #include "support/EventLoop.h"
 #include "support/scenario/ScriptedClient.h"
 
@@ -57,6 +58,9 @@ QByteArray contentOf(const QString& path) {
 }
 
 TEST_F(DesktopTest, OnAFullDiskTheStoredProfileStaysWholeAndThePlayerIsToldOnce) {
+    // Where the test may mount the disk without being an administrator, and nobody else sees it.
+    if (ranInNamespaceOfItsOwn(OwnNamespace::Mounts))
+        return;
     const SmallDisk disk;
     if (!disk.problem.isEmpty())
         GTEST_SKIP() << "This test needs a small tmpfs of its own, and " << disk.problem.toStdString()

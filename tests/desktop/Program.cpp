@@ -19,15 +19,17 @@ constexpr qsizetype OUTPUT_IN_A_FAILURE = 6'000;
 
 } // namespace
 
-Program::Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment) {
+Program::Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment,
+                 Orphaned orphaned) {
     // In the test's own group, a program that the test has paused would be hung up, and would die, as soon as that
     // group lost its last link to the session: the kernel hangs up an orphaned group that holds a stopped process. In a
     // group of its own it hangs on the test, so it goes when the test goes, however the test ends. The death signal
     // comes when the thread that started the program ends; the tests start them all on their main thread.
     const pid_t test = ::getpid();
-    process.setChildProcessModifier([test] {
+    const int deathSignal = orphaned == Orphaned::Killed ? SIGKILL : SIGTERM;
+    process.setChildProcessModifier([test, deathSignal] {
         ::setpgid(0, 0);
-        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != test)
+        if (::prctl(PR_SET_PDEATHSIG, deathSignal) != 0 || ::getppid() != test)
             ::_exit(EXIT_FAILURE);
     });
     process.setProcessEnvironment(environment);

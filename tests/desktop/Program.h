@@ -10,7 +10,16 @@ namespace vx {
 /// and with the test's process however that ends.
 class Program {
 public:
-    Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment);
+    /// How the program ends when the test's process ends before this object does.
+    enum class Orphaned {
+        /// Killed, which also ends a program that the test has paused.
+        Killed,
+        /// Terminated, so that a program that is never paused may tidy up as it ends.
+        Terminated,
+    };
+
+    Program(const QString& path, const QStringList& arguments, const QProcessEnvironment& environment,
+            Orphaned orphaned = Orphaned::Killed);
     ~Program();
 
     /// Waits for the text on either output, after whatever was awaited before, and gives the rest of its line. Throws

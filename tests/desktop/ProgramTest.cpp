@@ -1,5 +1,6 @@
 #include "desktop/DesktopTest.h"
 #include "engine/display/Painter.h"
+#include "support/ChildTest.h"
 #include "support/EventLoop.h"
 #include "support/scenario/RoomSamples.h"
 #include "support/scenario/ScriptedClient.h"
@@ -123,6 +124,13 @@ TEST_F(DesktopTest, HelpAndUsageNeedNoDisplay) {
     EXPECT_THAT(client->output().toStdString(), AllOf(HasSubstr("colour"), HasSubstr("Usage: vantorix")));
 }
 
+TEST_F(DesktopTest, WithoutADisplayTheProgramSaysSoInALineOfItsOwnAndFails) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    EXPECT_EQ(launch({"--size", "1024x768"}).exitCode(), 1);
+    EXPECT_EQ(client->output(), "vantorix: no display to show Vantorix on: DISPLAY and WAYLAND_DISPLAY are unset\n");
+}
+
 TEST_F(DesktopTest, AMissingFileIsNamedWithTheDebugLogOff) {
     environment.insert("VANTORIX_QUERY", "op=404");
     launch({}).awaitOutput("setting_404.xml");
@@ -169,14 +177,18 @@ TEST_F(DesktopTest, ABrokenFileIsNamedWithWhereItIsWrongAndOkEndsTheProgramWithA
 }
 
 TEST_F(DesktopTest, AProgramThatCanMakeFewThreadsDrawsOrSaysItLacksMemoryButNeverHangs) {
-    // A user's limit of processes and threads, which does not hold for root.
-    QStringList wrapper{"prlimit"};
+    // A limit of a user's processes and threads counts all that he runs, so the client is the first of a user of its
+    // own. The limit does not hold for root, so root's client becomes nobody before that.
+    QStringList wrapper = inNamespaceOfItsOwn(OwnNamespace::Users);
     if (::geteuid() == 0) {
         wrapper = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + wrapper;
         QFile::setPermissions(home.path(), QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
                                                QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner);
     }
+    if (const auto refusal = refusalOf(wrapper))
+        GTEST_SKIP() << "The client needs a user of its own, which the system refuses: " << refusal->toStdString();
+    wrapper << "prlimit";
     // The leak check at the end needs a thread of its own.
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
     const QStringList verbose{"--size", "1024x768", "--query", "p2pVerbose=1"};

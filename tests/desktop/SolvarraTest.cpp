@@ -1,4 +1,5 @@
 #include "desktop/DesktopTest.h"
+#include "support/ChildTest.h"
 #include "support/EventLoop.h"
 #include "support/scenario/RoomSamples.h"
 #include "support/scenario/SolvarraScript.h"
@@ -88,6 +89,9 @@ TEST_F(SolvarraTable, AGuestBuysInAndPlaysAHandOfSolvarra) {
 }
 
 TEST_F(SolvarraTable, AConnectionCutInTheMiddleOfAHandIsMendedWithoutALogin) {
+    // Where the test may cut connections without being an administrator.
+    if (ranInNamespaceOfItsOwn(OwnNamespace::Network))
+        return;
     buyInAsGuest();
     client->awaitOutput(received("initHand"));
     const qsizetype logins = client->output().count("auth.mas");

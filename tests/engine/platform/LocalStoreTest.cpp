@@ -2,6 +2,7 @@
 
 #include "engine/base/Guard.h"
 #include "engine/base/Numbers.h"
+#include "support/ChildTest.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -35,6 +36,16 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
+    }
+
+    using Cause = StoreFailure::Cause;
+
+    std::optional<Cause> causeOfASave(const QString& at, FileLocalStore::Output output = {}) {
+        std::optional<StoreFailure> failure;
+        FileLocalStore store(at, std::move(output));
+        store.saveFailed.connect(lifetime, [&](const StoreFailure& failed) { failure = failed; });
+        store.set("lang", "ko");
+        return failure ? failure->cause : std::optional<Cause>();
     }
 
     QTemporaryDir folder;
@@ -217,15 +228,6 @@ private:
 };
 
 TEST_F(LocalStoreTest, EachFailureIsToldByItsCause) {
-    using Cause = StoreFailure::Cause;
-    const auto causeOfASave = [this](const QString& at, FileLocalStore::Output output = {}) {
-        std::optional<StoreFailure> failure;
-        FileLocalStore store(at, std::move(output));
-        store.saveFailed.connect(lifetime, [&](const StoreFailure& failed) { failure = failed; });
-        store.set("lang", "ko");
-        return failure ? failure->cause : std::optional<Cause>();
-    };
-
     writeFile(R"({"lang": "th"})");
     qint64 room = 0;
     EXPECT_EQ(causeOfASave(path, [&room](const QString& path) { return std::make_unique<FullDiskFile>(path, room); }),
@@ -243,9 +245,12 @@ TEST_F(LocalStoreTest, EachFailureIsToldByItsCause) {
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(fileContent(), before);
+}
 
-    if (geteuid() != 0)
-        GTEST_SKIP() << "Only root may mount the read-only disk that the last case needs.";
+TEST_F(LocalStoreTest, ASaveOnAReadOnlyDiskIsToldByItsCause) {
+    // Where the test may mount the disk without being an administrator, and nobody else sees it.
+    if (ranInNamespaceOfItsOwn(OwnNamespace::Mounts))
+        return;
     QTemporaryDir readOnly;
     ASSERT_EQ(::mount("tmpfs", readOnly.path().toLocal8Bit(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k"), 0)
         << std::strerror(errno);
