@@ -294,7 +294,8 @@ TEST_F(LocalStoreTest, ASaveThatCannotWriteEverythingLeavesTheOldFileWholeAndSay
 }
 
 /// Runs the test that is running in a process of its own, with these variables, where it plays a run of the client.
-std::unique_ptr<QProcess> startThisTestAgain(const QHash<QString, QString>& variables) {
+/// What it leaves of its own, killed or not, is left in the folder given, which the test removes.
+std::unique_ptr<QProcess> startThisTestAgain(const QHash<QString, QString>& variables, const QString& temporary) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     auto run = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -302,6 +303,7 @@ std::unique_ptr<QProcess> startThisTestAgain(const QHash<QString, QString>& vari
         environment.insert(name, value);
     environment.remove("GTEST_TOTAL_SHARDS");
     environment.remove("GTEST_SHARD_INDEX");
+    environment.insert("TMPDIR", temporary);
     run->setProcessEnvironment(environment);
     run->setProcessChannelMode(QProcess::MergedChannels);
     run->start(QCoreApplication::applicationFilePath(),
@@ -325,7 +327,7 @@ TEST_F(LocalStoreTest, DamageIsToldAtEachStartUntilSeenThoughARunIsKilledBeforeT
     path = folder.filePath("store.json");
     const QByteArray cutOff = R"({"currentAuthJson": {"username": "Mei-Ling"}, "la)";
     writeFile(cutOff);
-    const auto run = startThisTestAgain({{"VX_STORE_KILLED", path}});
+    const auto run = startThisTestAgain({{"VX_STORE_KILLED", path}}, folder.path());
     ASSERT_TRUE(run->waitForFinished(60'000));
     ASSERT_EQ(run->exitStatus(), QProcess::CrashExit) << run->readAll().toStdString();
     ASSERT_FALSE(QFile::exists(path)) << "killed after the move aside";
@@ -364,7 +366,8 @@ TEST_F(LocalStoreTest, RunsThatShareTheFileLoseNothingThatAnyOfThemSaved) {
     writeFile(R"({"lang": "th"})");
     std::vector<std::unique_ptr<QProcess>> runs;
     for (const QString name : {"a", "b"}) {
-        runs.push_back(startThisTestAgain({{"VX_STORE_WRITER", name}, {"VX_STORE_FOLDER", folder.path()}}));
+        runs.push_back(
+            startThisTestAgain({{"VX_STORE_WRITER", name}, {"VX_STORE_FOLDER", folder.path()}}, folder.path()));
     }
     for (const auto& run : runs) {
         ASSERT_TRUE(run->waitForFinished(60'000));
