@@ -1,5 +1,6 @@
 #include "engine/base/Runtime.h"
 #include "engine/render/WindowCloseGuard.h"
+#include "screens/niuniu/NNGameScreen.h"
 #include "support/Screenshots.h"
 #include "support/scenario/NiuniuScript.h"
 
@@ -92,6 +93,9 @@ TEST_F(Screenshots, NiuniuLeaving) {
     tap("cancelButton");
     Runtime::get<IWindowCloseGuard>().mayClose([] {});
     shoot("niuniu-quitting");
+    tap("cancelButton");
+    table.screen().RequestToStandUp();
+    shoot("niuniu-standing-up");
 
     tap("cancelButton");
     server.send("gameStop", table.id);
