@@ -40,11 +40,7 @@ void NNTileBar::showTiles(const Hand& hand) {
 
 void NNTileBar::dealTiles(const Hand& hand) {
     showTiles(hand);
-    Seconds delay{};
-    for (const auto& card : tiles()) {
-        card->land(delay);
-        delay += Landing::STAGGER;
-    }
+    Landing::dealInTurn(tiles());
 }
 
 void NNTileBar::removeAllTilesAndAnimations() {

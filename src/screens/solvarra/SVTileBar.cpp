@@ -36,11 +36,7 @@ void SVTileBar::showTiles(const Hand& hand) {
 
 void SVTileBar::dealTiles(const Hand& hand) {
     showTiles(hand);
-    Seconds delay{};
-    for (const auto& tile : tiles_) {
-        tile->land(delay);
-        delay += Landing::STAGGER;
-    }
+    Landing::dealInTurn(tiles_);
 }
 
 void SVTileBar::appendTile(int code) {

@@ -20,6 +20,16 @@ public:
     void stop(DisplayObject& picture);
     bool isOver() const { return !fall.isActive(); }
 
+    /// Lets the pictures of a hand dealt at once fall one after the other, each by its `land(delay)`.
+    template <typename Pictures>
+    static void dealInTurn(const Pictures& pictures) {
+        Seconds delay{};
+        for (const auto& picture : pictures) {
+            picture->land(delay);
+            delay += STAGGER;
+        }
+    }
+
 private:
     Lifetime falling;
     Tween fall;
