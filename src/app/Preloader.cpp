@@ -25,7 +25,11 @@ void Preloader::start() {
     DeviceInfo::Initialise();
     GameSetting::Obj().preloader = this;
     RenderEngine::Obj().setUpRender();
-    readOperatorConfig();
+    // Both are settled before the configuration, which may name another language and turn the log on, is read: the
+    // loading screen speaks the language of the last run.
+    loadingLanguage = GameSetting::storedLanguage(loaderInfo.language);
+    showsFrameFigures = Debug::DEBUG();
+    readConfiguration();
     PreloaderAssets::Obj().initialise(lifetime, [this] {
         getStage().activated.connect(lifetime, [this] { handleActivation(); });
         getStage().deactivated.connect(lifetime, [this] { handleDeactivation(); });
@@ -40,50 +44,48 @@ NativeStage& Preloader::getStage() {
 
 void Preloader::Initialise(IDesktopClient* /*desktopClient*/, const QJsonObject& /*desktopData*/) {
     checkingOnReturn.end();
-    Language::setLangId(Language::getLangIdByLangStr(GameSetting::storedLanguage(loaderInfo.language)));
+    Language::setLangId(Language::getLangIdByLangStr(loadingLanguage));
 
     RenderEngine& engine = RenderEngine::Obj();
     engine.setupBaseScreenSize(BASE_WIDTH, BASE_HEIGHT, BASE_ASSET_SIZE, {BASE_ASSET_SIZE});
-    if (Debug::DEBUG())
+    if (showsFrameFigures)
         engine.showStats();
     loadingScreen = engine.root().add<PreloaderScreen>();
     showStatus(Language::getPreloaderText("loading"));
-    loadConfiguration();
+    hasShownLoadingScreen = true;
+    goOnWhenConfigured();
 }
 
-/// The first file of the configuration is read beside the loading screen's assets. What it holds waits in the
-/// settings until the next step, which reads it, and a problem with it waits for the loading screen.
-void Preloader::readOperatorConfig() {
-    GameSetting::Obj().LoadOperatorConfig(
+/// The configuration is read beside the loading screen's assets, one file after another, since each may name the
+/// next. Its outcome waits for the loading screen, which tells a problem with it.
+void Preloader::readConfiguration() {
+    GameSetting& setting = GameSetting::Obj();
+    const auto stop = [this](const QString& problem) { configured(problem); };
+    setting.LoadOperatorConfig(
         lifetime,
-        [this] {
-            operatorConfigProblem = QString();
-            loadConfigurationWhenReady();
-        },
-        [this](const QString& problem) {
-            operatorConfigProblem = problem;
-            loadConfigurationWhenReady();
-        });
-}
-
-void Preloader::loadConfiguration() {
-    isLoadingConfiguration = true;
-    loadConfigurationWhenReady();
-}
-
-void Preloader::loadConfigurationWhenReady() {
-    if (!isLoadingConfiguration || !operatorConfigProblem)
-        return;
-    if (!operatorConfigProblem->isEmpty())
-        return stopStartUp(*operatorConfigProblem);
-    const auto stop = [this](const QString& problem) { stopStartUp(problem); };
-    GameSetting::Obj().LoadAuthConfigAndSettings(
-        lifetime,
-        [this, stop] {
-            GameSetting::Obj().CheckHttpDomainOverriden();
-            GameSetting::Obj().LoadOperatorSettings(lifetime, [this] { loadGameResources(); }, stop);
+        [this, &setting, stop] {
+            setting.LoadAuthConfigAndSettings(
+                lifetime,
+                [this, &setting, stop] {
+                    setting.CheckHttpDomainOverriden();
+                    setting.LoadOperatorSettings(lifetime, [this] { configured(QString()); }, stop);
+                },
+                stop);
         },
         stop);
+}
+
+void Preloader::configured(const QString& problem) {
+    configurationProblem = problem;
+    goOnWhenConfigured();
+}
+
+void Preloader::goOnWhenConfigured() {
+    if (!hasShownLoadingScreen || !configurationProblem)
+        return;
+    if (!configurationProblem->isEmpty())
+        return stopStartUp(*configurationProblem);
+    loadGameResources();
 }
 
 /// The same line goes to stderr for whoever started the client from a terminal, and to the alert for a player who

@@ -67,9 +67,9 @@ private:
     static void openInBrowser(const QString& address);
     void openWebView(const QString& address, Callback<> onClose = {});
 
-    void readOperatorConfig();
-    void loadConfiguration();
-    void loadConfigurationWhenReady();
+    void readConfiguration();
+    void configured(const QString& problem);
+    void goOnWhenConfigured();
     void stopStartUp(const QString& problem);
     void recoverFromLackOfMemoryLater();
     void recoverFromLackOfMemory();
@@ -88,10 +88,12 @@ private:
     BannerHost banner;
     /// A date, since a steady clock stands still while the device sleeps.
     std::optional<QDateTime> inBackgroundSince;
+    QString loadingLanguage;
+    bool showsFrameFigures = false;
+    bool hasShownLoadingScreen = false;
     bool hasDrawnFirstScreen = false;
-    bool isLoadingConfiguration = false;
-    /// Empty once the operator's file has been read, and what is wrong with it when it could not be.
-    std::optional<QString> operatorConfigProblem;
+    /// Empty once the configuration has been read, and what is wrong with it when it could not be.
+    std::optional<QString> configurationProblem;
     Lifetime checkingOnReturn;
     Lifetime awaitingFrame;
     Lifetime lackOfMemoryRecovery;

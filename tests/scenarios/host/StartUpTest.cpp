@@ -186,12 +186,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StartUp, TheAlertSpeaksTheStoredLanguageBeforeAnyLanguageFileIsLoaded) {
+    // The page's language is stored for the login screen as the configuration is read, which is before the loading
+    // screen shows; the loading screen and its alert keep the last run's.
     options.language = "th";
+    options.pageQuery = "lang=ko";
     options.overlay["setting_35.xml"] = "<Sets/>";
     start();
 
     EXPECT_THAT(dialogs(), ElementsAre(AllOf(hasText("ไม่สามารถเริ่ม Vantorix ได้"), hasText("setting_35.xml"))));
     EXPECT_EQ(textOf("Alert/okButton"), "ตกลง");
+    EXPECT_EQ(platform.store.get(StoreKey::LANG).text(), "ko");
 }
 
 TEST_F(StartUp, ABrokenLobbyLayoutIsNamedAndKeepsThePlayerOutOfTheLobby) {
