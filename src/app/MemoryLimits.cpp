@@ -20,8 +20,11 @@ namespace vx {
 namespace {
 
 /// Every thread that allocates would otherwise reserve 64 MiB of address space for a heap of its own, which took the
-/// client from 300 MiB to 950 MiB.
-constexpr int HEAPS = 2;
+/// client from 300 MiB to 950 MiB. A third heap lets the thread that reads the fonts at start wait less for the one
+/// that the threads decoding pictures share, which drew the login screen 2 to 5 ms sooner; under a limit on address
+/// space the client keeps to two, and so 64 MiB more room.
+constexpr int HEAPS = 3;
+constexpr int HEAPS_UNDER_A_LIMIT = 2;
 /// Above the 370 MiB of address space that the client takes at a table, with room for more tables. Below it GLib and
 /// fontconfig, which do not survive a failed allocation, were seen to crash at start.
 constexpr rlim_t LEAST_ADDRESS_SPACE = rlim_t(512) << 20;
@@ -50,9 +53,10 @@ bool canStartTwoThreads() {
 } // namespace
 
 std::optional<QString> prepareForTheMemoryLimit() {
-    ::mallopt(M_ARENA_MAX, HEAPS);
     rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= LEAST_ADDRESS_SPACE)
+    const bool isLimited = ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    ::mallopt(M_ARENA_MAX, isLimited ? HEAPS_UNDER_A_LIMIT : HEAPS);
+    if (!isLimited || limit.rlim_cur >= LEAST_ADDRESS_SPACE)
         return std::nullopt;
     return "the limit on address space lets Vantorix have " + mebibytes(qint64(limit.rlim_cur)) + ", and it needs " +
            mebibytes(qint64(LEAST_ADDRESS_SPACE)) + " (see ulimit -v)";
